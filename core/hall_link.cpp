@@ -1,0 +1,104 @@
+#include "core/hall_link.h"
+
+#include "core/wire.h"
+
+#include <QTcpSocket>
+
+HallLink::HallLink(Sink dispatch, QObject* parent)
+    : QObject(parent), server_(new QTcpSocket(this)), dispatch_(std::move(dispatch))
+{
+    server_->setObjectName(QStringLiteral("server"));
+    connect(server_, &QTcpSocket::connected, this, [this] {
+        // A half message of an earlier link must never prefix the first one of this.
+        framer_.clear();
+        emit connected();
+    });
+    connect(server_, &QTcpSocket::readyRead, this, &HallLink::onReadyRead);
+    connect(server_, &QTcpSocket::disconnected, this, &HallLink::onDisconnected);
+    connect(server_, &QTcpSocket::errorOccurred, this, &HallLink::onError);
+}
+
+HallLink::~HallLink()
+{
+    server_->blockSignals(true);
+    server_->abort();
+}
+
+bool HallLink::isConnected() const
+{
+    return server_->state() == QAbstractSocket::ConnectedState;
+}
+
+void HallLink::sending(const QString& text)
+{
+    if (isConnected()) {
+        server_->write(wire::frame(text));
+        return;
+    }
+    if (text == QLatin1String(":363")) {
+        dispatch_(QStringLiteral(":364"));
+    } else if (text.startsWith(QLatin1String(":361"))) {
+        dispatch_(QStringLiteral("ROOMCL ") + text.mid(5));
+    }
+    // Anything else is dropped: nothing is queued for a later connection.
+}
+
+void HallLink::close()
+{
+    server_->blockSignals(true);
+    server_->abort();
+    server_->blockSignals(false);
+}
+
+void HallLink::cncserver(const QString& host, int port, int mode)
+{
+    if (mode == 1) {
+        close();
+        framer_.clear();
+        server_->connectToHost(host, quint16(port));
+    } else if (mode == 2) {
+        close();
+    }
+}
+
+void HallLink::onReadyRead()
+{
+    const QByteArray bytes = server_->readAll();
+    framer_.append(bytes);
+    // The buffer is read again after each message: a handler that lets events run
+    // (a modal prompt) may take further messages out meanwhile.
+    while (auto message = framer_.takeNext())
+        dispatch_(*message);
+}
+
+void HallLink::onDisconnected()
+{
+    close();
+    framer_.clear();
+    emit closedByServer();
+}
+
+void HallLink::onError()
+{
+    if (server_->error() == QAbstractSocket::RemoteHostClosedError)
+        return; // the close event reports it
+    close();
+    framer_.clear();
+    emit failed();
+}
+
+namespace Module1 {
+namespace {
+HallLink* installed = nullptr;
+}
+
+void installLink(HallLink* l) { installed = l; }
+HallLink* link() { return installed; }
+
+void gonder(const QString& text)
+{
+    if (installed)
+        installed->sending(text);
+}
+
+} // namespace Module1

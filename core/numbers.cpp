@@ -1,0 +1,142 @@
+#include "core/numbers.h"
+
+#include "core/step_failure.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace numbers {
+namespace {
+
+// Parses sign, digits, one decimal point and an exponent from `s` starting at `i`;
+// returns the value and leaves `i` after what was consumed. `skipBlanks` lets
+// blanks, tabs and line feeds stand anywhere inside the number.
+std::optional<double> parseNumber(QStringView s, qsizetype& i, bool skipBlanks)
+{
+    auto skip = [&] {
+        if (!skipBlanks)
+            return;
+        while (i < s.size() && (s[i] == u' ' || s[i] == u'\t' || s[i] == u'\n'))
+            ++i;
+    };
+    std::string buf;
+    skip();
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        buf += char(s[i].unicode());
+        ++i;
+    }
+    bool digits = false, point = false;
+    for (;;) {
+        skip();
+        if (i >= s.size())
+            break;
+        const char16_t c = s[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            buf += char(c);
+            digits = true;
+            ++i;
+        } else if (c == u'.' && !point) {
+            buf += '.';
+            point = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    // Exponent: E or D, optional sign, digits. Without digits it is not consumed.
+    skip();
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        qsizetype j = i + 1;
+        std::string exp = "e";
+        auto skipAt = [&] {
+            if (skipBlanks)
+                while (j < s.size() && (s[j] == u' ' || s[j] == u'\t' || s[j] == u'\n'))
+                    ++j;
+        };
+        skipAt();
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) {
+            exp += char(s[j].unicode());
+            ++j;
+        }
+        bool expDigits = false;
+        for (;;) {
+            skipAt();
+            if (j < s.size() && s[j] >= u'0' && s[j] <= u'9') {
+                exp += char(s[j].unicode());
+                expDigits = true;
+                ++j;
+            } else {
+                break;
+            }
+        }
+        if (expDigits) {
+            buf += exp;
+            i = j;
+        }
+    }
+    return std::strtod(buf.c_str(), nullptr);
+}
+
+template <typename T> T roundInto(double v)
+{
+    if (!std::isfinite(v))
+        throw StepFailure("number out of range");
+    const double r = std::nearbyint(v); // the default rounding mode: halves to even
+    if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
+        throw StepFailure("number out of range");
+    return static_cast<T>(r);
+}
+
+double wholeValue(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    auto v = parseNumber(text, i, false);
+    if (!v)
+        throw StepFailure("not a number");
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i != text.size())
+        throw StepFailure("not a number");
+    return *v;
+}
+
+} // namespace
+
+double leadingValue(QStringView text)
+{
+    qsizetype i = 0;
+    return parseNumber(text, i, true).value_or(0.0);
+}
+
+int16_t whole16(QStringView text) { return roundInto<int16_t>(wholeValue(text)); }
+int32_t whole32(QStringView text) { return roundInto<int32_t>(wholeValue(text)); }
+int16_t lead16(QStringView text) { return roundInto<int16_t>(leadingValue(text)); }
+int32_t lead32(QStringView text) { return roundInto<int32_t>(leadingValue(text)); }
+
+QString leadText(QStringView text)
+{
+    const double v = leadingValue(text);
+    if (v == std::floor(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<long long>(v));
+    return QString::number(v, 'g', 15);
+}
+
+bool isTableNumber(QStringView text)
+{
+    return guarded([&] { checkedTable(whole16(text)); });
+}
+
+int checkedTable(int table)
+{
+    if (table < 0 || table > 500)
+        throw StepFailure("table number out of range");
+    return table;
+}
+
+} // namespace numbers

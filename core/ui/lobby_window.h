@@ -1,0 +1,103 @@
+#pragma once
+
+// Form1: the lobby window, the program's first window. Its data outlives every
+// interface reset; each subsystem's share of it lives in a file of its own:
+//   core/ui/lobby_window.cpp         start-up, layout, recolouring, tray and quit
+//   core/ui/lobby_window_link.cpp    the socket events
+//   lobby/ui/lobby_window_users.cpp  the online-user table and list
+//   lobby/ui/lobby_window_tables.cpp the table list and the seat buttons
+//   chat/ui/lobby_window_chat.cpp    the hall chat pane, notices and the top panes
+
+#include "core/connection_state.h"
+#include "core/dispatcher.h"
+#include "core/hall_link.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+class QFrame;
+class HtmlPane;
+class WebPane;
+class HallActions;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The link and the dispatcher of the running program.
+    HallLink& link() { return *link_; }
+    Module1::Dispatcher& dispatcher() { return *dispatcher_; }
+    HallActions& actions() { return *actions_; }
+
+    // Form1.sending and Form1.cncserver, forwarded to the link.
+    void sending(const QString& text) { link_->sending(text); }
+    void cncserver(const QString& host, int port, int mode) { link_->cncserver(host, port, mode); }
+
+    // ---- Connection and dispatch (core/ui) ---------------------------------------
+    void Form_Load();
+    void tuslariboya(int mode, int32_t colour);
+
+    void server_Connect();
+    void server_Close();
+    void server_Error();
+
+    std::array<QPushButton*, 8> Flatbutton1{}; // toolbar
+    QLabel* Label2 = nullptr;                  // "? Oyuncu-? Op"
+    WebPane* WebBrowser2 = nullptr;            // radio page
+    QProgressBar* ProgressBar1 = nullptr;      // radio volume
+    QFrame* Frame2 = nullptr;                  // bottom links bar
+    std::array<QLabel*, 8> Label5{};           // bottom links
+    QFrame* Frame3 = nullptr;                  // floor buttons bar
+    std::array<QPushButton*, 4> ARButton3{};   // floor buttons
+    QTimer* Timer9 = nullptr;                  // keep-alive, 60 s
+    QTimer* Timer10 = nullptr;                 // warning bar, 10 s
+
+    // ---- Lobby (lobby/ui) ---------------------------------------------------------
+    void setupUsers();
+    void setupTables();
+    void tumoyuncularitemizle(); // clear every user record
+
+    QTreeWidget* ListView1 = nullptr; // table list
+    QTreeWidget* ListView2 = nullptr; // online users
+    QTreeWidget* ListView3 = nullptr; // top list by system time (hidden)
+    QTreeWidget* ListView4 = nullptr; // top ten
+    std::array<QPushButton*, 95> Command5{}; // seat and watch buttons
+    QTimer* Timer5 = nullptr;         // seat-button layout, 100 ms
+    QTimer* Timer7 = nullptr;         // one-shot, 500 ms
+
+    // ---- Chat and messaging (chat/ui) ---------------------------------------------
+    void setupChat();
+    // Appends HTML to the hall chat pane and scrolls it to the bottom.
+    void chatEkle(const QString& html);
+    // Ends the pane's write stream and empties its body.
+    void chatTemizle();
+    void ozelmesajlarikapat();
+
+    HtmlPane* chatpanel = nullptr;        // hall chat pane
+    std::array<WebPane*, 2> WebBrowser1{}; // top panes: ticker and announcements
+    WebPane* mesaj_panel = nullptr;       // message strip
+    QWidget* Picture1 = nullptr;          // holds the chat pane and its input
+    QLineEdit* Text1 = nullptr;           // chat input, 150 characters
+    QPushButton* Command1 = nullptr;      // chat send button
+    QFrame* Frame1 = nullptr;             // red warning bar
+    QLabel* Label4_0 = nullptr;           // "Uyarı : " on the warning bar
+
+private:
+    std::unique_ptr<HallActions> actions_;
+    std::unique_ptr<Module1::Dispatcher> dispatcher_;
+    HallLink* link_ = nullptr;
+};
+
+// The program's one lobby window; null before it is created and in unit tests that
+// build none.
+Form1* lobbyWindow();

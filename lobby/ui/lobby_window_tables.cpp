@@ -1,0 +1,4 @@
+// Form1's table list and seat buttons.
+#include "core/ui/lobby_window.h"
+
+void Form1::setupTables() {}

@@ -1,0 +1,5 @@
+// Form1's online-user table and user list.
+#include "core/ui/lobby_window.h"
+
+void Form1::setupUsers() {}
+void Form1::tumoyuncularitemizle() {}
