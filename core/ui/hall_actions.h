@@ -10,7 +10,8 @@ class HallActions final : public Module1::DispatchActions {
 public:
     explicit HallActions(Form1& lobby) : f(lobby) {}
 
-    // Connection and dispatch: core/ui/hall_actions_core.cpp
+    // Connection and dispatch: core/ui/hall_actions_core.cpp, the login and link
+    // replies in core/ui/hall_actions_login.cpp
     void gonder(const QString& text) override;
     void sescal(int sound) override;
     void programiBitir() override;

@@ -7,20 +7,7 @@
 void HallActions::gonder(const QString& text) { Module1::gonder(text); }
 void HallActions::sescal(int) {}
 void HallActions::programiBitir() {}
-void HallActions::compate(bool) {}
-void HallActions::icerde() {}
-void HallActions::Xcompate(bool) {}
-void HallActions::giris() {}
-void HallActions::banSuresi(const Body&) {}
-void HallActions::uyelikAskida() {}
-void HallActions::bilgisayarAskida() {}
-void HallActions::girisReddi(const Body&) {}
-void HallActions::kimlikbildir(const QString&) {}
 void HallActions::canliTutBaslat() {}
-void HallActions::evethayirsor(const QString&) {}
-void HallActions::dikkatSor(const QString&) {}
-void HallActions::yenidenbaglan() {}
-void HallActions::cikisEngeli() {}
 void HallActions::desenDugmesi(const QString&) {}
 void HallActions::arkaplanrengi(const QString&) {}
 void HallActions::tuslariboya(int, int32_t) {}
