@@ -38,7 +38,8 @@ public:
     void ipBilgisi(const Body& address) override;
     void ozelpencereac(const QString& nick, int code) override;
 
-    // Lobby: lobby/ui/hall_actions_lobby.cpp
+    // Lobby: lobby/ui/hall_actions_users.cpp (users, settings, radio, friends) and
+    // lobby/ui/hall_actions_tablelist.cpp (tables, invitations, server lists)
     void onlineusercolor(const QString& body, int mode) override;
     void ayarkontrol(const QString& body) override;
     void avatargoldayar(const QString& body) override;

@@ -37,6 +37,7 @@ void Form1::Form_Load()
 {
     setWindowTitle(QStringLiteral("Pelvat"));
     setFixedSize(14100 / 15, 9900 / 15);
+    createLists();
     setupChat();
     setupTables();
     setupUsers();

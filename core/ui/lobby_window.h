@@ -62,18 +62,31 @@ public:
     QTimer* Timer9 = nullptr;                  // keep-alive, 60 s
     QTimer* Timer10 = nullptr;                 // warning bar, 10 s
 
-    // ---- Lobby (lobby/ui) ---------------------------------------------------------
-    void setupUsers();
-    void setupTables();
-    void tumoyuncularitemizle(); // clear every user record
-
+    // ---- Lobby: the lists and seat buttons the start-up creates -------------------
     QTreeWidget* ListView1 = nullptr; // table list
-    QTreeWidget* ListView2 = nullptr; // online users
+    QTreeWidget* ListView2 = nullptr; // online users: "Nick", "Puan", "Masa", level
     QTreeWidget* ListView3 = nullptr; // top list by system time (hidden)
     QTreeWidget* ListView4 = nullptr; // top ten
     std::array<QPushButton*, 95> Command5{}; // seat and watch buttons
-    QTimer* Timer5 = nullptr;         // seat-button layout, 100 ms
-    QTimer* Timer7 = nullptr;         // one-shot, 500 ms
+    void createLists();
+
+    // ---- Lobby: online users (lobby/ui/lobby_window_users.cpp) --------------------
+    void setupUsers();
+    void tumoyuncularitemizle(); // clear every user record
+    // A user's attribute 1..16 by nick, as text.
+    QString onlineuserozellik2(const QString& nick, int attribute);
+
+
+
+    // ---- Lobby: tables (lobby/ui/lobby_window_tables.cpp) -------------------------
+    void setupTables();
+    // A table's settings record, stored and read by table number 0..5000.
+    void masaayar(int table, const QString& record);
+    QString masaayaral(int table);
+    QTimer* Timer5 = nullptr; // seat-button layout, 100 ms
+    QTimer* Timer7 = nullptr; // one-shot, 500 ms
+
+
 
     // ---- Chat and messaging (chat/ui) ---------------------------------------------
     void setupChat();

@@ -2,3 +2,5 @@
 #include "core/ui/lobby_window.h"
 
 void Form1::setupTables() {}
+void Form1::masaayar(int, const QString&) {}
+QString Form1::masaayaral(int) { return {}; }

@@ -3,3 +3,4 @@
 
 void Form1::setupUsers() {}
 void Form1::tumoyuncularitemizle() {}
+QString Form1::onlineuserozellik2(const QString&, int) { return {}; }
