@@ -92,6 +92,11 @@ public:
     // The first user-list row whose text is the nick exactly, or null. The table
     // list writes the "Masa" column (2) of it.
     class QTreeWidgetItem* kullaniciSatiri(const QString& nick);
+    // A new connection numbers arriving users from 1 again.
+    void siranosayaciSifirla();
+    // The last 2000 arrivals of the run (one entry always empty), oldest first from
+    // the entry after the empty one.
+    const std::array<QString, 2001>& girennickler();
 
 
 

@@ -66,3 +66,15 @@ QTreeWidgetItem* Form1::kullaniciSatiri(const QString& nick)
 {
     return kullanicilar ? kullanicilar->satir(nick, true) : nullptr;
 }
+
+void Form1::siranosayaciSifirla()
+{
+    if (kullanicilar)
+        kullanicilar->kayitlar.siranosayaci = 1;
+}
+
+const std::array<QString, 2001>& Form1::girennickler()
+{
+    static const std::array<QString, 2001> bos;
+    return kullanicilar ? kullanicilar->kayitlar.girennickler() : bos;
+}

@@ -311,9 +311,9 @@ bool UserList::salontoplamoyuncu()
 void UserList::karsilamabotu(const QString& nick)
 {
     const lobby::KarsilamaBotu bot = lobby::karsilamaBotu();
-    const QString metin = lobby::karsilamaMetni(bot.metin, nick);
     if (!bot.karsilama)
         return;
+    const QString metin = lobby::karsilamaMetni(bot.metin, nick);
     // The line is built as the chat input builds its own: its font, its size.
     QFont yazi(QStringLiteral("Tahoma"));
     yazi.setPointSizeF(8.25);
