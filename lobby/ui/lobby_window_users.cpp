@@ -1,6 +1,7 @@
 // Form1's online-user table and user list; the work is UserList's.
 #include "core/ui/lobby_window.h"
 
+#include "core/step_failure.h"
 #include "lobby/ui/user_list.h"
 
 #include <QTreeWidget>
@@ -29,10 +30,12 @@ int Form1::onlineuserozellik(const QString& nick)
     return kullanicilar ? kullanicilar->kayitlar.onlineuserozellik(nick) : 0;
 }
 
+// A call that does not read changes nothing and reports nothing: the private
+// windows call this from their own handlers.
 void Form1::onlineusercolor(const QString& kimisil, int is1)
 {
     if (kullanicilar)
-        kullanicilar->onlineusercolor(kimisil, is1);
+        guarded([&] { kullanicilar->onlineusercolor(kimisil, is1); });
 }
 
 void Form1::onlineuserdelete(const QString& kimisil)
@@ -59,7 +62,7 @@ bool Form1::salontoplamoyuncu()
 void Form1::avatargoldayar(const QString& s1)
 {
     if (kullanicilar)
-        kullanicilar->avatargoldayar(s1);
+        guarded([&] { kullanicilar->avatargoldayar(s1); });
 }
 
 QTreeWidgetItem* Form1::kullaniciSatiri(const QString& nick)

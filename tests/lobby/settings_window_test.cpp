@@ -15,8 +15,14 @@ protected:
     void SetUp() override
     {
         LobbyTest::SetUp();
+        eskiUyari = form2().uyari;
         form2().uyari = [this](const QString& text) { uyarilar << text; };
         w = form2().pencere();
+    }
+    void TearDown() override
+    {
+        form2().uyari = eskiUyari;
+        LobbyTest::TearDown();
     }
     template <typename T> T* child(const char* name) const
     {
@@ -35,6 +41,7 @@ protected:
 
     QWidget* w = nullptr;
     QStringList uyarilar;
+    std::function<void(const QString&)> eskiUyari;
 };
 
 TEST_F(SettingsWindowTest, OkSendsTheSwitchesAndHides)
