@@ -229,45 +229,52 @@ int OnlineUsers::kaydet(const QString& nick, const Rutbe& rutbe)
     return bos;
 }
 
+namespace {
+
+using Uye32 = int32_t oyuncukaydi::*;
+using Uye16 = int16_t oyuncukaydi::*;
+
+Uye32 uye32(int alan)
+{
+    switch (alan) {
+    case Kazandigi: return &oyuncukaydi::kazandigi;
+    case Yarimbiraktigi: return &oyuncukaydi::yarimbiraktigi;
+    case Kaybettigi: return &oyuncukaydi::kaybettigi;
+    case Kullaniciid: return &oyuncukaydi::kullaniciid;
+    case Ekistatistik: return &oyuncukaydi::ekistatistik;
+    default: return nullptr;
+    }
+}
+
+Uye16 uye16(int alan)
+{
+    switch (alan) {
+    case Davetkapali: return &oyuncukaydi::davetkapali;
+    case Gold: return &oyuncukaydi::gold;
+    case Ozelkapali: return &oyuncukaydi::ozelkapali;
+    case Avatar: return &oyuncukaydi::avatar;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 void OnlineUsers::sakla(const QString& nick, int alan, QStringView token)
 {
-    using numbers::whole16;
-    using numbers::whole32;
     // The token is read first: a token that does not read fails whether or not the
     // user has a record.
-    switch (alan) {
-    case Yetkisalon: {
+    if (alan == Yetkisalon) {
         if (int i = bul(nick))
             kayitlar_[size_t(i)].yetkisalon = token.toString();
-        return;
-    }
-    case Kazandigi: case Yarimbiraktigi: case Kaybettigi: case Kullaniciid:
-    case Ekistatistik: {
-        const int32_t v = whole32(token);
-        const int i = bul(nick);
-        if (i == 0)
-            return;
-        oyuncukaydi& k = kayitlar_[size_t(i)];
-        (alan == Kazandigi ? k.kazandigi
-         : alan == Yarimbiraktigi ? k.yarimbiraktigi
-         : alan == Kaybettigi ? k.kaybettigi
-         : alan == Kullaniciid ? k.kullaniciid
-                               : k.ekistatistik) = v;
-        return;
-    }
-    case Davetkapali: case Gold: case Ozelkapali: case Avatar: {
-        const int16_t v = whole16(token);
-        const int i = bul(nick);
-        if (i == 0)
-            return;
-        oyuncukaydi& k = kayitlar_[size_t(i)];
-        (alan == Davetkapali ? k.davetkapali
-         : alan == Gold ? k.gold
-         : alan == Ozelkapali ? k.ozelkapali
-                              : k.avatar) = v;
-        return;
-    }
-    default:
+    } else if (Uye32 m = uye32(alan)) {
+        const int32_t v = numbers::whole32(token);
+        if (int i = bul(nick))
+            kayitlar_[size_t(i)].*m = v;
+    } else if (Uye16 m = uye16(alan)) {
+        const int16_t v = numbers::whole16(token);
+        if (int i = bul(nick))
+            kayitlar_[size_t(i)].*m = v;
+    } else {
         throw StepFailure("no such user-line member");
     }
 }
