@@ -171,7 +171,10 @@ void UserList::satirBasi(const QString& token, Satir& s)
     s.bas = token;
     s.nick = bas.nick;
     kayitlar.kaydet(s.nick, rutbe);
-    if (QString::compare(s.nick, girisNicki(), Qt::CaseInsensitive) == 0)
+    // The user's own line: letter case is ignored for the staff flag only.
+    const QString giris = girisNicki();
+    s.kendisi = s.nick == giris;
+    if (QString::compare(s.nick, giris, Qt::CaseInsensitive) == 0)
         Module1::state().yoneticibayragi = rutbe.seviye < 9 ? 1 : 0;
     guarded([&] { karsilamabotu(s.nick); });
     // A code that no rank has shows no picture: its number may belong to a table's.
@@ -200,7 +203,7 @@ void UserList::satirAlani(int token, const QString& text, Satir& s)
 
     const int alan = lobby::satirAlani(token);
     kayitlar.sakla(s.nick, alan, text);
-    const bool kendisi = s.nick == girisNicki();
+    const bool kendisi = s.kendisi;
     switch (alan) {
     case lobby::Kullaniciid:
         if (s.puanDusuk)

@@ -55,6 +55,7 @@ private:
         QString bas;  // token 0: rank code and nick
         QString nick;
         bool bozuk = true;
+        bool kendisi = false; // the line's nick is the login nick, letter case counting
         bool puanDusuk = false;
         int16_t davetkapali = 0;
     };
