@@ -285,30 +285,28 @@ bool UserList::salontoplamoyuncu()
         etiket->setTextFormat(Qt::PlainText);
         etiket->setText(s.etiket);
     }
-    switch (s.kapi) {
-    case lobby::SohbetKapisi::Kapat:
-        st.konusmaizni = false;
-        if (lobi_.Text1) {
-            lobi_.Text1->setEnabled(false);
-            lobi_.Text1->setText(lobby::kapaliSohbetMetni);
-        }
-        if (lobi_.Command1)
-            lobi_.Command1->setEnabled(false);
-        break;
-    case lobby::SohbetKapisi::Ac:
-        st.konusmaizni = true;
-        if (lobi_.Text1) {
-            lobi_.Text1->setEnabled(true);
-            if (lobi_.Text1->text() == lobby::kapaliSohbetMetni)
-                lobi_.Text1->clear();
-        }
-        if (lobi_.Command1)
-            lobi_.Command1->setEnabled(true);
-        break;
-    case lobby::SohbetKapisi::Degismez:
-        break;
+    if (s.kapi != lobby::SohbetKapisi::Degismez) {
+        const bool acik = s.kapi == lobby::SohbetKapisi::Ac;
+        st.konusmaizni = acik;
+        if (const auto& kanca = lobby::ui::sohbetGirisiKancasi())
+            kanca(acik);
+        else
+            sohbetGirisi(acik);
     }
     return s.yoneticiVar;
+}
+
+void UserList::sohbetGirisi(bool acik)
+{
+    if (lobi_.Text1) {
+        lobi_.Text1->setEnabled(acik);
+        if (!acik)
+            lobi_.Text1->setText(lobby::kapaliSohbetMetni);
+        else if (lobi_.Text1->text() == lobby::kapaliSohbetMetni)
+            lobi_.Text1->clear();
+    }
+    if (lobi_.Command1)
+        lobi_.Command1->setEnabled(acik);
 }
 
 void UserList::karsilamabotu(const QString& nick)
@@ -341,6 +339,12 @@ QString UserList::puaninedir(const QString& nick) const
 }
 
 namespace lobby::ui {
+
+std::function<void(bool)>& sohbetGirisiKancasi()
+{
+    static std::function<void(bool)> kanca;
+    return kanca;
+}
 
 QLabel* oyuncuSayisiEtiketi(QWidget* parent)
 {

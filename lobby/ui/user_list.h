@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QVector>
+#include <functional>
 
 class Form1;
 class QLabel;
@@ -63,6 +64,8 @@ private:
     QTreeWidget* liste() const;
     QString girisNicki() const;
     void satirBasi(const QString& token, Satir& s);
+    // The lobby chat input and its button as the headcount leaves them.
+    void sohbetGirisi(bool acik);
     void satirAlani(int token, const QString& text, Satir& s);
 
     QTreeWidgetItem* satirEkle(const QString& nick, int ikonYeri, int seviye);
@@ -79,6 +82,10 @@ private:
 };
 
 namespace lobby::ui {
+// The chat code's own treatment of its input when the headcount opens (true) or
+// closes (false) the hall chat. Unset, the headcount enables or disables Form1's
+// Text1 and Command1 itself and shows "Salon konuşmaya kapalıdır..." while closed.
+std::function<void(bool acik)>& sohbetGirisiKancasi();
 // The headcount label over the user list ("? Oyuncu-? Op"), for the start-up to
 // create as Form1's Label2.
 QLabel* oyuncuSayisiEtiketi(QWidget* parent);

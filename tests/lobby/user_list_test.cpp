@@ -303,3 +303,16 @@ TEST_F(UserListTest, TwoHundredAndFirstUserIsListedButNotRecorded)
     EXPECT_EQ(attr("u201", 14), QStringLiteral("0"));
     EXPECT_NE(row("u201"), nullptr);
 }
+
+TEST_F(UserListTest, ChatCodeMayTakeOverTheInput)
+{
+    QList<bool> calls;
+    lobby::ui::sohbetGirisiKancasi() = [&](bool acik) { calls << acik; };
+    Module1::state().salonsohbetacik = true;
+    in(QStringLiteral("JOIN ") + Line{QStringLiteral("860a")}.text() + u' '
+       + Line{QStringLiteral("660op")}.text());
+    lobby::ui::sohbetGirisiKancasi() = nullptr;
+    EXPECT_EQ(calls, (QList<bool>{false, true, true}));
+    EXPECT_TRUE(Module1::state().konusmaizni);
+    EXPECT_TRUE(f->Text1->isEnabled()); // left to the chat code
+}
