@@ -4,7 +4,8 @@
 #include "core/step_failure.h"
 #include "core/wire.h"
 
-#include <QHash>
+#include <cstdint>
+#include <utility>
 #include <algorithm>
 #include <vector>
 
@@ -60,27 +61,29 @@ const KeywordInfo kKeywords[] = {
 constexpr int kCount = int(sizeof(kKeywords) / sizeof(kKeywords[0]));
 static_assert(kCount == 162);
 
-// Look-up: whole keywords by the whole message, prefix and direct keywords by the
-// message's first n characters for each keyword length n. No keyword is a prefix of
-// another, so at most one entry can match.
+// Look-up: every keyword is at least four characters long, so the first four
+// characters of a message, packed into one number, narrow the 162 keywords down to
+// the one or two that share them; those are then compared in full (whole keywords
+// equal, the others as a prefix). A sorted table and a binary search keep this to a
+// handful of integer comparisons whatever the message's length.
+constexpr qsizetype kKeyLength = 4;
+
+uint64_t packedStart(QStringView text)
+{
+    uint64_t key = 0;
+    for (qsizetype i = 0; i < kKeyLength; ++i)
+        key = (key << 16) | text[i].unicode();
+    return key;
+}
+
 struct Index {
-    QHash<QStringView, int> whole;
-    QHash<QStringView, int> prefix;
-    std::vector<qsizetype> lengths; // distinct prefix lengths, ascending
+    std::vector<std::pair<uint64_t, int>> byStart; // sorted by key, then test order
 
     Index()
     {
-        for (int i = 0; i < kCount; ++i) {
-            const QStringView kw(kKeywords[i].keyword);
-            if (kKeywords[i].test == W) {
-                whole.insert(kw, i);
-            } else {
-                prefix.insert(kw, i);
-                if (std::find(lengths.begin(), lengths.end(), kw.size()) == lengths.end())
-                    lengths.push_back(kw.size());
-            }
-        }
-        std::sort(lengths.begin(), lengths.end());
+        for (int i = 0; i < kCount; ++i)
+            byStart.emplace_back(packedStart(QStringView(kKeywords[i].keyword)), i);
+        std::sort(byStart.begin(), byStart.end());
     }
 };
 
@@ -90,6 +93,9 @@ const Index& index()
     return idx;
 }
 
+// A table number that indexes a table-window registry: 0..500, else the step fails.
+int16_t table(int32_t number) { return int16_t(numbers::checkedTable(number)); }
+
 const QString& need(const Body& body)
 {
     if (!body)
@@ -97,8 +103,6 @@ const QString& need(const Body& body)
     return *body;
 }
 
-// The dispatcher's own local notice after a reconnect order, shown while the outer
-// call is still running.
 } // namespace
 
 const KeywordInfo* keywordTable() { return kKeywords; }
@@ -106,14 +110,16 @@ int keywordCount() { return kCount; }
 
 int matchKeyword(QStringView message)
 {
-    const Index& idx = index();
-    if (auto it = idx.whole.constFind(message); it != idx.whole.cend())
-        return it.value();
-    for (qsizetype n : idx.lengths) {
-        if (message.size() < n)
-            break;
-        if (auto it = idx.prefix.constFind(message.left(n)); it != idx.prefix.cend())
-            return it.value();
+    if (message.size() < kKeyLength)
+        return -1;
+    const auto& byStart = index().byStart;
+    const uint64_t key = packedStart(message);
+    auto it = std::lower_bound(byStart.begin(), byStart.end(), std::pair<uint64_t, int>(key, 0));
+    for (; it != byStart.end() && it->first == key; ++it) {
+        const KeywordInfo& info = kKeywords[it->second];
+        const QStringView kw(info.keyword);
+        if (info.test == KeywordTest::Whole ? message == kw : message.startsWith(kw))
+            return it->second;
     }
     return -1;
 }
@@ -210,7 +216,7 @@ void Dispatcher::mesajisle(const QString& message)
     case 71: step([&] { a.davetgeldi(b()); }); break;
     case 76: step([&] { a.masaoyunculari(b(), 1); }); break;
     case 129: // ROOMCL
-        step([&] { a.masapenceresikapat(whole16(b())); });
+        step([&] { a.masapenceresikapat(table(whole16(b()))); });
         step([&] { a.acikmasaguncelle(3, whole16(b())); });
         break;
 
@@ -282,10 +288,10 @@ void Dispatcher::mesajisle(const QString& message)
     case 81: case 82: case 83: case 84:
         step([&] { a.oyunyonetimi(lead16(b()), k + 1 - 80); });
         break;
-    case 104: step([&] { a.titresimislem(lead16(b()), 1); }); break;
-    case 105: step([&] { a.titresimislem(lead16(b()), 2); }); break;
-    case 106: step([&] { a.titresimislem(lead16(b()), 3); }); break;
-    case 108: step([&] { a.elimigonder(lead16(b())); }); break;
+    case 104: step([&] { a.titresimislem(table(lead16(b())), 1); }); break;
+    case 105: step([&] { a.titresimislem(table(lead16(b())), 2); }); break;
+    case 106: step([&] { a.titresimislem(table(lead16(b())), 3); }); break;
+    case 108: step([&] { a.elimigonder(table(lead16(b()))); }); break;
     case 109: step([&] { a.esinelinigoster(b()); }); break;
     case 111: step([&] { a.masaoyunislemleri(b(), 3); }); break;
     case 112: step([&] { a.masaoyunislemleri(b(), 4); }); break;
@@ -298,19 +304,18 @@ void Dispatcher::mesajisle(const QString& message)
 
     // Card play: the router's code for each keyword.
     case 79: step([&] { a.kartmasamesaji(b(), 1); }); break;
-    case 86: step([&] { a.kozSecimPaneli(lead32(b())); }); break;
+    case 86: step([&] { a.kozSecimPaneli(table(lead32(b()))); }); break;
     case 85: case 87: case 88: case 89: case 90: case 91: case 92: case 93: case 94: case 95:
     case 96: case 97: case 98: case 99: case 100: case 101: case 102: case 103: {
-        static const QHash<int, int> codes = {
-            {85, 2},  {87, 3},  {88, 4},  {89, 5},  {90, 6},   {91, 7},   {92, 9},
-            {93, 10}, {94, 12}, {95, 11}, {96, 8},  {97, 13},  {98, 14},  {99, 15},
-            {100, 16}, {101, 17}, {102, 18}, {103, 19}};
-        step([&] { a.kartmasamesaji(b(), codes.value(k + 1)); });
+        // The router's codes for tests 85..103 (86 is handled above).
+        static constexpr int codes[] = {2, 0, 3, 4, 5, 6, 7, 9, 10, 12,
+                                        11, 8, 13, 14, 15, 16, 17, 18, 19};
+        step([&] { a.kartmasamesaji(b(), codes[k + 1 - 85]); });
         break;
     }
 
     // Tile play.
-    case 69: step([&] { a.titresimDugmesiAc(lead32(b())); }); break;
+    case 69: step([&] { a.titresimDugmesiAc(table(lead32(b()))); }); break;
     case 133: case 134: case 135: case 136: case 137: case 138: case 139: case 140: case 141:
     case 142: case 143: case 144: case 145: case 146: case 147: case 148: case 149: {
         // Codes 1..10 in test order, then 12..18 (there is no code 11).

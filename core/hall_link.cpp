@@ -45,6 +45,7 @@ void HallLink::sending(const QString& text)
 
 void HallLink::close()
 {
+    ++generation_;
     server_->blockSignals(true);
     server_->abort();
     server_->blockSignals(false);
@@ -55,6 +56,12 @@ void HallLink::cncserver(const QString& host, int port, int mode)
     if (mode == 1) {
         close();
         framer_.clear();
+        if (port < 1 || port > 65535) {
+            // A port that cannot exist: report a failed connection as the socket
+            // would, after this call has returned, rather than dial a wrapped number.
+            QMetaObject::invokeMethod(this, &HallLink::failed, Qt::QueuedConnection);
+            return;
+        }
         server_->connectToHost(host, quint16(port));
     } else if (mode == 2) {
         close();
@@ -63,8 +70,7 @@ void HallLink::cncserver(const QString& host, int port, int mode)
 
 void HallLink::onReadyRead()
 {
-    const QByteArray bytes = server_->readAll();
-    framer_.append(bytes);
+    framer_.append(server_->readAll());
     // The buffer is read again after each message: a handler that lets events run
     // (a modal prompt) may take further messages out meanwhile.
     while (auto message = framer_.takeNext())
@@ -73,6 +79,13 @@ void HallLink::onReadyRead()
 
 void HallLink::onDisconnected()
 {
+    // What the server sent just before it closed still counts.
+    if (server_->bytesAvailable() > 0) {
+        const quint64 link = generation_;
+        onReadyRead();
+        if (link != generation_)
+            return; // a message closed or replaced the link itself: not the server's close
+    }
     close();
     framer_.clear();
     emit closedByServer();
