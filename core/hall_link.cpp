@@ -70,11 +70,16 @@ void HallLink::cncserver(const QString& host, int port, int mode)
 
 void HallLink::onReadyRead()
 {
-    framer_.append(server_->readAll());
     // The buffer is read again after each message: a handler that lets events run
-    // (a modal prompt) may take further messages out meanwhile.
-    while (auto message = framer_.takeNext())
-        dispatch_(*message);
+    // (a modal prompt) may take further messages out meanwhile. The socket does not
+    // announce data again while this handler runs, so what arrived during a handler
+    // is collected here before returning; a close of the link empties the socket and
+    // ends the loop.
+    do {
+        framer_.append(server_->readAll());
+        while (auto message = framer_.takeNext())
+            dispatch_(*message);
+    } while (server_->bytesAvailable() > 0);
 }
 
 void HallLink::onDisconnected()
