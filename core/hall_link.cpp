@@ -4,10 +4,18 @@
 
 #include <QTcpSocket>
 
+namespace {
+constexpr qint64 kReadBufferSize = 256 * 1024;
+}
+
 HallLink::HallLink(Sink dispatch, QObject* parent)
     : QObject(parent), server_(new QTcpSocket(this)), dispatch_(std::move(dispatch))
 {
     server_->setObjectName(QStringLiteral("server"));
+    // While a handler waits for the user, the socket keeps reading but does not
+    // announce it; a bounded read buffer makes a flooding server wait (TCP flow
+    // control) instead of growing memory without end.
+    server_->setReadBufferSize(kReadBufferSize);
     connect(server_, &QTcpSocket::connected, this, [this] {
         // A half message of an earlier link must never prefix the first one of this.
         framer_.clear();
@@ -58,8 +66,15 @@ void HallLink::cncserver(const QString& host, int port, int mode)
         framer_.clear();
         if (port < 1 || port > 65535) {
             // A port that cannot exist: report a failed connection as the socket
-            // would, after this call has returned, rather than dial a wrapped number.
-            QMetaObject::invokeMethod(this, &HallLink::failed, Qt::QueuedConnection);
+            // would, after this call has returned, rather than dial a wrapped number;
+            // unless the link has been closed or reconnected meanwhile.
+            QMetaObject::invokeMethod(
+                this,
+                [this, link = generation_] {
+                    if (link == generation_)
+                        emit failed();
+                },
+                Qt::QueuedConnection);
             return;
         }
         server_->connectToHost(host, quint16(port));

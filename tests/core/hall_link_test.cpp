@@ -142,6 +142,22 @@ TEST_F(HallLinkLoopback, FramedMessagesBothWays)
     EXPECT_EQ(client.closes + client.failures, 0);
 }
 
+// A burst far larger than one read arrives whole and in order.
+TEST_F(HallLinkLoopback, BurstArrivesInOrder)
+{
+    connectClient();
+    QByteArray burst;
+    QStringList sent;
+    for (int i = 0; i < 20000; ++i) {
+        sent.append(QStringLiteral("SECNMSG ayşe%1 Tahoma\u00FF8\u00FF0\u00FFsatır %1 ").arg(i) +
+                    QString(i % 50, u'x'));
+        burst += wire::frame(sent.last());
+    }
+    hall.sendRaw(burst);
+    ASSERT_TRUE(pumpUntil([&] { return client.got.size() >= sent.size(); }, 20000));
+    EXPECT_EQ(client.got, sent);
+}
+
 // The server drops the link in the middle of a message: the close event comes once,
 // and nothing of the half message reaches the first message of the next link.
 TEST_F(HallLinkLoopback, HalfMessageOfALostLinkNeverSurvives)
@@ -241,6 +257,15 @@ TEST(HallLinkErrors, PortOutOfRangeFails)
         ASSERT_TRUE(pumpUntil([&] { return client.failures == 1; })) << port;
         EXPECT_EQ(client.link.socket()->state(), QAbstractSocket::UnconnectedState);
     }
+    // A new connection made before the failure was reported does not get it.
+    FakeHall hall;
+    Client client;
+    client.link.cncserver(QStringLiteral("127.0.0.1"), 70000, 1);
+    client.link.cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return client.connects == 1; }));
+    pumpFor(20);
+    EXPECT_EQ(client.failures, 0);
+    EXPECT_TRUE(client.link.isConnected());
 }
 
 } // namespace
@@ -293,6 +318,30 @@ TEST_F(HallLinkPrompt, CloseDuringAPromptKeepsWhatCameBefore)
     ASSERT_TRUE(pumpUntil([&] { return got.contains("close"); }, 1000));
     pumpFor(20);
     EXPECT_EQ(got, (QStringList{":460 soru", "JOIN a", "close"}));
+}
+
+} // namespace
+
+namespace {
+
+// A flood while a handler waits for the user stays bounded in the socket, and every
+// message of it is handled afterwards.
+TEST_F(HallLinkPrompt, FloodDuringAPromptStaysBoundedAndArrivesAfter)
+{
+    QByteArray flood;
+    for (int i = 0; i < 60000; ++i)
+        flood += wire::frame(QStringLiteral(":161 %1 %2 ").arg(i % 500).arg(i) + QString(20, u'y'));
+    qint64 heldDuringPrompt = -1;
+    whilePrompting = [&] {
+        hall.sendRaw(flood);
+        pumpFor(300);
+        heldDuringPrompt = link.socket()->bytesAvailable();
+    };
+    hall.sendRaw(":460 soru\xFA");
+    ASSERT_TRUE(pumpUntil([&] { return got.size() >= 60001; }, 20000)) << got.size();
+    EXPECT_GT(heldDuringPrompt, 0);
+    EXPECT_LE(heldDuringPrompt, 256 * 1024);
+    EXPECT_EQ(got.last(), QStringLiteral(":161 499 59999 ") + QString(20, u'y'));
 }
 
 } // namespace
