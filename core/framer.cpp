@@ -17,9 +17,10 @@ void Framer::append(QByteArrayView bytes)
     buffer_.resize(old + bytes.size());
     char16_t* out = reinterpret_cast<char16_t*>(buffer_.data()) + old;
     char16_t* const begin = out;
+    const auto& table = wire::decodeTable();
     for (char b : bytes) {
         if (b != '\n')
-            *out++ = wire::decodeByte(static_cast<unsigned char>(b));
+            *out++ = table[static_cast<unsigned char>(b)];
     }
     buffer_.truncate(old + (out - begin));
 }

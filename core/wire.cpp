@@ -1,52 +1,49 @@
 #include "core/wire.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 namespace wire {
-namespace {
 
-constexpr const std::array<char16_t, 256>& kDecode = decodeTable;
-
-// The byte of a character, or -1 when the code page has none.
-int encodeChar(char16_t c)
+const std::array<char16_t, 256>& decodeTable()
 {
-    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-        // Latin-1 positions that 1254 gives to Turkish letters are not in it.
-        return kDecode[c] == c ? int(c) : -1;
-    }
-    for (int i = 0x80; i < 0xA0; ++i)
-        if (kDecode[i] == c)
-            return i;
-    for (int i : {0xD0, 0xDD, 0xDE, 0xF0, 0xFD, 0xFE})
-        if (kDecode[i] == c)
-            return i;
-    return -1;
+    static const std::array<char16_t, 256> table = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        QStringDecoder decoder("windows-1254", QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(all);
+        std::array<char16_t, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = i < text.size() ? text[i].unicode() : char16_t(i);
+        return t;
+    }();
+    return table;
 }
-
-QByteArray encodeWithout(QStringView text, int skippedByte)
-{
-    QByteArray out;
-    out.reserve(text.size() + 1);
-    for (QChar ch : text) {
-        const int b = encodeChar(ch.unicode());
-        if (b < 0)
-            out.append('?');
-        else if (b != skippedByte)
-            out.append(char(b));
-    }
-    return out;
-}
-
-} // namespace
 
 QString decode(QByteArrayView bytes)
 {
+    const auto& table = decodeTable();
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (char b : bytes)
-        *d++ = kDecode[static_cast<unsigned char>(b)];
+        *d++ = table[static_cast<unsigned char>(b)];
     return out;
 }
 
-QByteArray encode(QStringView text) { return encodeWithout(text, -1); }
+QByteArray encode(QStringView text)
+{
+    QStringEncoder encoder("windows-1254", QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    // The converter marks a character the code page lacks with the control byte 0x1A;
+    // the system's own conversion writes "?", which is what the hall shows.
+    if (bytes.size() == text.size()) {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (bytes[i] == '\x1A' && text[i] != u'\x1A')
+                bytes[i] = '?';
+    }
+    return bytes;
+}
 
 QString withoutTerminator(QStringView text)
 {
@@ -59,7 +56,8 @@ QByteArray frame(QStringView text)
 {
     // The terminator byte is left out after encoding, so nothing in the text can end
     // the message early whatever character it came from.
-    QByteArray bytes = encodeWithout(text, static_cast<unsigned char>(mesajsonuByte));
+    QByteArray bytes = encode(text);
+    bytes.removeIf([](char b) { return b == mesajsonuByte; });
     bytes.append(mesajsonuByte);
     return bytes;
 }
