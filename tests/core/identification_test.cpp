@@ -3,6 +3,7 @@
 #include "core/identification.h"
 #include "core/identity_probes.h"
 #include "core/login_constants.h"
+#include "identity_fakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,30 +16,6 @@ using namespace identification;
 namespace {
 
 const Module1::LoginConstants c; // the documented defaults
-
-class FakeProbes final : public Probes {
-public:
-    QString mac, gateway, gatewayHw, disk;
-    QString macadresi() override { return mac; }
-    QString agecidiadresi() override { return gateway; }
-    bool arpmac(const QString& ip, QString& out) override
-    {
-        if (ip.isEmpty() || gatewayHw.isEmpty())
-            return false;
-        out = gatewayHw;
-        return true;
-    }
-    QString diskserisi() override { return disk; }
-};
-
-class MemoryMarker final : public MarkerFile {
-public:
-    QString line;
-    int writes = 0, removals = 0;
-    QString firstLine() override { return line; }
-    void remove() override { ++removals, line.clear(); }
-    void write(const QString& l) override { ++writes, line = l; }
-};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
