@@ -21,6 +21,17 @@ bool socketClosed()
     return !l || l->socket()->state() == QAbstractSocket::UnconnectedState;
 }
 
+// The page's text: in the character set its header names, the service's code page
+// when it names none.
+QString pageText(QNetworkReply& reply)
+{
+    const QByteArray body = reply.readAll();
+    const QString type = reply.header(QNetworkRequest::ContentTypeHeader).toString().toLower();
+    if (type.contains(QLatin1String("charset=utf-8")))
+        return QString::fromUtf8(body);
+    return wire::decode(body);
+}
+
 } // namespace
 
 void Form7::connectHallList()
@@ -68,8 +79,7 @@ void Form7::navigate(const QUrl& url)
             return;
         bekleyen_ = nullptr;
         // A page that could not be fetched holds no list: it moves on like one.
-        const QString text =
-            reply->error() == QNetworkReply::NoError ? wire::decode(reply->readAll()) : QString();
+        const QString text = reply->error() == QNetworkReply::NoError ? pageText(*reply) : QString();
         guarded([&] { WebBrowser1_DocumentComplete(text); });
     });
 }

@@ -70,6 +70,7 @@ void Form7::connectLogin()
             QSettings st;
             st.beginGroup(girisAnahtari());
             st.remove(kNick);
+            st.setValue(kHatirla, QStringLiteral("0"));
             store_->remove(girisAnahtari(), kSifre);
         });
     });

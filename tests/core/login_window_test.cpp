@@ -167,6 +167,7 @@ TEST_F(LoginFixture, SavedLoginIsRestoredOnceAndUntickingForgetsIt)
     w->Check1->click(); // unticked by the user
     EXPECT_FALSE(w->Check1->isChecked());
     EXPECT_EQ(saved("Nick"), QString());
+    EXPECT_EQ(saved("Hatirla"), QStringLiteral("0"));
     EXPECT_TRUE(store->secrets().isEmpty());
 }
 
@@ -236,4 +237,20 @@ TEST_F(LoginFixture, LinksOpenTheServicePages)
     EXPECT_EQ(opened, (QStringList{base + "/download.html", base + "/uyeol.html",
                                    base + "/gold.html", base + "/arkadasim.html"}));
     EXPECT_EQ(windows, QList<QUrl>{QUrl(base + "/facebook.html")});
+}
+
+TEST_F(LoginFixture, ChooserPicksTheHallUnderTheMouse)
+{
+    web.serve(QStringLiteral("/salonlar/salonlar2.txt"),
+              QStringLiteral("slnlist\n%1\n%2").arg(hallLine(1, "Bir"), hallLine(2, "İki")).toUtf8(),
+              "text/plain; charset=utf-8");
+    w->ac();
+    ASSERT_TRUE(waitFor([&] { return w->Label3_3->text() == QStringLiteral("1- Bir"); }));
+    w->ARButton1->click();
+    Form6* c = w->Form6_;
+    EXPECT_TRUE(c->isVisible());
+    click(c->Label3[2]); // the user count stands for its hall
+    ASSERT_TRUE(waitFor([&] { return !c->isVisible(); }));
+    EXPECT_EQ(w->Label3_3->text(), QStringLiteral("2- İki"));
+    EXPECT_EQ(w->secilisalonadi, QStringLiteral("İki"));
 }
