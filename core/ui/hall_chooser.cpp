@@ -222,7 +222,8 @@ bool Form6::eventFilter(QObject* watched, QEvent* event)
     const QVariant salon = watched->property("salon");
     if (salon.isValid()) {
         // The press stays with the label: passed on, it would reach the background.
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
             return true;
         if (event->type() == QEvent::MouseButtonRelease) {
             const int i = salon.toInt();

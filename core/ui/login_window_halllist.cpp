@@ -79,7 +79,8 @@ void Form7::navigate(const QUrl& url)
             return;
         bekleyen_ = nullptr;
         // A page that could not be fetched holds no list: it moves on like one.
-        const QString text = reply->error() == QNetworkReply::NoError ? pageText(*reply) : QString();
+        const QString text =
+            reply->error() == QNetworkReply::NoError ? pageText(*reply) : QString();
         guarded([&] { WebBrowser1_DocumentComplete(text); });
     });
 }

@@ -26,6 +26,9 @@ const QString kSalon = QStringLiteral("Salon");
 const QString kSifre = QStringLiteral("Sifre");
 const QString kBaslik = QStringLiteral("Dizizozi");
 const QString kSalonYok = QStringLiteral("Salon :");
+const QString yanlisGiris =
+    QStringLiteral("Kullanıcı adı veya şifre hatalı, kontrol ederek tekrar deneyiniz");
+const QString lobiBasligi = QStringLiteral("Pelvat(Hoşkin) Oyunu, 101 Oyunu, Batak, King, Okey");
 
 void soketiKapat()
 {
@@ -160,9 +163,7 @@ void Form7::compate(bool accepted)
 {
     if (accepted)
         return;
-    guarded([&] {
-        durum(QStringLiteral("Kullanıcı adı veya şifre hatalı, kontrol ederek tekrar deneyiniz"));
-    });
+    guarded([&] { durum(yanlisGiris); });
     guarded([&] { girdileriAc(true); });
     guarded([&] { Module4::arayuzusifirla(); });
     guarded([&] { soketiKapat(); });
@@ -188,7 +189,7 @@ void Form7::Xcompate(bool accepted)
             lobby->setWindowTitle(QStringLiteral("[Nick : ") + shown +
                                   QStringLiteral("] [Salon : ") + secilisalonadi +
                                   QStringLiteral("] ") + QString(blanks, u' ') +
-                                  QStringLiteral("Pelvat(Hoşkin) Oyunu, 101 Oyunu, Batak, King, Okey"));
+                                  lobiBasligi);
         });
         return;
     }
