@@ -79,7 +79,7 @@ public:
     void setSoundPlayer(std::unique_ptr<sounds::Player> player);
 
     // Tray, keep-alive and quit.
-    void Form_Unload(); // the close box: hide to the tray
+    void Form_Unload();      // the close box: hide to the tray
     void MenuGoster_Click(); // "Aç"
     void MenuKapat_Click();  // "Kapat": the quit request ":363"
     void Timer9_Timer();     // ":PING -" while connected
@@ -89,17 +89,17 @@ public:
     std::optional<bool> tepsiVar;
 
     // The pop-up menus, never in a menu bar (their items by objectName).
-    QMenu* menu = nullptr;          // "manu"
-    QMenu* ymanu = nullptr;         // staff menu on a user
+    QMenu* menu = nullptr;           // "manu"
+    QMenu* ymanu = nullptr;          // staff menu on a user
     QMenu* adminkomutlari = nullptr; // "Admin"
-    QMenu* Denetmenmenu = nullptr;  // "S-Admin"
-    QMenu* webmastermenu = nullptr; // "Web Menu"
-    QMenu* OpenClose = nullptr;     // the tray menu
-    QAction* MenuGoster = nullptr;  // "Aç"
-    QAction* MenuKapat = nullptr;   // "Kapat"
-    QMenu* Mesajbolumu = nullptr;   // copy and select-all on a chat pane
-    QMenu* radyos = nullptr;        // "Radyolar"
-    QMenu* desenlerim = nullptr;    // "Desenler"
+    QMenu* Denetmenmenu = nullptr;   // "S-Admin"
+    QMenu* webmastermenu = nullptr;  // "Web Menu"
+    QMenu* OpenClose = nullptr;      // the tray menu
+    QAction* MenuGoster = nullptr;   // "Aç"
+    QAction* MenuKapat = nullptr;    // "Kapat"
+    QMenu* Mesajbolumu = nullptr;    // copy and select-all on a chat pane
+    QMenu* radyos = nullptr;         // "Radyolar"
+    QMenu* desenlerim = nullptr;     // "Desenler"
     std::array<QAction*, 17> desenler1{}; // "Desen1".."Desen17"
 
     // Built by the start-up: the toolbar, bars, links, timers (lobby_window_frame.cpp)
@@ -111,9 +111,9 @@ public:
     // The colours tuslariboya last applied: a repaint that changes nothing restyles
     // nothing (restyling asks for another repaint).
     struct Boyalar {
-        int32_t dugmeZemin = -1; // toolbar buttons' background, border and hover
-        int32_t dugmeYazi = 0;   // toolbar buttons' text
-        int32_t cubukZemin = -1; // Frame2, Frame3 and the floor buttons
+        int32_t dugmeZemin = -1;     // toolbar buttons' background, border and hover
+        int32_t dugmeYazi = 0;       // toolbar buttons' text
+        int32_t cubukZemin = -1;     // Frame2, Frame3 and the floor buttons
         int32_t linkYazi = 0xFFFFFF; // bottom links' text
     } boyalar;
 
