@@ -1,16 +1,46 @@
 #include "core/ui/hall_actions.h"
 
+#include "core/numbers.h"
+#include "core/program_end.h"
 #include "core/ui/lobby_window.h"
+#include "core/ui/win_colour.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+void HallActions::gonder(const QString& text) { Module1::gonder(text); }
+
+void HallActions::sescal(int sound) { f.sescal(sound); }
+
+void HallActions::programiBitir() { Module1::programiSonlandir(); }
+
+void HallActions::canliTutBaslat()
+{
+    // A second ":152" leaves the one timer running on its own beat.
+    if (!f.Timer9->isActive())
+        f.Timer9->start();
+}
+
+void HallActions::desenDugmesi(const QString& caption) { f.Flatbutton1[6]->setText(caption); }
+
+void HallActions::arkaplanrengi(const QString& colour)
+{
+    // No guard of its own: a colour that does not read stops here and nothing changes.
+    const int32_t c = numbers::whole32(colour);
+    f.setBackColor(c);
+    f.tuslariboya(1, c);
+    if (f.Picture1) {
+        QPalette p = f.Picture1->palette();
+        p.setColor(QPalette::Window, winColour(c));
+        f.Picture1->setPalette(p);
+        f.Picture1->setAutoFillBackground(true);
+    }
+}
+
+void HallActions::tuslariboya(int mode, int32_t colour) { f.tuslariboya(mode, colour); }
 
 // Not built yet: these entry points do nothing until their windows exist.
 
-void HallActions::gonder(const QString& text) { Module1::gonder(text); }
-void HallActions::sescal(int) {}
-void HallActions::programiBitir() {}
-void HallActions::canliTutBaslat() {}
-void HallActions::desenDugmesi(const QString&) {}
-void HallActions::arkaplanrengi(const QString&) {}
-void HallActions::tuslariboya(int, int32_t) {}
 void HallActions::kredibilgisi(const QString&) {}
 void HallActions::uyariCubugu(const Body&) {}
 void HallActions::sifreCevabi(const Body&) {}

@@ -1,7 +1,19 @@
-// Form1, the lobby window: creation, start-up and recolouring.
+// Form1, the lobby window: creation, start-up and the sound player.
 #include "core/ui/lobby_window.h"
 
+#include "core/lobby_banner.h"
+#include "core/service_hosts.h"
+#include "core/step_failure.h"
+#include "core/ui/audio_player.h"
+#include "core/ui/drawn_icons.h"
 #include "core/ui/hall_actions.h"
+#include "core/ui/splash_window.h"
+
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
 
 namespace {
 Form1* theLobby = nullptr;
@@ -35,12 +47,76 @@ Form1::~Form1()
 
 void Form1::Form_Load()
 {
+    auto& s = Module1::state();
+    // 14100 by 9900 twips outside; the client area holds the controls down to the
+    // bottom link bar (10240 twips).
     setWindowTitle(QStringLiteral("Pelvat"));
-    setFixedSize(14100 / 15, 9900 / 15);
-    createLists();
-    setupChat();
-    setupTables();
-    setupUsers();
+    setWindowIcon(drawn::programIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(14175 / 15, 10245 / 15);
+    setBackColor(BackColor);
+
+    guarded([&] {
+        const Module1::ServiceHosts hosts = Module1::serviceHosts();
+        s.websunucusu = Module1::websunucusuFrom(hosts);
+        s.islemsunucusu = Module1::islemsunucusuFrom(hosts);
+    });
+    guarded([&] { createLists(); });
+    guarded([&] { createFrame(); });
+    guarded([&] { createMenus(); });
+    s.koltuksatiri = 19;
+    guarded([&] {
+        if (auto* a = adminkomutlari->findChild<QAction*>(QStringLiteral("zozozorad_salonadi")))
+            a->setVisible(false);
+    });
+    s.desenno = 1;
+    guarded([&] { desenlerim->menuAction()->setVisible(false); });
+    guarded([&] {
+        if (const QScreen* screen = this->screen()) {
+            const QRect r = screen->geometry();
+            move(r.x() + (r.width() - frameGeometry().width()) / 2,
+                 r.y() + (r.height() - frameGeometry().height()) / 2);
+        }
+    });
+    guarded([&] {
+        Form13_ = std::make_unique<Form13>();
+        Form13_->show(); // its timer runs once this handler has returned
+    });
+    guarded([&] { radyos->menuAction()->setVisible(false); });
+    // The chat pane, the managers' windows, the message strip and the top panes.
+    guarded([&] { setupChat(); });
+    guarded([&] { chatEkle(Module1::karsilamaBandi(QDate::currentDate().year())); });
+    hide();
+    guarded([&] {
+        for (QMenu* m : {menu, Denetmenmenu, ymanu, adminkomutlari})
+            m->menuAction()->setVisible(false);
+        for (const char* name : {"asilinickisistemdenkurtar", "sistembanned", "adminiptal",
+                                 "openhalfgames", "seviyecezasiver", "offlineadminata",
+                                 "golduyedencikar", "offlineadminsil", "showallsistembans",
+                                 "showallban"})
+            if (auto* a = Denetmenmenu->findChild<QAction*>(QLatin1String(name)))
+                a->setVisible(false);
+        for (QMenu* m : {webmastermenu, OpenClose, Mesajbolumu})
+            m->menuAction()->setVisible(false);
+    });
+    guarded([&] { ProgressBar1->setValue(50); });
+    guarded([&] { sestablosu.yukle(); });
+    guarded([&] { setupTables(); });
+    guarded([&] { setupUsers(); });
 }
 
-void Form1::tuslariboya(int, int32_t) {}
+void Form1::sescal(int64_t sound, int)
+{
+    guarded([&] {
+        if (!sesOynatici)
+            sesOynatici = std::make_unique<AudioPlayer>();
+        sestablosu.sescal(sound, *sesOynatici);
+    });
+}
+
+void Form1::setSoundPlayer(std::unique_ptr<sounds::Player> player)
+{
+    sesOynatici = std::move(player);
+}

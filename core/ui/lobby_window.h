@@ -11,10 +11,12 @@
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
+#include "core/sounds.h"
 
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,9 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QFrame;
+class QAction;
+class QSystemTrayIcon;
+class Form13;
 class HtmlPane;
 class WebPane;
 class HallActions;
@@ -61,6 +66,62 @@ public:
     std::array<QPushButton*, 4> ARButton3{};   // floor buttons
     QTimer* Timer9 = nullptr;                  // keep-alive, 60 s
     QTimer* Timer10 = nullptr;                 // warning bar, 10 s
+
+    // The window's background colour, a Windows colour number (red in the low byte).
+    int32_t BackColor = 0xF0CAA6;
+    void setBackColor(int32_t colour);
+    void Form_Paint();
+
+    // The sounds: Form1.sescal plays entry `sound` of sestablosu; the second value is
+    // ignored. The player is the audio device unless a test puts its own in.
+    sounds::SoundTable sestablosu;
+    void sescal(int64_t sound, int ignored = 0);
+    void setSoundPlayer(std::unique_ptr<sounds::Player> player);
+
+    // Tray, keep-alive and quit.
+    void Form_Unload();      // the close box: hide to the tray
+    void MenuGoster_Click(); // "Aç"
+    void MenuKapat_Click();  // "Kapat": the quit request ":363"
+    void Timer9_Timer();     // ":PING -" while connected
+    QSystemTrayIcon* tepsisimgesi = nullptr;
+    // Whether the desktop has a tray; where it has none the lobby is minimised instead
+    // of hidden. Tests set it; unset, the platform answers.
+    std::optional<bool> tepsiVar;
+
+    // The pop-up menus, never in a menu bar (their items by objectName).
+    QMenu* menu = nullptr;           // "manu"
+    QMenu* ymanu = nullptr;          // staff menu on a user
+    QMenu* adminkomutlari = nullptr; // "Admin"
+    QMenu* Denetmenmenu = nullptr;   // "S-Admin"
+    QMenu* webmastermenu = nullptr;  // "Web Menu"
+    QMenu* OpenClose = nullptr;      // the tray menu
+    QAction* MenuGoster = nullptr;   // "Aç"
+    QAction* MenuKapat = nullptr;    // "Kapat"
+    QMenu* Mesajbolumu = nullptr;    // copy and select-all on a chat pane
+    QMenu* radyos = nullptr;         // "Radyolar"
+    QMenu* desenlerim = nullptr;     // "Desenler"
+    std::array<QAction*, 17> desenler1{}; // "Desen1".."Desen17"
+
+    // Built by the start-up: the toolbar, bars, links, timers (lobby_window_frame.cpp)
+    // and the hidden pop-up menus (lobby_window_menus.cpp).
+    void createFrame();
+    void createMenus();
+    std::unique_ptr<sounds::Player> sesOynatici;
+    std::unique_ptr<Form13> Form13_; // the start-up splash
+    // The colours tuslariboya last applied: a repaint that changes nothing restyles
+    // nothing (restyling asks for another repaint).
+    struct Boyalar {
+        int32_t dugmeZemin = -1;     // toolbar buttons' background, border and hover
+        int32_t dugmeYazi = 0;       // toolbar buttons' text
+        int32_t cubukZemin = -1;     // Frame2, Frame3 and the floor buttons
+        int32_t linkYazi = 0xFFFFFF; // bottom links' text
+    } boyalar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public:
 
     // ---- Lobby: the lists and seat buttons the start-up creates -------------------
     QTreeWidget* ListView1 = nullptr; // table list

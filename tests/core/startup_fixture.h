@@ -1,0 +1,58 @@
+#pragma once
+
+// A lobby window built as the program builds it, with the program's end and the
+// sound output replaced by recorders.
+
+#include "core/connection_state.h"
+#include "core/program_end.h"
+#include "core/sounds.h"
+#include "core/ui/lobby_window.h"
+#include "tables/table_state.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct RecordingPlayer : sounds::Player {
+    QList<QByteArray> played;
+    QList<int> waits;
+    void play(const QByteArray& wav) override { played.append(wav); }
+    void wait(int ms) override { waits.append(ms); }
+};
+
+// Runs the event loop until `done` or the timeout.
+inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+class LobbyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::state() = Module1::ConnectionState{};
+        Module1::tableState() = Module1::TableState{};
+        previousEnd = Module1::setProgramEnd([this] { ++ends; });
+        lobby = std::make_unique<Form1>();
+        auto p = std::make_unique<RecordingPlayer>();
+        player = p.get();
+        lobby->setSoundPlayer(std::move(p));
+    }
+    void TearDown() override
+    {
+        lobby.reset();
+        Module1::setProgramEnd(previousEnd);
+    }
+
+    std::unique_ptr<Form1> lobby;
+    RecordingPlayer* player = nullptr;
+    int ends = 0;
+    std::function<void()> previousEnd;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/fake_hall.h"
+#include "support/fake_web_host.h"
+
+#include <QObject>
+#include <QTimer>
+
+// A local stand-in for the service: a web host with the hall list, pages and
+// pictures, and a hall server that lets any nick in, fills the lobby with a few users
+// and tables, and echoes the hall chat.
+class DemoHall : public QObject {
+    Q_OBJECT
+public:
+    DemoHall(quint16 webPort, quint16 hallPort, QObject* parent = nullptr);
+
+    bool listening() const { return web_.port() != 0 && hall_.port() != 0; }
+    quint16 webPort() const { return web_.port(); }
+    quint16 hallPort() const { return hall_.port(); }
+
+    // The hall list's text: a header line, then one hall a line.
+    QByteArray hallList() const;
+
+private:
+    void onConnect();
+    void onMessage(const QString& message);
+    void welcome();
+    void chatter();
+
+    FakeWebHost web_;
+    FakeHall hall_;
+    QTimer chatter_;
+    QString nick_;
+    int chatterLine_ = 0;
+    int guests_ = 0;
+};

@@ -1,0 +1,70 @@
+// window_grab: starts the client's windows as the program does and saves pictures of
+// the splash, the login window and the lobby (PNG), to check layout and lettering.
+#include "core/dispatcher.h"
+#include "core/service_hosts.h"
+#include "core/ui/lobby_window.h"
+#include "core/ui/login_window.h"
+#include "core/ui/splash_window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <cstdio>
+
+namespace {
+
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool save(QWidget* w, const QDir& dir, const char* name)
+{
+    const QString file = dir.filePath(QLatin1String(name));
+    const bool ok = w && w->grab().save(file, "PNG");
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(file));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("hallclient"));
+    QApplication::setOrganizationName(QStringLiteral("hallclient"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the pictures."),
+                                 QStringLiteral("dir"), QStringLiteral("."));
+    const QCommandLineOption webHost(QStringLiteral("web-host"), QStringLiteral("Web host."),
+                                     QStringLiteral("host"));
+    parser.addOption(out);
+    parser.addOption(webHost);
+    parser.process(app);
+    Module1::overrideServiceHosts(parser.value(webHost), parser.value(webHost));
+    const QDir dir(parser.value(out));
+
+    Form1 lobby;
+    settle(400);
+    bool ok = save(splashWindow(), dir, "splash.png");
+
+    // The sixth tick of the splash opens the login window.
+    settle(2000);
+    settle(1500); // the hall list and the login window's pages
+    ok = save(loginWindow(), dir, "login.png") && ok;
+
+    // The lobby as the hall's first messages leave it.
+    for (const char* m : {":106 15780518", ":107 8388608"})
+        Module1::mesajisle(QString::fromLatin1(m));
+    lobby.show();
+    settle(1500);
+    ok = save(&lobby, dir, "lobby.png") && ok;
+    return ok ? 0 : 1;
+}
