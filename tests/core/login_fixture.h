@@ -7,6 +7,7 @@
 #include "core/connection_state.h"
 #include "core/password_store.h"
 #include "core/ui/hall_chooser.h"
+#include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_identity.h"
 #include "core/ui/login_window.h"
@@ -64,6 +65,8 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         Module1::state() = Module1::ConnectionState{};
+        // Start-up takes the hosts from the command line's overrides.
+        Module1::overrideServiceHosts(web.hostAndPort(), web.hostAndPort());
         Module1::state().websunucusu = web.hostAndPort();
         Module1::state().islemsunucusu = web.hostAndPort() + QStringLiteral("/dizizozi/");
         probes.mac = QStringLiteral("!t");
@@ -87,6 +90,7 @@ protected:
         installPrompts(nullptr);
         installIdentitySources(nullptr, nullptr);
         installPageOpener(nullptr);
+        Module1::overrideServiceHosts(QString(), QString());
     }
 
     // A hall line for the fake hall's port.
