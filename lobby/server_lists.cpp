@@ -3,17 +3,22 @@
 #include "core/wire.h"
 #include "lobby/table_records.h"
 
+#include <optional>
+
 namespace lobby {
 namespace {
 
-// Level text of the admin and operator list; a level outside 0..5 is shown as sent.
-QString seviyeAdi(const QString& level)
+// Level text of the admin and operator list: "Op" for 1..3, "Admin" for 4 and 5,
+// any other number as sent; empty when the level is no number.
+std::optional<QString> seviyeAdi(const QString& level)
 {
     bool ok = false;
     const int n = level.trimmed().toInt(&ok);
-    if (ok && n >= 1 && n <= 3)
+    if (!ok)
+        return std::nullopt;
+    if (n >= 1 && n <= 3)
         return QStringLiteral("Op");
-    if (ok && (n == 4 || n == 5))
+    if (n == 4 || n == 5)
         return QStringLiteral("Admin");
     return level;
 }
@@ -48,7 +53,10 @@ StaffList listeKayitlari(QStringView body, int mode)
                 list.tam = true;
                 return list;
             }
-            rec[1] = seviyeAdi(rec[2]);
+            const auto level = seviyeAdi(rec[2]);
+            if (!level)
+                return list; // a level that is no number ends the list
+            rec[1] = *level;
         }
         list.kayitlar.push_back(rec);
         if (last) {
