@@ -155,7 +155,8 @@ int YeniMasa::elDegeri(bool okeyPuani) const
 
 bool YeniMasa::salonayar(const QString& salonayarlari)
 {
-    const QStringList items = salonayarlari.split(u',');
+    // An empty text (no ":114" yet) holds no items at all.
+    const QStringList items = salonayarlari.isEmpty() ? QStringList() : salonayarlari.split(u',');
     const auto forbidden = [&](int i) { return i >= items.size() || items[i] == u"0"; };
     const int chosen = secilenOyun();
     const int hands = elDegeri(false);
