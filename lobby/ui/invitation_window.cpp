@@ -68,7 +68,6 @@ void Form11::davetGoster(const QString& metin, const QString& masa)
     Label2->setText(masa);
     Label1_0->setText(metin);
     show();
-    raise();
 }
 
 void Form11::Command1_Click(int index)
