@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <optional>
 
 namespace lobby {
 std::function<void(int16_t, bool, const QString&)> oyuncuListesindenCikar;
@@ -36,10 +37,13 @@ int kullaniciSayisi(Form1& f, const QString& nick, int attribute)
     return fieldNumber(f.onlineuserozellik2(nick, attribute));
 }
 
-// The nick's colour (attribute 2); fails the step when it is no colour number.
-QColor kullaniciRengi(Form1& f, const QString& nick)
+// The nick's colour (attribute 2), when it reads as a colour number; a nick that is
+// not online has none and the cell keeps its colour.
+std::optional<QColor> kullaniciRengi(Form1& f, const QString& nick)
 {
-    return windowsRengi(numbers::whole32(f.onlineuserozellik2(nick, 2)));
+    bool ok = false;
+    const int32_t n = f.onlineuserozellik2(nick, 2).trimmed().toInt(&ok);
+    return ok ? std::optional<QColor>(windowsRengi(n)) : std::nullopt;
 }
 
 } // namespace
@@ -149,7 +153,11 @@ void Form1::MasaListesi::masaoyunculari(const QString& body, int)
     int table = -1;
     guarded([&] { table = numbers::lead16(b.masaNo); });
     const bool davetli = Module4::masaayaralani(table, 6) != u"0";
-    const int p = list_->indexOfTopLevelItem(row) - ustSatir(list_);
+    // The row's button row: its place among the 19 rows under the grid, else -1.
+    int p = -1;
+    for (int i = 0, top = ustSatir(list_); i < 19 && p < 0; ++i)
+        if (list_->topLevelItem(top + i) == row)
+            p = i;
 
     QString owner;
     for (int seat = 1; seat <= 4; ++seat) {
@@ -178,13 +186,15 @@ void Form1::MasaListesi::masaoyunculari(const QString& body, int)
         row->setText(column, text);
         row->setIcon(column, imageList2().icon(icon));
         if (*token != u"-")
-            guarded([&] { row->setForeground(column, kullaniciRengi(f_, text)); });
+            if (const auto renk = kullaniciRengi(f_, text))
+                row->setForeground(column, *renk);
         guarded([&] { butonGuncelle(p, seat, text); });
     }
 
     const bool gold = kullaniciSayisi(f_, owner, 11) > 0;
     row->setIcon(IsimSutunu, imageList2().icon(satirIkonu(fieldNumber(Module4::masaayaralani(table, 8)), gold)));
-    guarded([&] { row->setForeground(IsimSutunu, kullaniciRengi(f_, owner)); });
+    if (const auto renk = kullaniciRengi(f_, owner))
+        row->setForeground(IsimSutunu, *renk);
     QFont font = row->font(IsimSutunu);
     font.setBold(gold);
     row->setFont(IsimSutunu, font);
