@@ -84,3 +84,9 @@ void Form11::Command1_Click(int index)
     close();
 }
 
+void Form11::closeEvent(QCloseEvent* event)
+{
+    if (davetKutusu == this)
+        davetKutusu.clear();
+    QWidget::closeEvent(event);
+}

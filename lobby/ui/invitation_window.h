@@ -35,4 +35,9 @@ public:
     // One window of its kind: reach it through its accessor above.
     Form11();
 
+protected:
+    // A closed window is forgotten at once: the next use builds a new one even
+    // before this one is deleted.
+    void closeEvent(QCloseEvent* event) override;
+
 };

@@ -115,3 +115,10 @@ void Form15::Command1_Click(int index)
     Module1::gonder(QStringLiteral("INVITE ") + id + u' ' + nick);
     delete row;
 }
+
+void Form15::closeEvent(QCloseEvent* event)
+{
+    if (davetListesi == this)
+        davetListesi.clear();
+    QWidget::closeEvent(event);
+}

@@ -253,3 +253,10 @@ void Form3::Command1_Click()
     else if (state_.mode == u"2")
         ayarlar1();
 }
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    if (theDialog == this)
+        theDialog.clear();
+    QWidget::closeEvent(event);
+}

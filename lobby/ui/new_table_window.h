@@ -55,6 +55,11 @@ public:
     // One window of its kind: reach it through its accessor above.
     Form3();
 
+protected:
+    // A closed window is forgotten at once: the next use builds a new one even
+    // before this one is deleted.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // Shows the state in the controls.
     void goster();

@@ -140,3 +140,10 @@ void Form17::onaymesaj()
     Command3[0]->show();
     Command3[1]->show();
 }
+
+void Form17::closeEvent(QCloseEvent* event)
+{
+    if (theWindow == this)
+        theWindow.clear();
+    QWidget::closeEvent(event);
+}

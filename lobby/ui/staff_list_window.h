@@ -40,6 +40,11 @@ public:
     // One window of its kind: reach it through its accessor above.
     Form17();
 
+protected:
+    // A closed window is forgotten at once: the next use builds a new one even
+    // before this one is deleted.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void basliklar(const QStringList& headers, const std::array<int, 6>& twips);
 };

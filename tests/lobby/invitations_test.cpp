@@ -30,7 +30,7 @@ TEST(InvitationText, DescribesTheTable)
     }
 }
 
-class InvitationTest : public LobbyTest {
+class InvitationTest : public TablesLobbyTest {
 protected:
     void TearDown() override
     {
@@ -38,14 +38,14 @@ protected:
             delete w;
         if (Form15* w = Form15::davetPenceresi(false))
             delete w;
-        LobbyTest::TearDown();
+        TablesLobbyTest::TearDown();
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(InvitationTest, PopupShowsTextAndAcceptSendsTableTextUnchanged)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     lobby::tableRecords().masaayar(7, QStringLiteral("<b>Akşam</b>,9,1,1,1,0,1,8,1,0,0,"));
     feed(QStringLiteral("INVITE kaptan 007"));
@@ -74,7 +74,7 @@ TEST_F(InvitationTest, PopupShowsTextAndAcceptSendsTableTextUnchanged)
 
 TEST_F(InvitationTest, RefuseSendsNothingCloseInvitationsSendsDavet)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     int unticked = 0;
     Form11::davetlerKapandi = [&] { ++unticked; };
@@ -96,7 +96,7 @@ TEST_F(InvitationTest, RefuseSendsNothingCloseInvitationsSendsDavet)
 
 TEST_F(InvitationTest, InviteListHoldsFreeUsersAndInvitesOnce)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     addUser("serbest", "1500", "0");
     addUser("ayakta", "99999", "-");

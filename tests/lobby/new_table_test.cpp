@@ -188,19 +188,19 @@ TEST(NewTableRules, PreloadAndReadOnlyView)
     EXPECT_EQ(none.name, QStringLiteral("101 Oyunu"));
 }
 
-class NewTableWindowTest : public LobbyTest {
+class NewTableWindowTest : public TablesLobbyTest {
 protected:
     void TearDown() override
     {
         Form3::unload();
-        LobbyTest::TearDown();
+        TablesLobbyTest::TearDown();
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(NewTableWindowTest, TamamSendsTheRequestAndCloses)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     Module1::state().salonayarlari = herseyAcik;
     Form3* d = Form3::yeniMasa();
@@ -217,7 +217,7 @@ TEST_F(NewTableWindowTest, TamamSendsTheRequestAndCloses)
 
 TEST_F(NewTableWindowTest, RefusalStaysOpenWithCaption)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     Module1::state().salonayarlari = yasak(0);
     Form3* d = Form3::yeniMasa();
@@ -230,7 +230,7 @@ TEST_F(NewTableWindowTest, RefusalStaysOpenWithCaption)
 
 TEST_F(NewTableWindowTest, OwnTableSettingsSendMopenOthersAreLocked)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     Module1::state().salonayarlari = herseyAcik;
     lobby::tableRecords().masaayar(150, QStringLiteral("Benim,9,1,0,0,0,4,8,1,0,0,"));

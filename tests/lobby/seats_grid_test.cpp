@@ -19,7 +19,7 @@ QList<int> shown(Form1& f, int p)
 
 } // namespace
 
-class SeatGridTest : public LobbyTest {
+class SeatGridTest : public TablesLobbyTest {
 protected:
     void openTable(int n, const QString& seats, const char* invite = "0")
     {
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(SeatGridTest, FreeSeatShowsPlayButtonAndJoins)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     openTable(60, QStringLiteral("@ali - veli can"));
     EXPECT_EQ(shown(*f, 0), (QList<int>{1, 4}));
@@ -48,7 +48,7 @@ TEST_F(SeatGridTest, InvitationOnlySeatHasNoPlayButton)
 
 TEST_F(SeatGridTest, EachButtonRowSendsItsOwnRowsTable)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     for (int n : {70, 71, 72, 73})
         openTable(n, QStringLiteral("@a%1 - - -").arg(n));
@@ -60,7 +60,7 @@ TEST_F(SeatGridTest, EachButtonRowSendsItsOwnRowsTable)
 
 TEST_F(SeatGridTest, ClickWhereNoRowLiesSendsNothing)
 {
-    WireCapture wire;
+    TablesWireCapture wire;
     ASSERT_TRUE(wire.ready());
     openTable(62, QStringLiteral("@ali - - -"));
     f->Command5_Click(5 * 4 + 2); // button row 4: no table there

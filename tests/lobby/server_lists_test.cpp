@@ -82,14 +82,14 @@ TEST(TopLists, RowsAndOnlineTime)
     EXPECT_FALSE(lobby::enlerCoz(u"3kaptan"));
 }
 
-class ServerListTest : public LobbyTest {
+class ServerListTest : public TablesLobbyTest {
 protected:
     void TearDown() override
     {
         Form17::unload();
         if (Form15* w = Form15::davetPenceresi(false))
             delete w;
-        LobbyTest::TearDown();
+        TablesLobbyTest::TearDown();
     }
 };
 

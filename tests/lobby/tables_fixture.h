@@ -21,9 +21,9 @@ static inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s
 
 // Installs a link connected to a local peer, so that Module1::gonder's bytes can be
 // read back as messages.
-class WireCapture {
+class TablesWireCapture {
 public:
-    WireCapture() : link_([](const QString&) {})
+    TablesWireCapture() : link_([](const QString&) {})
     {
         server_.listen(QHostAddress::LocalHost);
         link_.cncserver(QStringLiteral("127.0.0.1"), server_.serverPort(), 1);
@@ -37,7 +37,7 @@ public:
         previous_ = Module1::link();
         Module1::installLink(&link_);
     }
-    ~WireCapture() { Module1::installLink(previous_); }
+    ~TablesWireCapture() { Module1::installLink(previous_); }
 
     bool ready() const { return peer_ && link_.isConnected(); }
 
@@ -63,7 +63,7 @@ private:
 };
 
 // A lobby window that stays hidden, fed through its dispatcher.
-class LobbyTest : public ::testing::Test {
+class TablesLobbyTest : public ::testing::Test {
 protected:
     void SetUp() override { f = std::make_unique<Form1>(); }
     void TearDown() override { f.reset(); }

@@ -16,7 +16,7 @@ QString open(const char* rest) { return QStringLiteral("OPEN ") + QString::fromU
 
 } // namespace
 
-TEST_F(LobbyTest, OpenWithOwnerAndFreeSeats)
+TEST_F(TablesLobbyTest, OpenWithOwnerAndFreeSeats)
 {
     addUser("ali", "2000", "-");
     feed(open("12 Akşam Masası,7,1,1,1,0,1,6,0,0,0 12 @ali - - -"));
@@ -29,14 +29,14 @@ TEST_F(LobbyTest, OpenWithOwnerAndFreeSeats)
     EXPECT_FALSE(row(0)->font(0).bold());
 }
 
-TEST_F(LobbyTest, InvitationOnlyTableShowsDavetli)
+TEST_F(TablesLobbyTest, InvitationOnlyTableShowsDavetli)
 {
     feed(open("13 Davetliler,5,1,1,0,1,1,3,0,0,0 13 @ali - veli -"));
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(texts(0).mid(3, 4), (QStringList{"ali", "Davetli", "veli", "Davetli"}));
 }
 
-TEST_F(LobbyTest, OpenWithoutTableNumberChangesNothing)
+TEST_F(TablesLobbyTest, OpenWithoutTableNumberChangesNothing)
 {
     lobby::tableRecords().masaayar(0, QStringLiteral("kept,"));
     for (const char* body : {"0 X,5,1,1,0,0,1,3,0,0,0 0 @a - - -", "x X,5,1,1,0,0,1,3,0,0,0 x @a - - -"})
@@ -45,14 +45,14 @@ TEST_F(LobbyTest, OpenWithoutTableNumberChangesNothing)
     EXPECT_EQ(lobby::tableRecords().masaayaral(0), QStringLiteral("kept,"));
 }
 
-TEST_F(LobbyTest, OpenWithAllSeatsFreeAddsAndRemovesTheRow)
+TEST_F(TablesLobbyTest, OpenWithAllSeatsFreeAddsAndRemovesTheRow)
 {
     feed(open("14 Boş,5,1,1,0,0,1,3,0,0,0 14 - - - -"));
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(Module1::tableState().koltukdizisi[14], QStringLiteral("- - - -"));
 }
 
-TEST_F(LobbyTest, DuplicateNumbersMopenAndSeatsReachFirstRowWatchersReachAll)
+TEST_F(TablesLobbyTest, DuplicateNumbersMopenAndSeatsReachFirstRowWatchersReachAll)
 {
     feed(open("15 Bir,5,1,1,0,0,1,3,0,0,0 15 @ali - - -"));
     feed(open("15 İki,5,1,1,0,0,1,3,0,0,0 15 @veli - - -"));
@@ -81,7 +81,7 @@ TEST_F(LobbyTest, DuplicateNumbersMopenAndSeatsReachFirstRowWatchersReachAll)
     EXPECT_EQ(row(0)->text(7), QStringLiteral("4"));
 }
 
-TEST_F(LobbyTest, PlaceholdersAndBareOwnerMark)
+TEST_F(TablesLobbyTest, PlaceholdersAndBareOwnerMark)
 {
     feed(open("16 Gömü,5,1,1,0,0,1,4,0,0,0 16 @ali (Gömü) veli (Tavla)"));
     ASSERT_EQ(rows(), 1);
@@ -93,7 +93,7 @@ TEST_F(LobbyTest, PlaceholdersAndBareOwnerMark)
     EXPECT_EQ(Module1::tableState().koltukdizisi[16], QStringLiteral("can @ x y"));
 }
 
-TEST_F(LobbyTest, SeatsOfTablesAbove500ShowButAreNotStored)
+TEST_F(TablesLobbyTest, SeatsOfTablesAbove500ShowButAreNotStored)
 {
     Module1::tableState().koltukdizisi[500] = QStringLiteral("kept");
     feed(open("501 Büyük,5,1,1,0,0,1,3,0,0,0 501 @ali - - -"));
@@ -104,7 +104,7 @@ TEST_F(LobbyTest, SeatsOfTablesAbove500ShowButAreNotStored)
     EXPECT_EQ(lobby::tableRecords().masaayaral(501), QStringLiteral("Büyük,5,1,1,0,0,1,3,0,0,0,"));
 }
 
-TEST_F(LobbyTest, AddgameWithoutRowOnlyStoresSeats)
+TEST_F(TablesLobbyTest, AddgameWithoutRowOnlyStoresSeats)
 {
     feed(QStringLiteral("ADDGAME 17 @ali - - -"));
     EXPECT_EQ(rows(), 0);
@@ -113,7 +113,7 @@ TEST_F(LobbyTest, AddgameWithoutRowOnlyStoresSeats)
     EXPECT_NE(Module1::tableState().koltukdizisi[18], QStringLiteral("@ali -"));
 }
 
-TEST_F(LobbyTest, PlayerLeavingClearsTableColumnAndEmptyRows)
+TEST_F(TablesLobbyTest, PlayerLeavingClearsTableColumnAndEmptyRows)
 {
     addUser("veli", "1500", "19");
     addUser("ali", "1500", "19");
@@ -132,7 +132,7 @@ TEST_F(LobbyTest, PlayerLeavingClearsTableColumnAndEmptyRows)
     EXPECT_TRUE(f->Timer7->isActive());
 }
 
-TEST_F(LobbyTest, PlayerLeavingReachesTheOpenTableWindowsList)
+TEST_F(TablesLobbyTest, PlayerLeavingReachesTheOpenTableWindowsList)
 {
     QStringList calls;
     lobby::oyuncuListesindenCikar = [&](int16_t table, bool tile, const QString& nick) {
@@ -152,7 +152,7 @@ TEST_F(LobbyTest, PlayerLeavingReachesTheOpenTableWindowsList)
     EXPECT_EQ(calls, (QStringList{"21 1 ali", "22 0 veli"}));
 }
 
-TEST_F(LobbyTest, RowsIndexFollowsClearAndKeepsSelection)
+TEST_F(TablesLobbyTest, RowsIndexFollowsClearAndKeepsSelection)
 {
     feed(open("30 A,5,1,1,0,0,1,3,0,0,0 30 @ali - - -"));
     feed(open("31 B,5,1,1,0,0,1,3,0,0,0 31 @veli - - -"));
@@ -170,14 +170,14 @@ TEST_F(LobbyTest, RowsIndexFollowsClearAndKeepsSelection)
     EXPECT_EQ(f->masaListesi->ilkSatir(QStringLiteral("30")), row(0));
 }
 
-TEST_F(LobbyTest, TableRecordsSurviveTheInterfaceReset)
+TEST_F(TablesLobbyTest, TableRecordsSurviveTheInterfaceReset)
 {
     feed(open("40 Eski,5,1,1,0,0,1,3,0,0,0 40 @ali - - -"));
     list()->clear();
     EXPECT_EQ(Module4::masaayaralani(40, 1), QStringLiteral("Eski"));
 }
 
-TEST_F(LobbyTest, TableNamesAreShownAsPlainText)
+TEST_F(TablesLobbyTest, TableNamesAreShownAsPlainText)
 {
     feed(open("41 <b>x</b> & <img src=a>,5,1,1,0,0,1,3,0,0,0 41 @<i>ali</i> - - -"));
     ASSERT_EQ(rows(), 1);
