@@ -7,11 +7,14 @@
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 QString openMessage(int n)
 {
-    return QStringLiteral("OPEN %1 Masa %1,5,1,1,0,0,1,%2,0,0,0 %1 @a%1 b%1 - c%1").arg(n).arg(1 + n % 13);
+    return QStringLiteral("OPEN %1 Masa %1,5,1,1,0,0,1,%2,0,0,0 %1 @a%1 b%1 - c%1")
+        .arg(n)
+        .arg(1 + n % 13);
 }
 
 Form1& lobby()
@@ -49,9 +52,10 @@ void BM_BareRows(benchmark::State& state)
         state.ResumeTiming();
         for (int n = 1; n <= count; ++n) {
             const QString no = QString::number(n);
-            list.addTopLevelItem(new QTreeWidgetItem(QStringList{
-                QStringLiteral("Masa ") + no, QStringLiteral("5 EL"), no, QStringLiteral("a") + no,
-                QStringLiteral("b") + no, QString(), QStringLiteral("c") + no, QStringLiteral("0")}));
+            list.addTopLevelItem(new QTreeWidgetItem(
+                QStringList{QStringLiteral("Masa ") + no, QStringLiteral("5 EL"), no,
+                            QStringLiteral("a") + no, QStringLiteral("b") + no, QString(),
+                            QStringLiteral("c") + no, QStringLiteral("0")}));
         }
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -78,8 +82,7 @@ BENCHMARK(BM_SeatUpdateAmong5000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

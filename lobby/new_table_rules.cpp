@@ -3,16 +3,22 @@
 #include "core/wire.h"
 #include "lobby/table_records.h"
 
-namespace lobby {
-namespace {
+namespace lobby
+{
+namespace
+{
 
 const char16_t* const kCaptions[YeniMasa::optionCount] = {
-    u"Pelvat (Hoşkin)", u"Pelvat (300-200)", u"Batak",      u"Pelvat (Gömmeli)",
-    u"Batak (Gömmeli)", u"King",             u"King (Kanlı)", u"101 Oyunu",
-    u"Okey",            u"51 Oyunu",         u"KDVli Okey (Banko)", u"Tavla",
-    u"Domino",          u"101 Oyunu (Çanak)", u"Okey (Çanak)"};
+    u"Pelvat (Hoşkin)",  u"Pelvat (300-200)",   u"Batak",
+    u"Pelvat (Gömmeli)", u"Batak (Gömmeli)",    u"King",
+    u"King (Kanlı)",     u"101 Oyunu",          u"Okey",
+    u"51 Oyunu",         u"KDVli Okey (Banko)", u"Tavla",
+    u"Domino",           u"101 Oyunu (Çanak)",  u"Okey (Çanak)"};
 
-QString bit(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+QString bit(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace
 
@@ -20,8 +26,7 @@ const QString YeniMasa::baslik = QStringLiteral("Yeni Masa Aç");
 
 QString YeniMasa::secenekAdi(int index)
 {
-    if (index < 0 || index >= optionCount)
-        return {};
+    if (index < 0 || index >= optionCount) return {};
     return QString::fromUtf16(kCaptions[index]);
 }
 
@@ -41,8 +46,7 @@ YeniMasa::YeniMasa()
 
 void YeniMasa::oyunSec(int index)
 {
-    if (index < 0 || index >= optionCount)
-        return;
+    if (index < 0 || index >= optionCount) return;
     option = index;
 
     // Tournaments are for the tile games only.
@@ -77,7 +81,7 @@ void YeniMasa::oyunSec(int index)
     }
 
     label1_9 = (index == 14 || index == 11 || index == 8) ? QStringLiteral("Puan")
-                                                            : QStringLiteral("El Sayısı");
+                                                          : QStringLiteral("El Sayısı");
 
     auto fill = [&](QStringList entries) {
         comboEntries = std::move(entries);
@@ -131,12 +135,9 @@ void YeniMasa::elSec(int position)
 
 int YeniMasa::secilenOyun() const
 {
-    if (option >= 0 && option <= 12)
-        return option;
-    if (option == 13)
-        return 7;
-    if (option == 14)
-        return 8;
+    if (option >= 0 && option <= 12) return option;
+    if (option == 13) return 7;
+    if (option == 14) return 8;
     return 0;
 }
 
@@ -148,8 +149,7 @@ int YeniMasa::elDegeri(bool okeyPuani) const
         return points[comboIndex < 0 ? 0 : comboIndex];
     }
     int hands = 5 + 2 * (comboIndex < 0 ? 0 : comboIndex);
-    if (chosen == 11)
-        hands -= 2;
+    if (chosen == 11) hands -= 2;
     return hands;
 }
 
@@ -169,21 +169,20 @@ bool YeniMasa::salonayar(const QString& salonayarlari)
     } else {
         for (int i = 0; i < 4 && refusal.isEmpty(); ++i)
             if (forbidden(2 + i) && hands == 5 + 2 * i)
-                refusal = QStringLiteral("Bu salonda %1 ellik oyunu oynanmamaktadır.").arg(5 + 2 * i);
+                refusal =
+                    QStringLiteral("Bu salonda %1 ellik oyunu oynanmamaktadır.").arg(5 + 2 * i);
         if (refusal.isEmpty() && forbidden(6 + chosen))
-            refusal = QStringLiteral("Bu salonda ") + secenekAdi(chosen)
-                      + QStringLiteral(" oyunu oynanmamaktadır.");
+            refusal = QStringLiteral("Bu salonda ") + secenekAdi(chosen) +
+                      QStringLiteral(" oyunu oynanmamaktadır.");
     }
-    if (refusal.isEmpty())
-        return true;
+    if (refusal.isEmpty()) return true;
     caption = refusal;
     return false;
 }
 
 std::optional<QString> YeniMasa::istek(const QString& anahtar, const QString& salonayarlari)
 {
-    if (!salonayar(salonayarlari))
-        return std::nullopt;
+    if (!salonayar(salonayarlari)) return std::nullopt;
     const int chosen = secilenOyun();
     check6.checked = option == 13 || option == 14;
 
@@ -192,14 +191,19 @@ std::optional<QString> YeniMasa::istek(const QString& anahtar, const QString& sa
     name.remove(u',');
     name = wire::withoutTerminator(name);
     name.remove(wire::alanayraci);
-    if (name.trimmed().isEmpty())
-        name = QStringLiteral("Yeni Masa");
+    if (name.trimmed().isEmpty()) name = QStringLiteral("Yeni Masa");
 
     static constexpr int types[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    const QStringList fields = {
-        name,          QString::number(elDegeri()), bit(check4.checked), bit(check3.checked),
-        bit(check2.checked), bit(check5.checked), QString::number(types[chosen]),
-        bit(check1.checked), bit(check6.checked), bit(check8.checked)};
+    const QStringList fields = {name,
+                                QString::number(elDegeri()),
+                                bit(check4.checked),
+                                bit(check3.checked),
+                                bit(check2.checked),
+                                bit(check5.checked),
+                                QString::number(types[chosen]),
+                                bit(check1.checked),
+                                bit(check6.checked),
+                                bit(check8.checked)};
     return anahtar + fields.join(u',');
 }
 
@@ -220,29 +224,20 @@ void YeniMasa::ayarlar2(const QString& kayit)
             optionEnabled[size_t(i)] = true;
     else if (type == 12)
         optionEnabled[11] = true;
-    if (kayit.isEmpty())
-        return; // no record: nothing to show but the disabled options
+    if (kayit.isEmpty()) return; // no record: nothing to show but the disabled options
 
-    if (has(8) && type >= 1 && type <= 13)
-        oyunSec(type - 1);
+    if (has(8) && type >= 1 && type <= 13) oyunSec(type - 1);
 
-    if (has(1))
-        name = field(1);
-    if (has(3))
-        check4.checked = fieldNumber(field(3)) != 0;
-    if (has(4))
-        check3.checked = fieldNumber(field(4)) != 0;
-    if (has(5))
-        check2.checked = fieldNumber(field(5)) != 0;
-    if (has(6))
-        check5.checked = fieldNumber(field(6)) != 0;
+    if (has(1)) name = field(1);
+    if (has(3)) check4.checked = fieldNumber(field(3)) != 0;
+    if (has(4)) check3.checked = fieldNumber(field(4)) != 0;
+    if (has(5)) check2.checked = fieldNumber(field(5)) != 0;
+    if (has(6)) check5.checked = fieldNumber(field(6)) != 0;
     if (has(2)) {
         const int at = comboEntries.indexOf(field(2) + QStringLiteral(" EL"));
-        if (at >= 0)
-            elSec(at);
+        if (at >= 0) elSec(at);
     }
-    if (has(11))
-        turnuvaSec(fieldNumber(field(11)) != 0);
+    if (has(11)) turnuvaSec(fieldNumber(field(11)) != 0);
 }
 
 void YeniMasa::kilitle()

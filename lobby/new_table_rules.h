@@ -9,7 +9,8 @@
 #include <array>
 #include <optional>
 
-namespace lobby {
+namespace lobby
+{
 
 struct Kutu {
     bool checked = false;
@@ -17,7 +18,8 @@ struct Kutu {
     bool enabled = true;
 };
 
-class YeniMasa {
+class YeniMasa
+{
 public:
     static constexpr int optionCount = 15;
     static const QString baslik; // "Yeni Masa Aç"
@@ -57,17 +59,17 @@ public:
 
     // Controls, as the window shows them.
     QString caption = baslik;
-    QString mode = QStringLiteral("0");        // Label2
+    QString mode = QStringLiteral("0");         // Label2
     QString name = QStringLiteral("Yeni Masa"); // Text1
     bool nameEnabled = true;
-    int option = -1;                           // the selected Option1, -1 for none
+    int option = -1; // the selected Option1, -1 for none
     std::array<bool, optionCount> optionEnabled{};
     std::array<bool, optionCount> optionVisible{};
     Kutu check1, check2, check3, check4, check5, check6, check7, check8;
     QString label1_0 = QStringLiteral("Cezali");    // beside Check1
     QString label1_9 = QStringLiteral("El Sayısı"); // beside the hands list
     QStringList comboEntries;
-    int comboIndex = -1;        // -1: no entry selected; the list shows comboText
+    int comboIndex = -1; // -1: no entry selected; the list shows comboText
     QString comboText;
     bool comboEnabled = true;
     bool tamamEnabled = true;

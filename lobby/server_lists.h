@@ -9,7 +9,8 @@
 #include <array>
 #include <vector>
 
-namespace lobby {
+namespace lobby
+{
 
 using ListeKaydi = std::array<QString, 6>;
 

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace lobby {
+namespace lobby
+{
 
 // The free seat's icon, and the icon of a seat cell that no report has touched yet.
 inline constexpr int bosKoltukIkonu = 20;
@@ -61,8 +62,8 @@ int satirIkonu(int oyunturu, bool gold);
 
 // Windows colour numbers (blue * 65536 + green * 256 + red) of a "MOPEN" row.
 inline constexpr std::array<int32_t, 20> satirRenkleri = {
-    5669750, 255,     192,     128,     64,      33023,   4210752, 65280,    16711680, 16711935,
-    12583104, 8388736, 8388608, 8421376, 4210688, 32768, 32896,   16576,    11104860, 4210816};
+    5669750,  255,     192,     128,     64,      33023, 4210752, 65280, 16711680, 16711935,
+    12583104, 8388736, 8388608, 8421376, 4210688, 32768, 32896,   16576, 11104860, 4210816};
 
 // A top-list row: the token's first digit picks the icon (digit + 7); the rest of
 // the token is the nick. Empty when the body has no blank.

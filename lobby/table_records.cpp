@@ -6,20 +6,19 @@
 #include <cmath>
 #include <limits>
 
-namespace lobby {
+namespace lobby
+{
 
 bool TableRecords::masaayar(int table, const QString& record)
 {
-    if (table < 0 || table > maxTable)
-        return false;
+    if (table < 0 || table > maxTable) return false;
     records_[size_t(table)] = record;
     return true;
 }
 
 QString TableRecords::masaayaral(int table) const
 {
-    if (table < 0 || table > maxTable)
-        return {};
+    if (table < 0 || table > maxTable) return {};
     return records_[size_t(table)];
 }
 
@@ -31,18 +30,15 @@ TableRecords& tableRecords()
 
 QString recordField(QStringView text, int n)
 {
-    if (n < 1)
-        return {};
+    if (n < 1) return {};
     qsizetype start = 0;
     for (int i = 1; i < n; ++i) {
         const qsizetype comma = text.indexOf(u',', start);
-        if (comma < 0)
-            return {};
+        if (comma < 0) return {};
         start = comma + 1;
     }
     const qsizetype end = text.indexOf(u',', start);
-    if (end < 0)
-        return {};
+    if (end < 0) return {};
     return text.mid(start, end - start).toString();
 }
 
@@ -60,24 +56,25 @@ bool isTileGame(int oyunturu)
 
 QString davetOyunAdi(int oyunturu)
 {
-    static const char16_t* const names[] = {
-        u"Pelvat", u"Pelvat(300-200)", u"Batak", u"Pelvat(Gömmeli)", u"Batak(Gömmeli)",
-        u"King",   u"King(Kanlı)",     u"101",   u"Okey",            u"51",
-        u"Banko (KDVli)", u"Tavla"};
-    if (oyunturu < 1 || oyunturu > 12)
-        return {};
+    static const char16_t* const names[] = {u"Pelvat",         u"Pelvat(300-200)",
+                                            u"Batak",          u"Pelvat(Gömmeli)",
+                                            u"Batak(Gömmeli)", u"King",
+                                            u"King(Kanlı)",    u"101",
+                                            u"Okey",           u"51",
+                                            u"Banko (KDVli)",  u"Tavla"};
+    if (oyunturu < 1 || oyunturu > 12) return {};
     return QString::fromUtf16(names[oyunturu - 1]);
 }
 
 } // namespace lobby
 
-namespace Module4 {
+namespace Module4
+{
 
 QString masaayaralani(int table, int n)
 {
     const QString stored = lobby::tableRecords().masaayaral(table);
-    if (stored.isEmpty())
-        return QStringLiteral("0");
+    if (stored.isEmpty()) return QStringLiteral("0");
     return lobby::recordField(QString(stored + u','), n);
 }
 

@@ -7,12 +7,14 @@
 #include <QStringView>
 #include <vector>
 
-namespace lobby {
+namespace lobby
+{
 
 // masaayarlari: each table's latest record exactly as received plus one ",".
 // Never emptied while the program runs: a table keeps its last record across
 // connections until the server sends another one for its number.
-class TableRecords {
+class TableRecords
+{
 public:
     static constexpr int maxTable = 5000;
 
@@ -49,7 +51,8 @@ QString davetOyunAdi(int oyunturu);
 
 } // namespace lobby
 
-namespace Module4 {
+namespace Module4
+{
 
 // Field n (1..11) of a table's record as text; "0" when the table has no record.
 // Never fails towards the caller.

@@ -7,10 +7,14 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace lobby::ui {
+namespace lobby::ui
+{
 
 // Layout sizes are kept in twips, as the windows' designs give them.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
 
 // Gives a window the lobby window's back colour.
 inline void lobiRengi(QWidget* w)
@@ -37,8 +41,7 @@ inline QPushButton* dugme(QWidget* parent, const QString& text, int index, QRect
 // is closed (the windows delete themselves on close).
 template <typename W> W* tekPencere(QPointer<W>& slot, bool create)
 {
-    if (!slot && create)
-        slot = new W;
+    if (!slot && create) slot = new W;
     return slot;
 }
 

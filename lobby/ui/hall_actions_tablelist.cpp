@@ -17,21 +17,33 @@
 
 // The table list, invitations and the lists the server sends.
 
-void HallActions::masadanayrildi(const QString& body) { f.masaListesi->masadanayrildi(body); }
-void HallActions::masaac(const QString& body, int mode) { f.masaListesi->masaac(body, mode); }
-void HallActions::izleyicisayisi(const QString& body) { f.masaListesi->izleyicisayisi(body); }
-void HallActions::masaoyunculari(const QString& body, int mode) { f.masaListesi->masaoyunculari(body, mode); }
+void HallActions::masadanayrildi(const QString& body)
+{
+    f.masaListesi->masadanayrildi(body);
+}
+void HallActions::masaac(const QString& body, int mode)
+{
+    f.masaListesi->masaac(body, mode);
+}
+void HallActions::izleyicisayisi(const QString& body)
+{
+    f.masaListesi->izleyicisayisi(body);
+}
+void HallActions::masaoyunculari(const QString& body, int mode)
+{
+    f.masaListesi->masaoyunculari(body, mode);
+}
 
 void HallActions::davetgeldi(const QString& body)
 {
     const qsizetype blank = body.indexOf(u' ');
-    if (blank < 0 || Form11::gosteriliyor())
-        return;
+    if (blank < 0 || Form11::gosteriliyor()) return;
     const QString nick = body.left(blank);
     const QString masa = body.mid(blank + 1);
     int table = -1;
     guarded([&] { table = numbers::lead16(masa); });
-    const QString metin = lobby::davetMetni(nick, Module4::masaayaralani(table, 1), f.masaayaral(table));
+    const QString metin =
+        lobby::davetMetni(nick, Module4::masaayaralani(table, 1), f.masaayaral(table));
     Form11::instance()->davetGoster(metin, masa);
 }
 
@@ -40,12 +52,23 @@ void HallActions::yonetimlistesi(const QString& body, int kind)
     Form17* w = Form17::instance();
     w->Label2->setText(kind == 4 ? QStringLiteral("1") : QStringLiteral("0"));
     switch (kind) {
-    case 1: w->oplist(); break;
-    case 3: w->bnlist(); break;
-    case 4: w->sbnlist(); break;
-    case 5: w->onaylist(); break;
-    case 6: w->onaymesaj(); break;
-    default: break;
+    case 1:
+        w->oplist();
+        break;
+    case 3:
+        w->bnlist();
+        break;
+    case 4:
+        w->sbnlist();
+        break;
+    case 5:
+        w->onaylist();
+        break;
+    case 6:
+        w->onaymesaj();
+        break;
+    default:
+        break;
     }
     const lobby::StaffList list = lobby::listeKayitlari(body, kind);
     for (const lobby::ListeKaydi& rec : list.kayitlar) {
@@ -53,18 +76,15 @@ void HallActions::yonetimlistesi(const QString& body, int kind)
         for (int k = 1; k <= 5; ++k)
             w->view2add(rec[size_t(k)], QStringLiteral("sub"), k);
     }
-    if (list.tam)
-        w->show();
+    if (list.tam) w->show();
 }
 
 void HallActions::enlerlistesi(const QString& body, int kind)
 {
     const auto row = lobby::enlerCoz(body);
-    if (!row)
-        return;
+    if (!row) return;
     QTreeWidget* list = kind == 1 ? f.ListView4 : kind == 2 ? f.ListView3 : nullptr;
-    if (!list)
-        return;
+    if (!list) return;
     // Minutes online that do not read as a whole 32-bit number add no row.
     const QString value = kind == 1 ? row->deger : lobby::sureMetni(numbers::whole32(row->deger));
     auto* item = new QTreeWidgetItem(QStringList{row->nick, value});
@@ -75,8 +95,7 @@ void HallActions::enlerlistesi(const QString& body, int kind)
 void HallActions::aktifoyuncular(const QString& body)
 {
     const qsizetype blank = body.indexOf(u' ');
-    if (blank < 0)
-        return;
+    if (blank < 0) return;
     Form15* w = Form15::davetPenceresi();
     w->aktifOyuncuEkle(body.left(blank), body.mid(blank + 1));
     w->davetCercevesiniGoster();

@@ -9,7 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 QPointer<Form11> davetKutusu;
 } // namespace
 
@@ -22,8 +23,7 @@ Form11* Form11::instance(bool create)
 
 void Form11::unload()
 {
-    if (davetKutusu)
-        davetKutusu->close();
+    if (davetKutusu) davetKutusu->close();
 }
 
 bool Form11::gosteriliyor()
@@ -32,8 +32,8 @@ bool Form11::gosteriliyor()
 }
 
 Form11::Form11()
-    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint
-                           | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("Form11"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,8 +76,7 @@ void Form11::Command1_Click(int index)
         Module1::gonder(QStringLiteral("IKABUL ") + Label2->text());
     } else if (index == 2) {
         Module1::gonder(QStringLiteral("davet 1"));
-        if (davetlerKapandi)
-            guarded([] { davetlerKapandi(); });
+        if (davetlerKapandi) guarded([] { davetlerKapandi(); });
     } else if (index != 1) {
         return;
     }
@@ -86,7 +85,6 @@ void Form11::Command1_Click(int index)
 
 void Form11::closeEvent(QCloseEvent* event)
 {
-    if (davetKutusu == this)
-        davetKutusu.clear();
+    if (davetKutusu == this) davetKutusu.clear();
     QWidget::closeEvent(event);
 }

@@ -9,7 +9,8 @@
 class QLabel;
 class QPushButton;
 
-class Form11 : public QWidget {
+class Form11 : public QWidget
+{
     Q_OBJECT
 public:
     // The one pop-up, created on first use when `create`.
@@ -39,5 +40,4 @@ protected:
     // A closed window is forgotten at once: the next use builds a new one even
     // before this one is deleted.
     void closeEvent(QCloseEvent* event) override;
-
 };

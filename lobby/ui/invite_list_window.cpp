@@ -13,7 +13,8 @@
 #include <QPointer>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 QPointer<Form15> davetListesi;
 } // namespace
 
@@ -71,22 +72,22 @@ void Form15::davetCercevesiniGoster()
 void Form15::davetlistesi()
 {
     Form1* lobi = lobbyWindow();
-    if (!lobi)
-        return;
+    if (!lobi) return;
     QTreeWidget* users = lobi->ListView2;
     for (int r = 0; r < users->topLevelItemCount(); ++r) {
         guarded([&] {
             const QTreeWidgetItem* user = users->topLevelItem(r);
             const QString nick = user->text(0);
             const QString masa = user->text(2);
-            if (lobby::fieldNumber(lobi->onlineuserozellik2(nick, 9)) != 0
-                || (masa != u"0" && masa != u"-"))
+            if (lobby::fieldNumber(lobi->onlineuserozellik2(nick, 9)) != 0 ||
+                (masa != u"0" && masa != u"-"))
                 return;
             // The points as a 16-bit number; a value outside that range stays as sent.
             QString puan = user->text(1);
             guarded([&] { puan = QString::number(numbers::whole16(puan)); });
             auto* row = new QTreeWidgetItem(QStringList{nick, puan});
-            row->setIcon(0, imageList2().icon(lobby::fieldNumber(lobi->onlineuserozellik2(nick, 1))));
+            row->setIcon(0,
+                         imageList2().icon(lobby::fieldNumber(lobi->onlineuserozellik2(nick, 1))));
             ListView1->addTopLevelItem(row);
         });
     }
@@ -103,22 +104,18 @@ void Form15::Command1_Click(int index)
         close();
         return;
     }
-    if (index != 0)
-        return;
+    if (index != 0) return;
     QTreeWidgetItem* row = ListView1->currentItem();
-    if (!row)
-        return; // nobody chosen: nothing to send
+    if (!row) return; // nobody chosen: nothing to send
     const QString nick = row->text(0);
     QString id;
-    if (Form1* lobi = lobbyWindow())
-        id = lobi->onlineuserozellik2(nick, 7);
+    if (Form1* lobi = lobbyWindow()) id = lobi->onlineuserozellik2(nick, 7);
     Module1::gonder(QStringLiteral("INVITE ") + id + u' ' + nick);
     delete row;
 }
 
 void Form15::closeEvent(QCloseEvent* event)
 {
-    if (davetListesi == this)
-        davetListesi.clear();
+    if (davetListesi == this) davetListesi.clear();
     QWidget::closeEvent(event);
 }

@@ -11,7 +11,8 @@ class QFrame;
 class QPushButton;
 class QTreeWidget;
 
-class Form15 : public QWidget {
+class Form15 : public QWidget
+{
     Q_OBJECT
 public:
     // banlamaformlari(1): the window, created hidden on first use when `create`.
@@ -29,7 +30,7 @@ public:
     // 0 "Davet Et": invites the selected user and removes the row; 1 "Kapat".
     void Command1_Click(int index);
 
-    QFrame* Frame2 = nullptr;        // "Masaya Davet Et"
+    QFrame* Frame2 = nullptr;         // "Masaya Davet Et"
     QTreeWidget* ListView1 = nullptr; // "Oyuncu Adı", "Puan"
     std::array<QPushButton*, 2> Command1{};
 
@@ -40,5 +41,4 @@ protected:
     // A closed window is forgotten at once: the next use builds a new one even
     // before this one is deleted.
     void closeEvent(QCloseEvent* event) override;
-
 };

@@ -15,7 +15,8 @@
 
 using namespace lobby;
 
-namespace {
+namespace
+{
 
 // Rows and header of the table list are 255 twips (17 pixels) high, so that the
 // fixed grid of seat buttons lines up with the rows.
@@ -23,7 +24,8 @@ constexpr int kSatirPx = 17;
 constexpr int kBaslikPx = 17;
 constexpr int kTwipsPerPixel = 15;
 
-class SatirYuksekligi : public QStyledItemDelegate {
+class SatirYuksekligi : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -38,8 +40,7 @@ QTreeWidgetItem* satirAt(const QTreeWidget* list, int x, int y)
 {
     const int px = x / kTwipsPerPixel;
     const int py = y / kTwipsPerPixel - kBaslikPx;
-    if (px < 0 || px >= list->width() || py < 0)
-        return nullptr;
+    if (px < 0 || px >= list->width() || py < 0) return nullptr;
     return list->topLevelItem(ustSatir(list) + py / kSatirPx);
 }
 
@@ -94,30 +95,27 @@ int16_t Form1::oyunaotur(int x, int y)
 {
     const QTreeWidgetItem* row = satirAt(ListView1, x, y);
     int16_t table = 0;
-    if (row)
-        guarded([&] { table = masaNo(row); });
+    if (row) guarded([&] { table = masaNo(row); });
     return table;
 }
 
 void Form1::Command5_Click(int index)
 {
-    if (index < 0 || index >= int(Command5.size()))
-        return;
+    if (index < 0 || index >= int(Command5.size())) return;
     const int p = index / 5;
     const int c = index % 5;
     const QTreeWidgetItem* row = satirAt(ListView1, 855, 400 + 250 * p);
-    if (!row)
-        return; // no table under the button: nothing to join
+    if (!row) return; // no table under the button: nothing to join
     const int16_t table = masaNo(row);
-    const QString command = c == 4 ? QStringLiteral("WATCH ") : QStringLiteral("JOIN %1 ").arg(c + 1);
+    const QString command =
+        c == 4 ? QStringLiteral("WATCH ") : QStringLiteral("JOIN %1 ").arg(c + 1);
     Module1::gonder(command + QString::number(table));
 }
 
 void Form1::Timer5_Timer()
 {
     const QTreeWidgetItem* row = satirAt(ListView1, 885, 450);
-    if (!row)
-        return;
+    if (!row) return;
     const int16_t table = masaNo(row);
     if (table != ustmasano) {
         ustmasano = table;
@@ -138,8 +136,7 @@ void Form1::butonduzenle()
     int top = -1;
     for (int r = 0; r < count && top < 0; ++r)
         guarded([&] {
-            if (masaNo(ListView1->topLevelItem(r)) == ustmasano)
-                top = r;
+            if (masaNo(ListView1->topLevelItem(r)) == ustmasano) top = r;
         });
     if (count > 0 && top < 0)
         return; // the top row is not known yet: the next watch tick lays the grid

@@ -20,7 +20,8 @@
 
 using namespace lobby::ui;
 
-namespace {
+namespace
+{
 QPointer<Form3> theDialog;
 } // namespace
 
@@ -49,8 +50,7 @@ Form3* Form3::masaAyarlari(int table, bool sahibi)
     d->show();
     d->state_.mode = QStringLiteral("2");
     d->ayarlar2(table);
-    if (!sahibi)
-        d->kilitle();
+    if (!sahibi) d->kilitle();
     d->goster();
     return d;
 }
@@ -123,7 +123,8 @@ Form3::Form3() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     frame2->setGeometry(px(3540), px(2760), px(3540), px(2520));
     Check3 = kutu(frame2, "Check3", 2, QStringLiteral("Sohbet Açık"), 120, 300, 3000);
     Check4 = kutu(frame2, "Check4", 3, QStringLiteral("İzleyiciye Açık"), 120, 660, 3000);
-    Check5 = kutu(frame2, "Check5", 4, QStringLiteral("Oynamak için davet gerekli"), 120, 1020, 3000);
+    Check5 =
+        kutu(frame2, "Check5", 4, QStringLiteral("Oynamak için davet gerekli"), 120, 1020, 3000);
     Command1 = new QPushButton(QStringLiteral("Tamam"), frame2);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px(240), px(1800), px(1400), px(420));
@@ -171,8 +172,7 @@ void Form3::goster()
     Label2->setText(s.mode);
     {
         const QSignalBlocker block(Text1);
-        if (Text1->text() != s.name)
-            Text1->setText(s.name);
+        if (Text1->text() != s.name) Text1->setText(s.name);
         Text1->setEnabled(s.nameEnabled);
     }
     options_->setExclusive(false);
@@ -185,9 +185,15 @@ void Form3::goster()
     }
     options_->setExclusive(true);
 
-    const std::array<std::tuple<QCheckBox*, const lobby::Kutu*, int>, 8> boxes = {{
-        {Check1, &s.check1, 0}, {Check2, &s.check2, 1}, {Check3, &s.check3, 2}, {Check4, &s.check4, 3},
-        {Check5, &s.check5, 4}, {Check6, &s.check6, 5}, {Check7, &s.check7, 6}, {Check8, &s.check8, 7}}};
+    const std::array<std::tuple<QCheckBox*, const lobby::Kutu*, int>, 8> boxes = {
+        {{Check1, &s.check1, 0},
+         {Check2, &s.check2, 1},
+         {Check3, &s.check3, 2},
+         {Check4, &s.check4, 3},
+         {Check5, &s.check5, 4},
+         {Check6, &s.check6, 5},
+         {Check7, &s.check7, 6},
+         {Check8, &s.check8, 7}}};
     for (auto [widget, kutu, label] : boxes) {
         const QSignalBlocker block(widget);
         widget->setChecked(kutu->checked);
@@ -237,14 +243,19 @@ void Form3::gonder(const QString& anahtar)
 {
     const auto request = state_.istek(anahtar, Module1::state().salonayarlari);
     goster();
-    if (!request)
-        return; // refused: the caption says why, the window stays open
+    if (!request) return; // refused: the caption says why, the window stays open
     Module1::gonder(*request);
     close();
 }
 
-void Form3::ayarlar() { gonder(QStringLiteral("OPEN ")); }
-void Form3::ayarlar1() { gonder(QStringLiteral("MOPEN ")); }
+void Form3::ayarlar()
+{
+    gonder(QStringLiteral("OPEN "));
+}
+void Form3::ayarlar1()
+{
+    gonder(QStringLiteral("MOPEN "));
+}
 
 void Form3::Command1_Click()
 {
@@ -256,7 +267,6 @@ void Form3::Command1_Click()
 
 void Form3::closeEvent(QCloseEvent* event)
 {
-    if (theDialog == this)
-        theDialog.clear();
+    if (theDialog == this) theDialog.clear();
     QWidget::closeEvent(event);
 }

@@ -18,7 +18,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class Form3 : public QWidget {
+class Form3 : public QWidget
+{
     Q_OBJECT
 public:
     // The one dialog, created (loaded) on first use when `create`.
@@ -48,7 +49,7 @@ public:
               *Check5 = nullptr, *Check6 = nullptr, *Check7 = nullptr, *Check8 = nullptr;
     std::array<QLabel*, 10> Label1{}; // labels beside the boxes and the hands list
     QComboBox* Combo1 = nullptr;
-    QLabel* Label2 = nullptr; // hidden mode
+    QLabel* Label2 = nullptr;        // hidden mode
     QPushButton* Command1 = nullptr; // "Tamam"
     QPushButton* Command2 = nullptr; // "İptal"
 

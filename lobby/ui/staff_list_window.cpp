@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 QPointer<Form17> theWindow;
 } // namespace
 
@@ -143,7 +144,6 @@ void Form17::onaymesaj()
 
 void Form17::closeEvent(QCloseEvent* event)
 {
-    if (theWindow == this)
-        theWindow.clear();
+    if (theWindow == this) theWindow.clear();
     QWidget::closeEvent(event);
 }

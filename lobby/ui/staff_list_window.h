@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-class Form17 : public QWidget {
+class Form17 : public QWidget
+{
     Q_OBJECT
 public:
     // The one window; created hidden on first use when `create`.
@@ -28,8 +29,8 @@ public:
     void onaymesaj();
 
     QTreeWidget* ListView1 = nullptr;
-    QLabel* Label2 = nullptr;     // hidden: "0" removes bans by nick, "1" by id
-    QLabel* Label1_2 = nullptr;   // "Ban Kaldır"
+    QLabel* Label2 = nullptr;        // hidden: "0" removes bans by nick, "1" by id
+    QLabel* Label1_2 = nullptr;      // "Ban Kaldır"
     QPushButton* Command1 = nullptr; // "Yonetici İptal"
     QPushButton* Command2 = nullptr; // "Kapat"
     std::array<QPushButton*, 2> Command3{};

@@ -14,10 +14,17 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace lobby {
+namespace lobby
+{
 
 // Columns of a table-list row.
-enum MasaSutunu { IsimSutunu = 0, AyarSutunu = 1, NoSutunu = 2, IlkKoltukSutunu = 3, IzleSutunu = 7 };
+enum MasaSutunu {
+    IsimSutunu = 0,
+    AyarSutunu = 1,
+    NoSutunu = 2,
+    IlkKoltukSutunu = 3,
+    IzleSutunu = 7
+};
 
 // Removes the lines of `nick` and "@" + `nick` from the player list of table
 // `table`'s open window (the tile-table window when `tile`). Installed by the table
@@ -30,7 +37,8 @@ extern std::function<void(int16_t table, bool tile, const QString& nick)> oyuncu
 
 } // namespace lobby
 
-class Form1::MasaListesi : public QObject {
+class Form1::MasaListesi : public QObject
+{
 public:
     explicit MasaListesi(Form1& lobby);
 

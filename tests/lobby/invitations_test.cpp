@@ -24,20 +24,19 @@ TEST(InvitationText, DescribesTheTable)
     for (const Case& c : cases) {
         const QString text = lobby::davetMetni(QStringLiteral("kaptan"), QStringLiteral("Akşam"),
                                                QString::fromUtf8(c.record));
-        EXPECT_EQ(text, QStringLiteral("kaptan oyuncusu sizi Akşam masasına davet ediyor.\r\n")
-                            + QString::fromUtf8(c.secondLine))
+        EXPECT_EQ(text, QStringLiteral("kaptan oyuncusu sizi Akşam masasına davet ediyor.\r\n") +
+                            QString::fromUtf8(c.secondLine))
             << c.record;
     }
 }
 
-class InvitationTest : public TablesLobbyTest {
+class InvitationTest : public TablesLobbyTest
+{
 protected:
     void TearDown() override
     {
-        if (Form11* w = Form11::instance(false))
-            delete w;
-        if (Form15* w = Form15::davetPenceresi(false))
-            delete w;
+        if (Form11* w = Form11::instance(false)) delete w;
+        if (Form15* w = Form15::davetPenceresi(false)) delete w;
         TablesLobbyTest::TearDown();
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -54,8 +53,9 @@ TEST_F(InvitationTest, PopupShowsTextAndAcceptSendsTableTextUnchanged)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Davet"));
     EXPECT_EQ(w->Label2->text(), QStringLiteral("007"));
     EXPECT_EQ(w->Label1_0->textFormat(), Qt::PlainText);
-    EXPECT_EQ(w->Label1_0->text(), QStringLiteral("kaptan oyuncusu sizi <b>Akşam</b> masasına davet ediyor.\r\n"
-                                                  "Oyuna Davet( 101 Oyunu, 9 El,Eşli )"));
+    EXPECT_EQ(w->Label1_0->text(),
+              QStringLiteral("kaptan oyuncusu sizi <b>Akşam</b> masasına davet ediyor.\r\n"
+                             "Oyuna Davet( 101 Oyunu, 9 El,Eşli )"));
 
     // A second invitation while the first is shown is dropped.
     feed(QStringLiteral("INVITE baska 9"));
@@ -81,9 +81,14 @@ TEST_F(InvitationTest, RefuseSendsNothingCloseInvitationsSendsDavet)
 
     feed(QStringLiteral("INVITE a 3"));
     Form11::instance(false)->Command1[1]->click();
-    settle();
     EXPECT_FALSE(Form11::gosteriliyor());
-    feed(QStringLiteral("INVITE a 3"));
+    // An invitation right after a close shows in a new pop-up, even before the
+    // closed one is deleted.
+    feed(QStringLiteral("INVITE a 4"));
+    ASSERT_TRUE(Form11::gosteriliyor());
+    settle();
+    ASSERT_TRUE(Form11::gosteriliyor());
+    EXPECT_EQ(Form11::instance(false)->Label2->text(), QStringLiteral("4"));
     Form11::instance(false)->Command1[2]->click();
     settle();
     feed(QStringLiteral("INVITE-without-blank"));
@@ -106,7 +111,8 @@ TEST_F(InvitationTest, InviteListHoldsFreeUsersAndInvitesOnce)
     ASSERT_EQ(w->ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("serbest"));
     EXPECT_EQ(w->ListView1->topLevelItem(0)->text(1), QStringLiteral("1500"));
-    EXPECT_EQ(w->ListView1->topLevelItem(1)->text(1), QStringLiteral("99999")); // beyond 16 bits: as sent
+    EXPECT_EQ(w->ListView1->topLevelItem(1)->text(1),
+              QStringLiteral("99999")); // beyond 16 bits: as sent
 
     w->Command1[0]->click(); // nothing chosen: nothing sent
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));

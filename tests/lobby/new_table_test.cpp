@@ -15,7 +15,8 @@
 
 using lobby::YeniMasa;
 
-namespace {
+namespace
+{
 
 // Every game, both partner modes and every hand count allowed.
 const QString herseyAcik = QStringLiteral("1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
@@ -40,39 +41,86 @@ TEST(NewTableRules, RequestsForCombinationsOfOptions)
     const Case cases[] = {
         {"fresh dialog", [](YeniMasa&) {}, "OPEN 101 Oyunu,5,1,1,0,0,8,1,0,0"},
         {"Okey, third entry keeps the name",
-         [](YeniMasa& d) { d.oyunSec(8); d.elSec(2); }, "OPEN 101 Oyunu,20,1,1,0,0,9,1,0,0"},
+         [](YeniMasa& d) {
+             d.oyunSec(8);
+             d.elSec(2);
+         },
+         "OPEN 101 Oyunu,20,1,1,0,0,9,1,0,0"},
         {"Tavla, no entry", [](YeniMasa& d) { d.oyunSec(11); }, "OPEN Tavla,3,1,1,0,0,12,0,0,0"},
-        {"Tavla, fourth entry", [](YeniMasa& d) { d.oyunSec(11); d.elSec(3); }, "OPEN Tavla,9,1,1,0,0,12,0,0,0"},
-        {"Banko, fourth entry", [](YeniMasa& d) { d.oyunSec(10); d.elSec(3); },
+        {"Tavla, fourth entry",
+         [](YeniMasa& d) {
+             d.oyunSec(11);
+             d.elSec(3);
+         },
+         "OPEN Tavla,9,1,1,0,0,12,0,0,0"},
+        {"Banko, fourth entry",
+         [](YeniMasa& d) {
+             d.oyunSec(10);
+             d.elSec(3);
+         },
          "OPEN KDVli Okey (Banko),11,1,1,0,0,11,1,0,0"},
-        {"101 with pot", [](YeniMasa& d) { d.oyunSec(13); }, "OPEN 101 Oyunu (Çanak),5,1,1,0,0,8,1,1,0"},
-        {"Okey with pot", [](YeniMasa& d) { d.oyunSec(14); d.elSec(3); }, "OPEN 101 Oyunu,30,1,1,0,0,9,1,1,0"},
+        {"101 with pot", [](YeniMasa& d) { d.oyunSec(13); },
+         "OPEN 101 Oyunu (Çanak),5,1,1,0,0,8,1,1,0"},
+        {"Okey with pot",
+         [](YeniMasa& d) {
+             d.oyunSec(14);
+             d.elSec(3);
+         },
+         "OPEN 101 Oyunu,30,1,1,0,0,9,1,1,0"},
         {"King with partners, 7 hands",
-         [](YeniMasa& d) { d.oyunSec(5); d.check2.checked = true; d.elSec(1); }, "OPEN King,7,1,1,1,0,6,1,0,0"},
+         [](YeniMasa& d) {
+             d.oyunSec(5);
+             d.check2.checked = true;
+             d.elSec(1);
+         },
+         "OPEN King,7,1,1,1,0,6,1,0,0"},
         {"Pelvat (300-200) takes no partners",
-         [](YeniMasa& d) { d.check2.checked = true; d.oyunSec(1); }, "OPEN Pelvat (300-200),5,1,1,0,0,2,1,0,0"},
+         [](YeniMasa& d) {
+             d.check2.checked = true;
+             d.oyunSec(1);
+         },
+         "OPEN Pelvat (300-200),5,1,1,0,0,2,1,0,0"},
         {"Batak by invitation, chat and watchers closed",
-         [](YeniMasa& d) { d.oyunSec(2); d.check3.checked = false; d.check4.checked = false; d.check5.checked = true; },
+         [](YeniMasa& d) {
+             d.oyunSec(2);
+             d.check3.checked = false;
+             d.check4.checked = false;
+             d.check5.checked = true;
+         },
          "OPEN Batak,5,0,0,0,1,3,1,0,0"},
-        {"101 tournament", [](YeniMasa& d) { d.turnuvaSec(true); }, "OPEN 101 Oyunu,11,1,1,0,0,8,1,0,1"},
-        {"101 without penalty", [](YeniMasa& d) { d.check1.checked = false; }, "OPEN 101 Oyunu,5,1,1,0,0,8,0,0,0"},
-        {"Domino", [](YeniMasa& d) { d.oyunSec(12); d.elSec(2); }, "OPEN Domino,9,1,1,0,0,13,1,0,0"},
-        {"name of blanks", [](YeniMasa& d) { d.name = QStringLiteral("   "); }, "OPEN Yeni Masa,5,1,1,0,0,8,1,0,0"},
-        {"name with commas", [](YeniMasa& d) { d.name = QStringLiteral("a,b, c"); }, "OPEN ab c,5,1,1,0,0,8,1,0,0"},
-        {"name of commas only", [](YeniMasa& d) { d.name = QStringLiteral(",,"); }, "OPEN Yeni Masa,5,1,1,0,0,8,1,0,0"},
+        {"101 tournament", [](YeniMasa& d) { d.turnuvaSec(true); },
+         "OPEN 101 Oyunu,11,1,1,0,0,8,1,0,1"},
+        {"101 without penalty", [](YeniMasa& d) { d.check1.checked = false; },
+         "OPEN 101 Oyunu,5,1,1,0,0,8,0,0,0"},
+        {"Domino",
+         [](YeniMasa& d) {
+             d.oyunSec(12);
+             d.elSec(2);
+         },
+         "OPEN Domino,9,1,1,0,0,13,1,0,0"},
+        {"name of blanks", [](YeniMasa& d) { d.name = QStringLiteral("   "); },
+         "OPEN Yeni Masa,5,1,1,0,0,8,1,0,0"},
+        {"name with commas", [](YeniMasa& d) { d.name = QStringLiteral("a,b, c"); },
+         "OPEN ab c,5,1,1,0,0,8,1,0,0"},
+        {"name of commas only", [](YeniMasa& d) { d.name = QStringLiteral(",,"); },
+         "OPEN Yeni Masa,5,1,1,0,0,8,1,0,0"},
         {"name with terminator and separator",
-         [](YeniMasa& d) { d.name = QStringLiteral("a") + QChar(0xFA) + QChar(0xFF) + QStringLiteral("b"); },
+         [](YeniMasa& d) {
+             d.name = QStringLiteral("a") + QChar(0xFA) + QChar(0xFF) + QStringLiteral("b");
+         },
          "OPEN ab,5,1,1,0,0,8,1,0,0"},
     };
     for (const Case& c : cases) {
         YeniMasa d;
         c.choose(d);
-        EXPECT_EQ(d.istek(QStringLiteral("OPEN "), herseyAcik), QString::fromUtf8(c.request)) << c.what;
+        EXPECT_EQ(d.istek(QStringLiteral("OPEN "), herseyAcik), QString::fromUtf8(c.request))
+            << c.what;
     }
     YeniMasa d;
     d.oyunSec(2);
     d.name = QStringLiteral("x,y");
-    EXPECT_EQ(d.istek(QStringLiteral("MOPEN "), herseyAcik), QStringLiteral("MOPEN xy,5,1,1,0,0,3,1,0,0"));
+    EXPECT_EQ(d.istek(QStringLiteral("MOPEN "), herseyAcik),
+              QStringLiteral("MOPEN xy,5,1,1,0,0,3,1,0,0"));
 }
 
 TEST(NewTableRules, RefusalCaptionsAgainstTheHallList)
@@ -84,17 +132,35 @@ TEST(NewTableRules, RefusalCaptionsAgainstTheHallList)
     };
     const Case cases[] = {
         {QString(), [](YeniMasa&) {}, "Bu salonda eşsiz oyunu oynanmamaktadır."},
-        {QString(), [](YeniMasa& d) { d.oyunSec(5); d.check2.checked = true; }, "Bu salonda eşli oyunu oynanmamaktadır."},
-        {yasak(1), [](YeniMasa& d) { d.oyunSec(5); d.check2.checked = true; }, "Bu salonda eşli oyunu oynanmamaktadır."},
+        {QString(),
+         [](YeniMasa& d) {
+             d.oyunSec(5);
+             d.check2.checked = true;
+         },
+         "Bu salonda eşli oyunu oynanmamaktadır."},
+        {yasak(1),
+         [](YeniMasa& d) {
+             d.oyunSec(5);
+             d.check2.checked = true;
+         },
+         "Bu salonda eşli oyunu oynanmamaktadır."},
         {yasak(3), [](YeniMasa& d) { d.elSec(1); }, "Bu salonda 7 ellik oyunu oynanmamaktadır."},
-        {yasak(5), [](YeniMasa& d) { d.turnuvaSec(true); }, "Bu salonda 11 ellik oyunu oynanmamaktadır."},
-        {yasak(2), [](YeniMasa& d) { d.oyunSec(11); d.elSec(1); }, "Bu salonda 5 ellik oyunu oynanmamaktadır."},
+        {yasak(5), [](YeniMasa& d) { d.turnuvaSec(true); },
+         "Bu salonda 11 ellik oyunu oynanmamaktadır."},
+        {yasak(2),
+         [](YeniMasa& d) {
+             d.oyunSec(11);
+             d.elSec(1);
+         },
+         "Bu salonda 5 ellik oyunu oynanmamaktadır."},
         {yasak(2), [](YeniMasa& d) { d.oyunSec(8); }, "Bu salonda 5 ellik oyunu oynanmamaktadır."},
-        {yasak(13), [](YeniMasa& d) { d.oyunSec(13); }, "Bu salonda 101 Oyunu oyunu oynanmamaktadır."},
+        {yasak(13), [](YeniMasa& d) { d.oyunSec(13); },
+         "Bu salonda 101 Oyunu oyunu oynanmamaktadır."},
         {yasak(14), [](YeniMasa& d) { d.oyunSec(14); }, "Bu salonda Okey oyunu oynanmamaktadır."},
         {yasak(18), [](YeniMasa& d) { d.oyunSec(12); }, "Bu salonda Domino oyunu oynanmamaktadır."},
         {QStringLiteral("1,1"), [](YeniMasa&) {}, "Bu salonda 5 ellik oyunu oynanmamaktadır."},
-        {QStringLiteral("1,1,1,1,1,1"), [](YeniMasa&) {}, "Bu salonda 101 Oyunu oyunu oynanmamaktadır."},
+        {QStringLiteral("1,1,1,1,1,1"), [](YeniMasa&) {},
+         "Bu salonda 101 Oyunu oyunu oynanmamaktadır."},
     };
     for (const Case& c : cases) {
         YeniMasa d;
@@ -167,7 +233,8 @@ TEST(NewTableRules, PreloadAndReadOnlyView)
     EXPECT_TRUE(d.check2.checked);
     EXPECT_TRUE(d.check5.checked);
     EXPECT_EQ(d.comboIndex, 1);
-    EXPECT_EQ(d.istek(QStringLiteral("MOPEN "), herseyAcik), QStringLiteral("MOPEN Akşam,7,0,1,1,1,6,1,0,0"));
+    EXPECT_EQ(d.istek(QStringLiteral("MOPEN "), herseyAcik),
+              QStringLiteral("MOPEN Akşam,7,0,1,1,1,6,1,0,0"));
 
     YeniMasa domino;
     domino.ayarlar2(QStringLiteral("Taşlar,20,1,1,0,0,2,13,0,0,1,"));
@@ -188,7 +255,8 @@ TEST(NewTableRules, PreloadAndReadOnlyView)
     EXPECT_EQ(none.name, QStringLiteral("101 Oyunu"));
 }
 
-class NewTableWindowTest : public TablesLobbyTest {
+class NewTableWindowTest : public TablesLobbyTest
+{
 protected:
     void TearDown() override
     {

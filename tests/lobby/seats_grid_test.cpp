@@ -5,25 +5,28 @@
 #include <QScrollBar>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 // Buttons of a button row that are not hidden, by column.
 QList<int> shown(Form1& f, int p)
 {
     QList<int> out;
     for (int c = 0; c < 5; ++c)
-        if (!f.Command5[size_t(5 * p + c)]->isHidden())
-            out << c;
+        if (!f.Command5[size_t(5 * p + c)]->isHidden()) out << c;
     return out;
 }
 
 } // namespace
 
-class SeatGridTest : public TablesLobbyTest {
+class SeatGridTest : public TablesLobbyTest
+{
 protected:
     void openTable(int n, const QString& seats, const char* invite = "0")
     {
-        feed(QStringLiteral("OPEN %1 M%1,5,1,1,0,%2,1,3,0,0,0 %1 %3").arg(n).arg(QLatin1String(invite), seats));
+        feed(QStringLiteral("OPEN %1 M%1,5,1,1,0,%2,1,3,0,0,0 %1 %3")
+                 .arg(n)
+                 .arg(QLatin1String(invite), seats));
     }
     void click(int index) { f->Command5[size_t(index)]->click(); }
 };

@@ -8,10 +8,14 @@
 
 #include <QLabel>
 
-namespace {
+namespace
+{
 
 // Fields joined by the byte 0xFF.
-QString ff(const QStringList& fields) { return fields.join(QChar(0xFF)); }
+QString ff(const QStringList& fields)
+{
+    return fields.join(QChar(0xFF));
+}
 
 } // namespace
 
@@ -23,7 +27,8 @@ TEST(StaffListRecords, LayoutAndFaults)
     ASSERT_EQ(one.kayitlar.size(), 1u);
     EXPECT_EQ(one.kayitlar[0][5], QStringLiteral("5"));
 
-    const auto two = listeKayitlari(ff({"a", "1", "2", "3", "4", "5", "b", "6", "7", "8", "9", "x y"}), 0);
+    const auto two =
+        listeKayitlari(ff({"a", "1", "2", "3", "4", "5", "b", "6", "7", "8", "9", "x y"}), 0);
     EXPECT_TRUE(two.tam);
     ASSERT_EQ(two.kayitlar.size(), 2u);
     EXPECT_EQ(two.kayitlar[1][0], QStringLiteral("b"));
@@ -47,10 +52,10 @@ TEST(StaffListRecords, LayoutAndFaults)
 
 TEST(StaffListRecords, OperatorLevels)
 {
-    const auto list = lobby::listeKayitlari(
-        ff({"a", "2", "-", "v", "", "", "b", "5", "-", "v", "", "", "c", "0", "-", "v", "", "",
-            "d", "0", "-", "v", "", ""}),
-        1);
+    const auto list =
+        lobby::listeKayitlari(ff({"a", "2", "-", "v", "", "", "b", "5", "-", "v", "", "",
+                                  "c", "0", "-", "v", "", "", "d", "0", "-", "v", "", ""}),
+                              1);
     EXPECT_TRUE(list.tam);
     ASSERT_EQ(list.kayitlar.size(), 3u); // the last record, level 0, adds no row
     EXPECT_EQ(list.kayitlar[0][1], QStringLiteral("Op"));
@@ -69,7 +74,10 @@ TEST(TopLists, RowsAndOnlineTime)
     struct Case {
         int32_t minutes;
         const char* text;
-    } cases[] = {{59, "0 Gün,0 S,59 Dk"}, {1440, "1 Gün,0 S,0 Dk"}, {1530, "1 Gün,1 S,30 Dk"}, {0, "0 Gün,0 S,0 Dk"}};
+    } cases[] = {{59, "0 Gün,0 S,59 Dk"},
+                 {1440, "1 Gün,0 S,0 Dk"},
+                 {1530, "1 Gün,1 S,30 Dk"},
+                 {0, "0 Gün,0 S,0 Dk"}};
     for (const Case& c : cases)
         EXPECT_EQ(lobby::sureMetni(c.minutes), QString::fromUtf8(c.text));
 
@@ -82,13 +90,13 @@ TEST(TopLists, RowsAndOnlineTime)
     EXPECT_FALSE(lobby::enlerCoz(u"3kaptan"));
 }
 
-class ServerListTest : public TablesLobbyTest {
+class ServerListTest : public TablesLobbyTest
+{
 protected:
     void TearDown() override
     {
         Form17::unload();
-        if (Form15* w = Form15::davetPenceresi(false))
-            delete w;
+        if (Form15* w = Form15::davetPenceresi(false)) delete w;
         TablesLobbyTest::TearDown();
     }
 };

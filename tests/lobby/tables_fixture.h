@@ -17,11 +17,15 @@
 #include <ostream>
 
 // Readable texts in failure messages.
-static inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Installs a link connected to a local peer, so that Module1::gonder's bytes can be
 // read back as messages.
-class TablesWireCapture {
+class TablesWireCapture
+{
 public:
     TablesWireCapture() : link_([](const QString&) {})
     {
@@ -31,8 +35,7 @@ public:
         t.start();
         while ((!peer_ || !link_.isConnected()) && t.elapsed() < 3000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (!peer_ && server_.hasPendingConnections())
-                peer_ = server_.nextPendingConnection();
+            if (!peer_ && server_.hasPendingConnections()) peer_ = server_.nextPendingConnection();
         }
         previous_ = Module1::link();
         Module1::installLink(&link_);
@@ -50,8 +53,7 @@ public:
             bytes += peer_->readAll();
         QStringList out;
         for (const QByteArray& part : bytes.split(wire::mesajsonuByte))
-            if (!part.isEmpty())
-                out << wire::decode(part);
+            if (!part.isEmpty()) out << wire::decode(part);
         return out;
     }
 
@@ -63,7 +65,8 @@ private:
 };
 
 // A lobby window that stays hidden, fed through its dispatcher.
-class TablesLobbyTest : public ::testing::Test {
+class TablesLobbyTest : public ::testing::Test
+{
 protected:
     void SetUp() override { f = std::make_unique<Form1>(); }
     void TearDown() override { f.reset(); }

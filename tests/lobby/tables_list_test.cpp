@@ -10,9 +10,13 @@
 #include <QScrollBar>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
-QString open(const char* rest) { return QStringLiteral("OPEN ") + QString::fromUtf8(rest); }
+QString open(const char* rest)
+{
+    return QStringLiteral("OPEN ") + QString::fromUtf8(rest);
+}
 
 } // namespace
 
@@ -23,7 +27,8 @@ TEST_F(TablesLobbyTest, OpenWithOwnerAndFreeSeats)
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(texts(0), (QStringList{"Akşam Masası", "7 EL,Eşli", "12", "ali", "", "", "", "0"}));
     EXPECT_EQ(Module1::tableState().koltukdizisi[12], QStringLiteral("@ali - - -"));
-    EXPECT_EQ(lobby::tableRecords().masaayaral(12), QStringLiteral("Akşam Masası,7,1,1,1,0,1,6,0,0,0,"));
+    EXPECT_EQ(lobby::tableRecords().masaayaral(12),
+              QStringLiteral("Akşam Masası,7,1,1,1,0,1,6,0,0,0,"));
     EXPECT_EQ(f->ListView2->topLevelItem(0)->text(2), QStringLiteral("12"));
     // Not online (the user table has no such nick): the row is not bold.
     EXPECT_FALSE(row(0)->font(0).bold());
@@ -39,7 +44,8 @@ TEST_F(TablesLobbyTest, InvitationOnlyTableShowsDavetli)
 TEST_F(TablesLobbyTest, OpenWithoutTableNumberChangesNothing)
 {
     lobby::tableRecords().masaayar(0, QStringLiteral("kept,"));
-    for (const char* body : {"0 X,5,1,1,0,0,1,3,0,0,0 0 @a - - -", "x X,5,1,1,0,0,1,3,0,0,0 x @a - - -"})
+    for (const char* body :
+         {"0 X,5,1,1,0,0,1,3,0,0,0 0 @a - - -", "x X,5,1,1,0,0,1,3,0,0,0 x @a - - -"})
         feed(open(body));
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(lobby::tableRecords().masaayaral(0), QStringLiteral("kept,"));

@@ -77,13 +77,13 @@ TEST(TableListRules, SeatAndRowIcons)
         int userIcon;
         int icon;
     } cases[] = {
-        {"a", 1, 33},  {"a", 9, 33},  {"a", 55, 33}, {"a", 2, 34},  {"a", 56, 34},
-        {"a", 11, 35}, {"a", 13, 35}, {"a", 12, 36}, {"a", 14, 36}, {"a", 0, 13},
-        {"a", 15, 15}, {"a", 60, 60}, {"(Gömü)", 0, 17}, {"(gömü)", 5, 17},
-        {"(TAVLA)", 0, 16},
+        {"a", 1, 33},  {"a", 9, 33},  {"a", 55, 33},     {"a", 2, 34},      {"a", 56, 34},
+        {"a", 11, 35}, {"a", 13, 35}, {"a", 12, 36},     {"a", 14, 36},     {"a", 0, 13},
+        {"a", 15, 15}, {"a", 60, 60}, {"(Gömü)", 0, 17}, {"(gömü)", 5, 17}, {"(TAVLA)", 0, 16},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(koltukIkonu(QString::fromUtf8(c.nick), c.userIcon), c.icon) << c.nick << c.userIcon;
+        EXPECT_EQ(koltukIkonu(QString::fromUtf8(c.nick), c.userIcon), c.icon)
+            << c.nick << c.userIcon;
 
     const int plain[] = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 37, 38, 57};
     const int gold[] = {43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 58};
