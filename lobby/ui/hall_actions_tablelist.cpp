@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QTreeWidget>
+#include <map>
 
 // The table list, invitations and the lists the server sends.
 
@@ -51,25 +52,13 @@ void HallActions::yonetimlistesi(const QString& body, int kind)
 {
     Form17* w = Form17::instance();
     w->Label2->setText(kind == 4 ? QStringLiteral("1") : QStringLiteral("0"));
-    switch (kind) {
-    case 1:
-        w->oplist();
-        break;
-    case 3:
-        w->bnlist();
-        break;
-    case 4:
-        w->sbnlist();
-        break;
-    case 5:
-        w->onaylist();
-        break;
-    case 6:
-        w->onaymesaj();
-        break;
-    default:
-        break;
-    }
+    // The window's set-up for each kind of list; kind 0 keeps what the window has.
+    static const std::map<int, void (Form17::*)()> loaders = {{1, &Form17::oplist},
+                                                              {3, &Form17::bnlist},
+                                                              {4, &Form17::sbnlist},
+                                                              {5, &Form17::onaylist},
+                                                              {6, &Form17::onaymesaj}};
+    if (const auto loader = loaders.find(kind); loader != loaders.end()) (w->*loader->second)();
     const lobby::StaffList list = lobby::listeKayitlari(body, kind);
     for (const lobby::ListeKaydi& rec : list.kayitlar) {
         w->view2add(rec[0], QStringLiteral("add"), 0);
