@@ -133,7 +133,13 @@ void Form1::Timer7_Timer()
 void Form1::butonduzenle()
 {
     const int count = ListView1->topLevelItemCount();
+    // The top visible row when it holds that number (a number can have two rows),
+    // else the first row that does.
     int top = -1;
+    if (const QTreeWidgetItem* visible = ListView1->topLevelItem(ustSatir(ListView1)))
+        guarded([&] {
+            if (masaNo(visible) == ustmasano) top = ustSatir(ListView1);
+        });
     for (int r = 0; r < count && top < 0; ++r)
         guarded([&] {
             if (masaNo(ListView1->topLevelItem(r)) == ustmasano) top = r;

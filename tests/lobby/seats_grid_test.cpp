@@ -126,6 +126,20 @@ TEST_F(SeatGridTest, RowsLeavingRelayTheGridAtOnce)
     EXPECT_TRUE(shown(*f, 1).isEmpty());
 }
 
+TEST_F(SeatGridTest, GridFollowsTheVisibleRowOfARepeatedNumber)
+{
+    openTable(95, QStringLiteral("@a - - -"));
+    openTable(95, QStringLiteral("@a b - -")); // a second row; the update reaches the first
+    QScrollBar* bar = list()->verticalScrollBar();
+    bar->setRange(0, 1);
+    bar->setValue(1);
+    f->Timer5_Timer();
+    EXPECT_EQ(f->ustmasano, 95);
+    f->butonduzenle();
+    EXPECT_EQ(shown(*f, 0), (QList<int>{0, 1, 2, 3, 4})); // the second row, seats untouched
+    EXPECT_TRUE(shown(*f, 1).isEmpty());
+}
+
 TEST_F(SeatGridTest, LastTableLeavingHidesTheFirstButtonRow)
 {
     openTable(93, QStringLiteral("@a - - -"));
