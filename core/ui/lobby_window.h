@@ -168,6 +168,17 @@ public:
     QString masaayaral(int table);
     QTimer* Timer5 = nullptr; // seat-button layout, 100 ms
     QTimer* Timer7 = nullptr; // one-shot, 500 ms
+    class MasaListesi; // the table list's rows by table number (table_list_view.h)
+    MasaListesi* masaListesi = nullptr;
+    int16_t ustmasano = 0;    // table number of the row last seen at the list's top
+    void Command5_Click(int index);
+    // Table number of the list row at (x, y) twips of the list, 0 when none.
+    int16_t oyunaotur(int x, int y);
+    void Timer5_Timer();
+    void Timer7_Timer();
+    void butonduzenle();
+    // After rows left the list: takes the top row's number again and re-lays the grid.
+    void butonlariYenile();
 
 
 

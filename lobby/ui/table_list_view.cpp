@@ -1,0 +1,241 @@
+// Form1's table list: rows by table number and the table messages' handlers.
+#include "lobby/ui/table_list_view.h"
+
+#include "core/numbers.h"
+#include "core/step_failure.h"
+#include "core/ui/hall_actions.h"
+#include "lobby/table_list_rules.h"
+#include "lobby/table_records.h"
+#include "lobby/ui/image_list.h"
+#include "tables/table_state.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <optional>
+
+namespace lobby
+{
+std::function<void(int16_t, bool, const QString&)> oyuncuListesindenCikar;
+}
+
+using namespace lobby;
+
+namespace
+{
+
+// A Windows colour number (blue * 65536 + green * 256 + red) as a colour.
+QColor windowsRengi(int32_t n)
+{
+    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
+}
+
+// The user table's attribute as a number; a nick that is not online reads 0.
+int kullaniciSayisi(Form1& f, const QString& nick, int attribute)
+{
+    return fieldNumber(f.onlineuserozellik2(nick, attribute));
+}
+
+// The nick's colour (attribute 2), when it reads as a colour number; a nick that is
+// not online has none and the cell keeps its colour.
+std::optional<QColor> kullaniciRengi(Form1& f, const QString& nick)
+{
+    bool ok = false;
+    const int32_t n = f.onlineuserozellik2(nick, 2).trimmed().toInt(&ok);
+    return ok ? std::optional<QColor>(windowsRengi(n)) : std::nullopt;
+}
+
+} // namespace
+
+Form1::MasaListesi::MasaListesi(Form1& lobby) : QObject(&lobby), f_(lobby), list_(lobby.ListView1)
+{
+    // The index follows every removal, also the interface reset's clear().
+    QAbstractItemModel* model = list_->model();
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (parent.isValid()) return;
+                for (int r = first; r <= last; ++r)
+                    unindex(list_->topLevelItem(r));
+            });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { rows_.clear(); });
+}
+
+void Form1::MasaListesi::unindex(QTreeWidgetItem* row)
+{
+    if (!row) return;
+    const QString key = row->text(NoSutunu);
+    auto it = rows_.find(key);
+    if (it == rows_.end()) return;
+    it->removeOne(row);
+    if (it->isEmpty()) rows_.erase(it);
+}
+
+QTreeWidgetItem* Form1::MasaListesi::ilkSatir(const QString& masaNo) const
+{
+    auto it = rows_.constFind(masaNo);
+    return it == rows_.constEnd() || it->isEmpty() ? nullptr : it->first();
+}
+
+bool Form1::MasaListesi::koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView))
+{
+    for (int c = 0; c < 4; ++c)
+        if (!bos(row->text(IlkKoltukSutunu + c))) return false;
+    return true;
+}
+
+int Form1::MasaListesi::satirlariSil(bool (*bos)(QStringView))
+{
+    int removed = 0;
+    for (int r = list_->topLevelItemCount() - 1; r >= 0; --r) {
+        QTreeWidgetItem* row = list_->topLevelItem(r);
+        if (koltuklarBos(row, bos)) {
+            delete row;
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+void Form1::MasaListesi::masaac(const QString& body, int mode)
+{
+    const auto m = masaAcCoz(body);
+    if (!m || numbers::leadingValue(m->masaNo) == 0) return;
+    const QString kayit = m->kayit + u',';
+    guarded([&] { f_.masaayar(numbers::lead16(m->masaNo), kayit); });
+
+    const QString isim = recordField(kayit, 1);
+    const QString ozet = ayarOzeti(m->kayit);
+
+    if (mode == 0) {
+        guarded([&] {
+            const QString bos = recordField(kayit, 6) == u"0" ? QString() : QStringLiteral("Davet");
+            auto* row = new QTreeWidgetItem(
+                QStringList{isim, ozet, m->masaNo, bos, bos, bos, bos, QStringLiteral("0")});
+            for (int c = 0; c < 4; ++c)
+                row->setIcon(IlkKoltukSutunu + c, imageList2().icon(bosKoltukIkonu));
+            list_->addTopLevelItem(row);
+            rows_[m->masaNo].append(row);
+        });
+        masaoyunculari(m->koltuklar, 0);
+        return;
+    }
+
+    if (QTreeWidgetItem* row = ilkSatir(m->masaNo)) {
+        row->setText(IsimSutunu, isim);
+        const auto renk =
+            satirRenkleri[QRandomGenerator::global()->bounded(int(satirRenkleri.size()))];
+        row->setForeground(IsimSutunu, windowsRengi(renk));
+        row->setText(AyarSutunu, ozet);
+    }
+    masaoyunculari(m->koltuklar, 0);
+    guarded([&] { f_.actions().masaayardegisti(m->masaNo, 0); });
+}
+
+void Form1::MasaListesi::masaoyunculari(const QString& body, int)
+{
+    const KoltukBildirimi b = koltukCoz(body);
+    guarded([&] {
+        if (!b.tam()) throw StepFailure("seat tokens missing");
+        Module1::tableState()
+            .koltukdizisi[size_t(numbers::checkedTable(numbers::lead16(b.masaNo)))] =
+            b.koltukdizisi();
+    });
+
+    QTreeWidgetItem* row = ilkSatir(b.masaNo);
+    if (!row) return;
+    int table = -1;
+    guarded([&] { table = numbers::lead16(b.masaNo); });
+    const bool davetli = Module4::masaayaralani(table, 6) != u"0";
+    // The row's button row: its place among the 19 rows under the grid, else -1.
+    int p = -1;
+    for (int i = 0, top = ustSatir(list_); i < 19 && p < 0; ++i)
+        if (list_->topLevelItem(top + i) == row) p = i;
+
+    QString owner;
+    for (int seat = 1; seat <= 4; ++seat) {
+        const std::optional<QString>& token = b.jetonlar[size_t(seat - 1)];
+        if (!token) continue; // the body had too few blanks
+        QString text;
+        int icon = bosKoltukIkonu;
+        if (*token != u"-") {
+            text = token->startsWith(u'@') ? token->mid(1) : *token;
+            if (token->startsWith(u'@')) owner = text;
+            icon = koltukIkonu(text, kullaniciSayisi(f_, text, 1));
+            guarded([&] {
+                const auto users =
+                    f_.ListView2->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if (!users.isEmpty()) users.first()->setText(2, b.masaNo);
+            });
+        }
+        if (*token == u"@") return; // a bare owner mark ends the update here
+        if (*token == u"-") text = davetli ? QStringLiteral("Davetli") : QString();
+
+        const int column = IlkKoltukSutunu + seat - 1;
+        row->setText(column, text);
+        row->setIcon(column, imageList2().icon(icon));
+        if (*token != u"-")
+            if (const auto renk = kullaniciRengi(f_, text)) row->setForeground(column, *renk);
+        guarded([&] { butonGuncelle(p, seat, text); });
+    }
+
+    const bool gold = kullaniciSayisi(f_, owner, 11) > 0;
+    row->setIcon(IsimSutunu, imageList2().icon(
+                                 satirIkonu(fieldNumber(Module4::masaayaralani(table, 8)), gold)));
+    if (const auto renk = kullaniciRengi(f_, owner)) row->setForeground(IsimSutunu, *renk);
+    QFont font = row->font(IsimSutunu);
+    font.setBold(gold);
+    row->setFont(IsimSutunu, font);
+
+    if (koltuklarBos(row, &bosKoltuk)) {
+        delete row;
+        f_.butonlariYenile();
+    }
+    guarded([&] { f_.actions().masaayardegisti(b.masaNo, 0); });
+}
+
+void Form1::MasaListesi::masadanayrildi(const QString& body)
+{
+    const auto a = ayrilmaCoz(body);
+    if (!a) return;
+    for (QTreeWidgetItem* user :
+         f_.ListView2->findItems(a->nick, Qt::MatchExactly | Qt::MatchCaseSensitive))
+        user->setText(2, QStringLiteral("-"));
+
+    guarded([&] {
+        const int16_t table = numbers::lead16(a->masaNo);
+        const auto& open = Module1::tableState().acikmasalar;
+        if (table <= 0 || std::find(open.begin(), open.end(), table) == open.end()) return;
+        static const QStringList tileTypes = {QStringLiteral("8"), QStringLiteral("9"),
+                                              QStringLiteral("10"), QStringLiteral("11"),
+                                              QStringLiteral("13")};
+        const bool tile = tileTypes.contains(Module4::masaayaralani(table, 8));
+        if (oyuncuListesindenCikar) oyuncuListesindenCikar(table, tile, a->nick);
+    });
+
+    if (satirlariSil(&bosKoltuk) > 0) f_.butonlariYenile();
+    f_.Timer7->start();
+    masaoyunculari(a->kalan, 1);
+}
+
+void Form1::MasaListesi::izleyicisayisi(const QString& body)
+{
+    const QStringList parts = body.split(u' ');
+    if (parts.size() < 2) return;
+    for (QTreeWidgetItem* row : satirlar(parts[0]))
+        row->setText(IzleSutunu, parts[1]);
+}
+
+int lobby::ustSatir(const QTreeWidget* list)
+{
+    return list->verticalScrollBar()->value();
+}
+
+void Form1::MasaListesi::butonGuncelle(int p, int seat, const QString& text)
+{
+    if (p < 0 || p > 18) return;
+    f_.Command5[size_t(5 * p + 4)]->show();
+    f_.Command5[size_t(5 * p + seat - 1)]->setVisible(text.isEmpty());
+}

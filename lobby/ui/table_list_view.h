@@ -1,0 +1,72 @@
+#pragma once
+
+// The table list's rows (Form1.ListView1) and the handlers of the server's table
+// messages: "OPEN", "MOPEN", "ADDGAME", "XART" and ":161". Rows are found through an
+// index by their "Masa No" text, kept in step with the list whoever removes rows.
+
+#include "core/ui/lobby_window.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace lobby
+{
+
+// Columns of a table-list row.
+enum MasaSutunu {
+    IsimSutunu = 0,
+    AyarSutunu = 1,
+    NoSutunu = 2,
+    IlkKoltukSutunu = 3,
+    IzleSutunu = 7
+};
+
+// Removes the lines of `nick` and "@" + `nick` from the player list of table
+// `table`'s open window (the tile-table window when `tile`). Installed by the table
+// windows' code; until then a player leaving changes no window.
+// Index of the list's top visible row: the list scrolls by whole rows, so the
+// vertical scroll position is that row's index.
+int ustSatir(const QTreeWidget* list);
+
+extern std::function<void(int16_t table, bool tile, const QString& nick)> oyuncuListesindenCikar;
+
+} // namespace lobby
+
+class Form1::MasaListesi : public QObject
+{
+public:
+    explicit MasaListesi(Form1& lobby);
+
+    // Module1.masaac: "OPEN" (mode 0) and "MOPEN" (mode 1).
+    void masaac(const QString& body, int mode);
+    // Module1.masaoyunculari: the seat update of an "ADDGAME" body.
+    void masaoyunculari(const QString& body, int mode);
+    // Module1.masadanayrildi: "XART".
+    void masadanayrildi(const QString& body);
+    // Module1.izleyicisayisi: ":161".
+    void izleyicisayisi(const QString& body);
+
+    // The first row whose "Masa No" is exactly `masaNo`, or null.
+    QTreeWidgetItem* ilkSatir(const QString& masaNo) const;
+    // Every row with that number, in list order.
+    QList<QTreeWidgetItem*> satirlar(const QString& masaNo) const { return rows_.value(masaNo); }
+    // Removes every row whose four seat cells all satisfy `bos`; returns how many.
+    int satirlariSil(bool (*bos)(QStringView));
+    // Whether every seat cell of the row satisfies `bos`.
+    static bool koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView));
+
+private:
+    void unindex(QTreeWidgetItem* row);
+    // The seat buttons of button row p (the row's place below the top visible row)
+    // after a seat update.
+    void butonGuncelle(int p, int seat, const QString& text);
+
+    Form1& f_;
+    QTreeWidget* list_;
+    QHash<QString, QList<QTreeWidgetItem*>> rows_;
+};
