@@ -118,8 +118,8 @@ TEST_F(InvitationTest, InviteListHoldsFreeUsersAndInvitesOnce)
     w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
     w->Command1[0]->click();
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 1);
-    // The user table (built elsewhere) answers the id; without it the id is empty.
-    EXPECT_EQ(wire.sent(), (QStringList{"INVITE  serbest"}));
+    // The row was added without a user record: the user table answers id 0.
+    EXPECT_EQ(wire.sent(), (QStringList{"INVITE 0 serbest"}));
 
     // Opening it again appends the eligible users again; "Kapat" forgets them.
     Form15::davetListesiniAc();

@@ -68,12 +68,9 @@ TEST_F(TablesLobbyTest, DuplicateNumbersMopenAndSeatsReachFirstRowWatchersReachA
     EXPECT_EQ(texts(0).mid(0, 5), (QStringList{"Yeni İsim", "9 EL,Eşli", "15", "ali", "can"}));
     // The second row never gets a seat report: every update reaches the first.
     EXPECT_EQ(texts(1).mid(0, 5), (QStringList{"İki", "5 EL", "15", "", ""}));
-    const QColor colour = row(0)->foreground(0).color();
-    bool fromTable = false;
-    for (int32_t n : lobby::satirRenkleri)
-        fromTable |= colour == QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
-    // The owner's colour lookup (no such user) fails and leaves the random one.
-    EXPECT_TRUE(fromTable);
+    // The seat update after the random colour paints the row in the owner's colour; an
+    // owner who is not online reads colour 0.
+    EXPECT_EQ(row(0)->foreground(0).color(), QColor(Qt::black));
 
     feed(QStringLiteral("ADDGAME 15 @ali can dede -"));
     EXPECT_EQ(row(0)->text(5), QStringLiteral("dede"));
