@@ -3,6 +3,8 @@
 #include "core/numbers.h"
 #include "core/program_end.h"
 #include "core/ui/lobby_window.h"
+#include "core/step_failure.h"
+#include "lobby/ui/settings_window.h"
 #include "core/ui/win_colour.h"
 
 #include <QPushButton>
@@ -45,4 +47,15 @@ void HallActions::kredibilgisi(const QString&) {}
 void HallActions::uyariCubugu(const Body&) {}
 void HallActions::sifreCevabi(const Body&) {}
 void HallActions::ipBilgisi(const Body&) {}
-void HallActions::ozelpencereac(const QString&, int) {}
+void HallActions::ozelpencereac(const QString&, int code)
+{
+    // Codes 1 and 3 do nothing. Code 2 opens a private window with the nick; the
+    // private windows come with the private messaging, the settings window steps
+    // aside already.
+    if (code != 2)
+        return;
+    guarded([] {
+        if (form2().gorunur())
+            form2().gizle();
+    });
+}

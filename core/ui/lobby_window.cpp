@@ -105,6 +105,7 @@ void Form1::Form_Load()
     guarded([&] { sestablosu.yukle(); });
     guarded([&] { setupTables(); });
     guarded([&] { setupUsers(); });
+    guarded([&] { connectWindows(); });
 }
 
 void Form1::sescal(int64_t sound, int)

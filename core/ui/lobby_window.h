@@ -50,6 +50,9 @@ public:
 
     // ---- Connection and dispatch (core/ui) ---------------------------------------
     void Form_Load();
+    // Ties the lobby's buttons, the splash and the interface reset to the windows
+    // that each subsystem builds.
+    void connectWindows();
     void tuslariboya(int mode, int32_t colour);
 
     void server_Connect();

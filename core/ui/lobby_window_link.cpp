@@ -25,6 +25,7 @@ const QString baglantiKesildi =
 
 void Form1::server_Connect()
 {
+    guarded([&] { siranosayaciSifirla(); });
     guarded([&] { tumoyuncularitemizle(); });
     guarded([&] { Module4::arayuzusifirla(); });
     guarded([&] { ozelmesajlarikapat(); });

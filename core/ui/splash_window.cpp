@@ -80,7 +80,7 @@ void Form13::Timer2_Timer()
     guarded([&] {
         if (adim_ >= 5) {
             Timer2->stop();
-            loginWindow()->show();
+            loginWindow()->ac();
         }
     });
     if (adim_ < 6)

@@ -346,21 +346,4 @@ std::function<void(bool)>& sohbetGirisiKancasi()
     return kanca;
 }
 
-QLabel* oyuncuSayisiEtiketi(QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("Label2"));
-    l->setTextFormat(Qt::PlainText);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
-    l->setPalette(pal);
-    l->setGeometry(11040 / 15, 70 / 15, 3000 / 15, 255 / 15);
-    l->setText(QStringLiteral("? Oyuncu-? Op"));
-    return l;
-}
-
 } // namespace lobby::ui

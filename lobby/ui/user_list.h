@@ -86,7 +86,4 @@ namespace lobby::ui {
 // closes (false) the hall chat. Unset, the headcount enables or disables Form1's
 // Text1 and Command1 itself and shows "Salon konuşmaya kapalıdır..." while closed.
 std::function<void(bool acik)>& sohbetGirisiKancasi();
-// The headcount label over the user list ("? Oyuncu-? Op"), for the start-up to
-// create as Form1's Label2.
-QLabel* oyuncuSayisiEtiketi(QWidget* parent);
 } // namespace lobby::ui

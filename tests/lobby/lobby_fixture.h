@@ -31,7 +31,6 @@ protected:
         loginWindow()->Text1[0]->setText(QStringLiteral("Ben"));
         f = std::make_unique<Form1>();
         // The start-up and the chat code create these; stand-ins here.
-        f->Label2 = lobby::ui::oyuncuSayisiEtiketi(f.get());
         f->Text1 = new QLineEdit(f.get());
         f->Command1 = new QPushButton(f.get());
         f->cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);

@@ -1,5 +1,7 @@
 // The one main of every test program: a QApplication for the widget and socket
 // tests, created once, headless unless a display is asked for.
+#include "core/program_end.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A test that ends the program without watching for it fails instead of ending
+    // the test program quietly.
+    Module1::setProgramEnd([] { ADD_FAILURE() << "the program was ended"; });
     return RUN_ALL_TESTS();
 }
