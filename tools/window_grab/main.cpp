@@ -7,6 +7,8 @@
 #include "core/ui/splash_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,6 +47,10 @@ int main(int argc, char** argv)
                                  QStringLiteral("dir"), QStringLiteral("."));
     const QCommandLineOption webHost(QStringLiteral("web-host"), QStringLiteral("Web host."),
                                      QStringLiteral("host"));
+    const QCommandLineOption loginAs(QStringLiteral("login"),
+                                     QStringLiteral("Log in with this nick before the lobby's picture."),
+                                     QStringLiteral("nick"));
+    parser.addOption(loginAs);
     parser.addOption(out);
     parser.addOption(webHost);
     parser.process(app);
@@ -60,11 +66,24 @@ int main(int argc, char** argv)
     settle(1500); // the hall list and the login window's pages
     ok = save(loginWindow(), dir, "login.png") && ok;
 
-    // The lobby as the hall's first messages leave it.
-    for (const char* m : {":106 15780518", ":107 8388608"})
-        Module1::mesajisle(QString::fromLatin1(m));
-    lobby.show();
-    settle(1500);
+    if (parser.isSet(loginAs)) {
+        // Log in to the hall the login window chose, as a user would.
+        Form7* login = loginWindow();
+        login->Text1[0]->setText(parser.value(loginAs));
+        login->Text1[1]->setText(QStringLiteral("demo"));
+        login->Command1->click();
+        QElapsedTimer t;
+        t.start();
+        while (!lobby.isVisible() && t.elapsed() < 10000)
+            settle(100);
+        settle(1500);
+    } else {
+        // The lobby as the hall's first messages leave it.
+        for (const char* m : {":106 15780518", ":107 8388608"})
+            Module1::mesajisle(QString::fromLatin1(m));
+        lobby.show();
+        settle(1500);
+    }
     ok = save(&lobby, dir, "lobby.png") && ok;
     return ok ? 0 : 1;
 }
