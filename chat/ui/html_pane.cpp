@@ -60,10 +60,10 @@ HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent)
 
 HtmlPane::~HtmlPane() { stopMovies(); }
 
-void HtmlPane::appendHtml(const QString& html)
+void HtmlPane::appendHtml(const QString& html, qsizetype limit)
 {
     body_ += html;
-    render(html);
+    render(html, limit);
 }
 
 void HtmlPane::setBodyHtml(const QString& html)
@@ -84,12 +84,15 @@ void HtmlPane::clearBody()
     document()->setUndoRedoEnabled(false);
 }
 
-void HtmlPane::render(const QString& html)
+void HtmlPane::render(const QString& html, qsizetype limit)
 {
     QTextDocument* doc = document();
     QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
-    const int start = c.position();
+    // One edit for the whole piece: its layout runs once, at the end. The cut is an
+    // edit of its own, so that neither spans the whole document.
+    c.beginEditBlock();
+    const int start = doc->characterCount() - 1;
+    c.setPosition(start);
     c.insertHtml(html);
     // "<br>" comes in as a line separator inside one paragraph; a paragraph of its
     // own for every line keeps each append's layout to the new lines.
@@ -109,6 +112,9 @@ void HtmlPane::render(const QString& html)
         b = x.block();
     }
     pieces_.push_back({bodyBase_ + body_.size(), doc->characterCount() - 1});
+    c.endEditBlock();
+    if (limit >= 0)
+        cut(limit);
 }
 
 bool HtmlPane::cut(qsizetype limit)
@@ -125,9 +131,11 @@ bool HtmlPane::cut(qsizetype limit)
     }
     if (drop > 0) {
         QTextCursor c(document());
+        c.beginEditBlock();
         c.setPosition(0);
         c.setPosition(drop, QTextCursor::KeepAnchor);
         c.removeSelectedText();
+        c.endEditBlock();
         for (Piece& piece : pieces_)
             piece.docEnd -= drop;
     }

@@ -25,8 +25,9 @@ public:
 
     // The body's HTML as written (body.innerHTML).
     const QString& bodyHtml() const { return body_; }
-    // Appends HTML at the body's end.
-    void appendHtml(const QString& html);
+    // Appends HTML at the body's end; with a limit, then cuts as cut() does, in the
+    // same edit of the shown document.
+    void appendHtml(const QString& html, qsizetype limit = -1);
     // Replaces the whole body.
     void setBodyHtml(const QString& html);
     // Empties the body.
@@ -63,7 +64,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void render(const QString& html);
+    void render(const QString& html, qsizetype limit);
     void pictureArrived(const QUrl& url);
     void startMovie(const QUrl& url, const QByteArray& bytes);
     void applyBackground();

@@ -185,8 +185,9 @@ void Form1::kanalamesaj(const QString& body)
                                                return icon.isEmpty() ? QStringLiteral("0")
                                                                      : chat::htmlKacis(icon);
                                            });
-    chatEkle(html);
-    chatpanel->cut();
+    // Appended, scrolled to and cut back to the pane's limit.
+    chatpanel->appendHtml(html, chat::panelSiniri);
+    chatpanel->scrollToBottom();
 }
 
 void Form1::salonuyari(const QString& body)
