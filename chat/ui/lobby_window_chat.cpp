@@ -42,14 +42,21 @@ const QString sikayetSiniri =
     QStringLiteral("255 1Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz");
 
 // The input takes at most 150 typed characters; text put in by the program (a
-// quoted word) is not held to it.
+// quoted word) is not held to it, and a longer text can still be shortened.
 class YazmaSiniri final : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit YazmaSiniri(QLineEdit* edit) : QValidator(edit)
+    {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { onceki_ = text.size(); });
+    }
     State validate(QString& input, int&) const override
     {
-        return input.size() <= 150 ? Acceptable : Invalid;
+        return input.size() <= 150 || input.size() <= onceki_ ? Acceptable : Invalid;
     }
+
+private:
+    qsizetype onceki_ = 0;
 };
 
 QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption,

@@ -130,6 +130,10 @@ void WebPane::loaded(bool)
 void WebPane::run(const QString& script, std::function<void(const QString&)> done)
 {
     if (!view_ || !ready_) {
+        // Kept for the page's load; a pane that never loads keeps only the newest.
+        constexpr size_t enCokBekleyen = 64;
+        if (queued_.size() >= enCokBekleyen)
+            queued_.erase(queued_.begin());
         queued_.emplace_back(script, std::move(done));
         return;
     }

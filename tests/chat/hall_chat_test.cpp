@@ -272,8 +272,12 @@ TEST_F(HallChat, ComplaintGateWarningStripEnlargeAndQuote)
     EXPECT_EQ(lobby->Picture1->geometry(), QRect(0, 448, 731, 215));
 
     lobby->Text1->setText(QString(150, u'a'));
+    lobby->Text1->insert(QStringLiteral("b")); // typing stops at 150
+    EXPECT_EQ(lobby->Text1->text(), QString(150, u'a'));
     emit lobby->chatpanel->wordDoubleClicked(QStringLiteral("kelime"));
     EXPECT_EQ(lobby->Text1->text(), QString(150, u'a') + QStringLiteral(" kelime"));
+    lobby->Text1->backspace(); // a quoted text beyond the limit can still be shortened
+    EXPECT_EQ(lobby->Text1->text(), QString(150, u'a') + QStringLiteral(" kelim"));
 }
 
 TEST_F(HallChat, AnnouncementsTickerAndTopLists)
