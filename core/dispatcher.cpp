@@ -4,8 +4,10 @@
 #include "core/step_failure.h"
 #include "core/wire.h"
 
-#include <QHash>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Module1 {
@@ -18,69 +20,306 @@ using numbers::leadText;
 using numbers::whole16;
 using numbers::whole32;
 
+// What an action works with: the program's actions, the shared values and the body of
+// the message (none for a bare prefix keyword).
+struct Call {
+    DispatchActions& a;
+    ConnectionState& s;
+    const Body& body;
+    bool endNow = false; // the dispatcher returns at once (":364", a managers' line)
+
+    // The body, for a step that needs it: without one the step fails.
+    const QString& b() const
+    {
+        if (!body)
+            throw StepFailure("no body");
+        return *body;
+    }
+};
+
+// One guarded step: a failure abandons it and the next step runs.
+template <typename F> void step(F&& f) { guarded(std::forward<F>(f)); }
+
+// A table number that indexes a table-window registry: 0..500, else the step fails.
+int16_t table(int32_t number) { return int16_t(numbers::checkedTable(number)); }
+
+using Action = void (*)(Call&);
+
+struct Entry {
+    const char16_t* keyword;
+    KeywordTest test;
+    Action action;
+};
+
 constexpr KeywordTest W = KeywordTest::Whole;
 constexpr KeywordTest P = KeywordTest::Prefix;
 constexpr KeywordTest D = KeywordTest::Direct;
 
-const KeywordInfo kKeywords[] = {
-    {u"access", W},    {u"allready", W}, {u"denied", W},   {u"XROOMFULL", W}, {u"XROOMOK", W},
-    {u":988", W},      {u":989", W},     {u":990", W},     {u":993", W},      {u":994", W},
-    {u":995", W},      {u":996", W},     {u":997", W},     {u":998", W},      {u":999", W},
-    {u"BNLIST", P},    {u"SSLIST", P},   {u":202", P},     {u":203", P},      {u":205", P},
-    {u":245", P},      {u":736", P},     {u":301", P},     {u":302", P},      {u":150", P},
-    {u":151", P},      {u":152", P},     {u":153", P},     {u":154", P},      {u":155", P},
-    {u":156", P},      {u":157", P},     {u":158", P},     {u":108", P},      {u":335", P},
-    {u":180", P},      {u":181", P},     {u":705", P},     {u"IPBILGI", P},   {u"OAMER", D},
-    {u"OATCH", D},     {u"GAMER", D},    {u"WATCH", D},    {u":105", P},      {u":106", P},
-    {u":107", P},      {u":112", P},     {u":114", P},     {u"RADYO", P},     {u"ISTEKHAT", P},
-    {u"ADMINMSG", P},  {u"UDMINMSG", P}, {u"PART", P},     {u"XART", P},      {u"OPEN", P},
-    {u"MOPEN", P},     {u":161", P},     {u"BNSURE", P},   {u"UYEIPT", P},    {u"BILIPT", P},
-    {u":701", P},      {u":712", P},     {u":714", P},     {u"PRIVMSG", P},   {u"SRIVMSG", P},
-    {u":826", P},      {u":827", P},     {u"TABLEMSG", P}, {u":791", P},      {u"SECNMSG", P},
-    {u"INVITE", P},    {u"JOIN", P},     {u"SCLEAR", P},   {u"MAPUAN", P},    {u"ZAPUAN", P},
-    {u"ADDGAME", P},   {u"DEVAM", P},    {u"STPGAME", P},  {u"STONES", P},    {u"GAPUAN", P},
-    {u":410", P},      {u":411", P},     {u":412", P},     {u":413", P},      {u":430", P},
-    {u":431", P},      {u":432", P},     {u":433", P},     {u":434", P},      {u":435", P},
-    {u":436", P},      {u":437", P},     {u":438", P},     {u":439", P},      {u":456", P},
-    {u":480", P},      {u":481", P},     {u":441", P},     {u":442", P},      {u":443", P},
-    {u":444", P},      {u":445", P},     {u":446", P},     {u":790", P},      {u":796", P},
-    {u":797", P},      {u":813", P},     {u":794", P},     {u":793", P},      {u":490", P},
-    {u":440", P},      {u":450", P},     {u":451", P},     {u":460", P},      {u":461", P},
-    {u":581", P},      {u":582", P},     {u":926", P},     {u":362", P},      {u":364", P},
-    {u":367", P},      {u":365", P},     {u"ALERT", P},    {u"ZLERT", P},     {u"MALERT", P},
-    {u"ZALERT", P},    {u"TOPTEN", P},   {u"TOPSURE", P},  {u"ROOMCL", P},    {u"DLIST", P},
-    {u":MDGS", P},     {u":BOT", P},     {u"OTONES", P},   {u":772", P},      {u":773", P},
-    {u":774", P},      {u":771", P},     {u":776", P},     {u":780", P},      {u":781", P},
-    {u":785", P},      {u":786", P},     {u":795", P},     {u":739", P},      {u":792", P},
-    {u":782", P},      {u":779", P},     {u":783", P},     {u":784", P},      {u":740", P},
-    {u":210", P},      {u":211", P},     {u":212", P},     {u":220", P},      {u":730", P},
-    {u":731", P},      {u":732", P},     {u":733", P},     {u":734", P},      {u":880", P},
-    {u":883", P},      {u":885", P},
+// The 162 keywords in their test order, each with its action. An action that is one
+// handler call is one step: reading its arguments and the call succeed or fail
+// together. Codes passed to shared handlers stand for the keyword that reached them.
+const Entry kEntries[] = {
+    // 1..5: login and entry.
+    {u"access", W, [](Call& c) {
+         step([&] { c.a.ozelmesajlarikapat(); });
+         step([&] { c.a.compate(true); });
+     }},
+    {u"allready", W, [](Call& c) { step([&] { c.a.icerde(); }); }},
+    {u"denied", W, [](Call& c) { step([&] { c.a.compate(false); }); }},
+    {u"XROOMFULL", W, [](Call& c) { step([&] { c.a.Xcompate(false); }); }},
+    {u"XROOMOK", W, [](Call& c) { step([&] { c.a.Xcompate(true); }); }},
+    // 6..15: hall chat closed and reopened, authority replies.
+    {u":988", W, [](Call& c) { step([&] { c.a.mesajlaritemizle(3); }); }},
+    {u":989", W, [](Call& c) { step([&] { c.a.mesajlaritemizle(4); }); }},
+    {u":990", W, [](Call& c) {
+         step([&] { c.a.yetkibelirle(5); });
+         step([&] {
+             if (c.s.sadminyetkisi)
+                 c.a.sadminYankisi();
+         });
+     }},
+    {u":993", W, [](Call& c) { step([&] { c.a.yetkibelirle(0); }); }},
+    {u":994", W, [](Call& c) { step([&] { c.a.yetkibelirle(4); }); }},
+    {u":995", W, [](Call& c) { step([&] { c.a.yetkibelirle(3); }); }},
+    {u":996", W, [](Call& c) {
+         step([&] { c.a.yetkiMenuleri(996); });
+         step([&] { c.a.mesajlaritemizle(2); });
+         c.s.sadminyetkisi = true;
+     }},
+    {u":997", W, [](Call& c) {
+         step([&] { c.a.yetkiMenuleri(997); });
+         step([&] { c.a.mesajlaritemizle(2); });
+     }},
+    {u":998", W, [](Call& c) {
+         step([&] { c.a.yetkiMenuleri(998); });
+         step([&] { c.a.mesajlaritemizle(2); });
+     }},
+    {u":999", W, [](Call& c) {
+         step([&] { c.a.yetkiMenuleri(999); });
+         step([&] { c.a.mesajlaritemizle(2); });
+     }},
+    // 16..22: server lists.
+    {u"BNLIST", P, [](Call& c) { step([&] { c.a.yonetimlistesi(c.b(), 0); }); }},
+    {u"SSLIST", P, [](Call& c) {
+         step([&] { c.a.yonetimlistesi(c.b(), 0); });
+         step([&] { c.a.sistemBanlariPenceresi(); });
+     }},
+    {u":202", P, [](Call& c) { step([&] { c.a.yonetimlistesi(c.b(), 1); }); }},
+    {u":203", P, [](Call& c) { step([&] { c.a.yonetimlistesi(c.b(), 3); }); }},
+    {u":205", P, [](Call& c) { step([&] { c.a.yonetimlistesi(c.b(), 4); }); }},
+    {u":245", P, [](Call& c) { step([&] { c.a.yonetimlistesi(c.b(), 5); }); }},
+    {u":736", P, [](Call& c) { step([&] { c.a.yonetimlistesi(c.b(), 6); }); }},
+    // 23..24: friends, password change.
+    {u":301", P, [](Call& c) { step([&] { c.a.arknerde(c.b()); }); }},
+    {u":302", P, [](Call& c) { step([&] { c.a.sifreCevabi(c.body); }); }},
+    // 25..35: users' flags, own settings, keep-alive, hall look.
+    {u":150", P, [](Call& c) { step([&] { c.a.onlineusercolor(c.b(), 0); }); }},
+    {u":151", P, [](Call& c) { step([&] { c.a.ayarkontrol(c.b()); }); }},
+    {u":152", P, [](Call& c) { step([&] { c.a.canliTutBaslat(); }); }},
+    {u":153", P, [](Call& c) { step([&] { c.a.onlineusercolor(c.b(), 2); }); }},
+    {u":154", P, [](Call& c) { step([&] { c.a.onlineusercolor(c.b() + QStringLiteral(" 1"), 4); }); }},
+    {u":155", P, [](Call& c) { step([&] { c.a.onlineusercolor(c.b() + QStringLiteral(" 0"), 4); }); }},
+    {u":156", P, [](Call& c) { step([&] { c.a.avatargoldayar(c.b()); }); }},
+    {u":157", P, [](Call& c) { step([&] { c.a.goldkalangun(c.b()); }); }},
+    {u":158", P, [](Call& c) { step([&] { c.a.onlineusercolor(c.b(), 5); }); }},
+    {u":108", P, [](Call& c) {
+         step([&] { c.a.resimciz(1, whole16(c.b())); });
+         step([&] { c.s.desenno = whole16(c.b()); });
+         step([&] { c.a.desenDugmesi(QStringLiteral("Desen (") + leadText(c.b()) + u')'); });
+         step([&] { c.a.ayaryolla(); });
+     }},
+    {u":335", P, [](Call& c) { step([&] { c.a.onlineusercolor(c.b(), 4); }); }},
+    // 36..39: radio, login window, address look-up.
+    {u":180", P, [](Call& c) { step([&] { c.a.radyoislem(1); }); }},
+    {u":181", P, [](Call& c) { step([&] { c.a.radyoislem(2); }); }},
+    {u":705", P, [](Call& c) { step([&] { c.a.giris(); }); }},
+    {u"IPBILGI", P, [](Call& c) { step([&] { c.a.ipBilgisi(c.body); }); }},
+    // 40..43: seat and watch; the table number follows the keyword directly.
+    {u"OAMER", D, [](Call& c) { step([&] { c.a.oamer(c.b()); }); }},
+    {u"OATCH", D, [](Call& c) { step([&] { c.a.oatch(c.b()); }); }},
+    {u"GAMER", D, [](Call& c) { step([&] { c.a.gamer(c.b()); }); }},
+    {u"WATCH", D, [](Call& c) { step([&] { c.a.watch(c.b()); }); }},
+    // 44..50: users, hall look, radio addresses.
+    {u":105", P, [](Call& c) { step([&] { c.a.kullanicilariekle(c.b()); }); }},
+    {u":106", P, [](Call& c) { step([&] { c.a.arkaplanrengi(c.b()); }); }},
+    {u":107", P, [](Call& c) { step([&] { c.a.tuslariboya(2, whole32(c.b())); }); }},
+    {u":112", P, [](Call& c) { step([&] { c.s.masarengi = c.b(); }); }},
+    {u":114", P, [](Call& c) { step([&] { c.s.salonayarlari = c.b(); }); }},
+    {u"RADYO", P, [](Call& c) {
+         step([&] { c.a.radyocal(c.b()); });
+         step([&] { c.s.aktifradyo = c.b(); });
+     }},
+    {u"ISTEKHAT", P, [](Call& c) { step([&] { c.s.istekhattiadresi = c.b(); }); }},
+    // 51..52: the managers' chats (label 1: hall managers, 2: upper management).
+    {u"ADMINMSG", P, [](Call& c) { step([&] { c.endNow = c.a.yonetimMesaji(1, c.body); }); }},
+    {u"UDMINMSG", P, [](Call& c) { step([&] { c.endNow = c.a.yonetimMesaji(2, c.body); }); }},
+    // 53..57: users leaving, the table list.
+    {u"PART", P, [](Call& c) { step([&] { c.a.kullanicicikti(c.b()); }); }},
+    {u"XART", P, [](Call& c) { step([&] { c.a.masadanayrildi(c.b()); }); }},
+    {u"OPEN", P, [](Call& c) { step([&] { c.a.masaac(c.b(), 0); }); }},
+    {u"MOPEN", P, [](Call& c) { step([&] { c.a.masaac(c.b(), 1); }); }},
+    {u":161", P, [](Call& c) { step([&] { c.a.izleyicisayisi(c.b()); }); }},
+    // 58..63: suspensions, refusals, identification.
+    {u"BNSURE", P, [](Call& c) { step([&] { c.a.banSuresi(c.body); }); }},
+    {u"UYEIPT", P, [](Call& c) { step([&] { c.a.uyelikAskida(); }); }},
+    {u"BILIPT", P, [](Call& c) { step([&] { c.a.bilgisayarAskida(); }); }},
+    {u":701", P, [](Call& c) { step([&] { c.a.kimlikbildir(c.b()); }); }},
+    {u":712", P, [](Call& c) { step([&] { c.a.girisReddi(c.body); }); }},
+    {u":714", P, [](Call& c) { step([&] { c.a.gonder(QStringLiteral(":712")); }); }},
+    // 64..73: private and table messages, hall chat, invitations, users arriving.
+    {u"PRIVMSG", P, [](Call& c) { step([&] { c.a.ozelmesajilet(c.b(), 1); }); }},
+    {u"SRIVMSG", P, [](Call& c) { step([&] { c.a.ozelmesajilet(c.b(), 3); }); }},
+    {u":826", P, [](Call& c) { step([&] { c.a.ozelmesajilet(c.b(), 2); }); }},
+    {u":827", P, [](Call& c) { step([&] { c.a.ozelmesajilet(c.b(), 4); }); }},
+    {u"TABLEMSG", P, [](Call& c) { step([&] { c.a.masamesaji(c.b()); }); }},
+    {u":791", P, [](Call& c) { step([&] { c.a.titresimDugmesiAc(table(lead32(c.b()))); }); }},
+    {u"SECNMSG", P, [](Call& c) { step([&] { c.a.kanalamesaj(c.b()); }); }},
+    {u"INVITE", P, [](Call& c) { step([&] { c.a.davetgeldi(c.b()); }); }},
+    {u"JOIN", P, [](Call& c) { step([&] { c.a.kullanicilariekle(c.b()); }); }},
+    {u"SCLEAR", P, [](Call& c) { step([&] { c.a.mesajlaritemizle(1); }); }},
+    // 74..84: points, seats, game flow.
+    {u"MAPUAN", P, [](Call& c) { step([&] { c.a.oyuncupuani(c.b(), 1); }); }},
+    {u"ZAPUAN", P, [](Call& c) { step([&] { c.a.oyuncupuani(c.b(), 2); }); }},
+    {u"ADDGAME", P, [](Call& c) { step([&] { c.a.masaoyunculari(c.b(), 1); }); }},
+    {u"DEVAM", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 7); }); }},
+    {u"STPGAME", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 8); }); }},
+    {u"STONES", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 1); }); }},
+    {u"GAPUAN", P, [](Call& c) { step([&] { c.a.puantablosu(c.b()); }); }},
+    {u":410", P, [](Call& c) { step([&] { c.a.oyunyonetimi(lead16(c.b()), 1); }); }},
+    {u":411", P, [](Call& c) { step([&] { c.a.oyunyonetimi(lead16(c.b()), 2); }); }},
+    {u":412", P, [](Call& c) { step([&] { c.a.oyunyonetimi(lead16(c.b()), 3); }); }},
+    {u":413", P, [](Call& c) { step([&] { c.a.oyunyonetimi(lead16(c.b()), 4); }); }},
+    // 85..103: card play through the card-table router.
+    {u":430", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 2); }); }},
+    {u":431", P, [](Call& c) { step([&] { c.a.kozSecimPaneli(table(lead32(c.b()))); }); }},
+    {u":432", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 3); }); }},
+    {u":433", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 4); }); }},
+    {u":434", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 5); }); }},
+    {u":435", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 6); }); }},
+    {u":436", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 7); }); }},
+    {u":437", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 9); }); }},
+    {u":438", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 10); }); }},
+    {u":439", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 12); }); }},
+    {u":456", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 11); }); }},
+    {u":480", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 8); }); }},
+    {u":481", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 13); }); }},
+    {u":441", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 14); }); }},
+    {u":442", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 15); }); }},
+    {u":443", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 16); }); }},
+    {u":444", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 17); }); }},
+    {u":445", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 18); }); }},
+    {u":446", P, [](Call& c) { step([&] { c.a.kartmasamesaji(c.b(), 19); }); }},
+    // 104..118: nudges, hands, hall detail, credits, game flow, the server's question.
+    {u":790", P, [](Call& c) { step([&] { c.a.titresimislem(table(lead16(c.b())), 1); }); }},
+    {u":796", P, [](Call& c) { step([&] { c.a.titresimislem(table(lead16(c.b())), 2); }); }},
+    {u":797", P, [](Call& c) { step([&] { c.a.titresimislem(table(lead16(c.b())), 3); }); }},
+    {u":813", P, [](Call& c) { step([&] { c.a.salonDetayi(c.body); }); }},
+    {u":794", P, [](Call& c) { step([&] { c.a.elimigonder(table(lead16(c.b()))); }); }},
+    {u":793", P, [](Call& c) { step([&] { c.a.esinelinigoster(c.b()); }); }},
+    {u":490", P, [](Call& c) { step([&] { c.a.kredibilgisi(c.b()); }); }},
+    {u":440", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 3); }); }},
+    {u":450", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 4); }); }},
+    {u":451", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 11); }); }},
+    {u":460", P, [](Call& c) { step([&] { c.a.evethayirsor(c.b()); }); }},
+    {u":461", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 5); }); }},
+    {u":581", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 9); }); }},
+    {u":582", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 10); }); }},
+    {u":926", P, [](Call& c) { step([&] { c.a.masaoyunislemleri(c.b(), 12); }); }},
+    // 119..122: prompts, the end, the reconnect order.
+    {u":362", P, [](Call& c) {
+         QString prompt; // empty when the body cannot be taken; the box still shows
+         step([&] {
+             prompt = c.b();
+             prompt.replace(wire::alanayraci, QStringLiteral("\r\n"));
+         });
+         step([&] { c.a.dikkatSor(prompt); });
+     }},
+    {u":364", P, [](Call& c) {
+         step([&] { c.a.programiBitir(); });
+         c.endNow = true; // the program ends; no further test
+     }},
+    {u":367", P, [](Call& c) { step([&] { c.a.yenidenbaglan(); }); }},
+    {u":365", P, [](Call& c) { step([&] { c.a.cikisEngeli(); }); }},
+    // 123..126: notices in the hall and at tables.
+    {u"ALERT", P, [](Call& c) { step([&] { c.a.salonuyari(c.b()); }); }},
+    {u"ZLERT", P, [](Call& c) { step([&] { c.a.salonnotu(c.b()); }); }},
+    {u"MALERT", P, [](Call& c) { step([&] { c.a.masauyari(c.b()); }); }},
+    {u"ZALERT", P, [](Call& c) { step([&] { c.a.masanotu(c.b()); }); }},
+    // 127..132: top lists, a table window closing, players list, settings, bot flag.
+    {u"TOPTEN", P, [](Call& c) { step([&] { c.a.enlerlistesi(c.b(), 1); }); }},
+    {u"TOPSURE", P, [](Call& c) { step([&] { c.a.enlerlistesi(c.b(), 2); }); }},
+    {u"ROOMCL", P, [](Call& c) {
+         step([&] { c.a.masapenceresikapat(table(whole16(c.b()))); });
+         step([&] { c.a.acikmasaguncelle(3, whole16(c.b())); });
+     }},
+    {u"DLIST", P, [](Call& c) { step([&] { c.a.aktifoyuncular(c.b()); }); }},
+    {u":MDGS", P, [](Call& c) { step([&] { c.a.masaayardegisti(leadText(c.b()), 1); }); }},
+    {u":BOT", P, [](Call& c) { c.s.botbayragi = true; }},
+    // 133..149: tile play through the tile-table router (there is no code 11).
+    {u"OTONES", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 1); }); }},
+    {u":772", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 2); }); }},
+    {u":773", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 3); }); }},
+    {u":774", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 4); }); }},
+    {u":771", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 5); }); }},
+    {u":776", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 6); }); }},
+    {u":780", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 7); }); }},
+    {u":781", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 8); }); }},
+    {u":785", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 9); }); }},
+    {u":786", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 10); }); }},
+    {u":795", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 12); }); }},
+    {u":739", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 13); }); }},
+    {u":792", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 14); }); }},
+    {u":782", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 15); }); }},
+    {u":779", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 16); }); }},
+    {u":783", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 17); }); }},
+    {u":784", P, [](Call& c) { step([&] { c.a.tasmasamesaji(c.b(), 18); }); }},
+    // 150..159: sound, private windows, warning bar, announcements and media.
+    {u":740", P, [](Call& c) { step([&] { c.a.sescal(105); }); }},
+    {u":210", P, [](Call& c) { step([&] { c.a.ozelpencereac(c.b(), 1); }); }},
+    {u":211", P, [](Call& c) { step([&] { c.a.ozelpencereac(c.b(), 2); }); }},
+    {u":212", P, [](Call& c) { step([&] { c.a.ozelpencereac(c.b(), 3); }); }},
+    {u":220", P, [](Call& c) { step([&] { c.a.uyariCubugu(c.body); }); }},
+    {u":730", P, [](Call& c) { step([&] { c.a.duyuruislem(c.b(), 1); }); }},
+    {u":731", P, [](Call& c) { step([&] { c.a.duyuruislem(c.b(), 2); }); }},
+    {u":732", P, [](Call& c) { step([&] { c.a.duyuruislem(c.b(), 3); }); }},
+    {u":733", P, [](Call& c) { step([&] { c.a.duyuruislem(c.b(), 4); }); }},
+    {u":734", P, [](Call& c) { step([&] { c.a.duyuruislem(c.b(), 5); }); }},
+    // 160..162: backgammon.
+    {u":880", P, [](Call& c) { step([&] { c.a.tavlamesaji(c.b(), 1); }); }},
+    {u":883", P, [](Call& c) { step([&] { c.a.tavlamesaji(c.b(), 2); }); }},
+    {u":885", P, [](Call& c) { step([&] { c.a.tavlamesaji(c.b(), 3); }); }},
 };
-constexpr int kCount = int(sizeof(kKeywords) / sizeof(kKeywords[0]));
+constexpr int kCount = int(std::size(kEntries));
 static_assert(kCount == 162);
 
-// Look-up: whole keywords by the whole message, prefix and direct keywords by the
-// message's first n characters for each keyword length n. No keyword is a prefix of
-// another, so at most one entry can match.
+// Look-up: every keyword is at least four characters long, so the first four
+// characters of a message, packed into one number, narrow the 162 keywords down to
+// the few that share them; those are then compared in full (whole keywords equal,
+// the others as a prefix). No keyword is a prefix of another and no whole keyword
+// begins with a prefix keyword, so at most one entry matches, and a sorted table with
+// a binary search keeps this to a handful of integer comparisons whatever the
+// message's length.
+constexpr qsizetype kKeyLength = 4;
+
+uint64_t packedStart(QStringView text)
+{
+    uint64_t key = 0;
+    for (qsizetype i = 0; i < kKeyLength; ++i)
+        key = (key << 16) | text[i].unicode();
+    return key;
+}
+
 struct Index {
-    QHash<QStringView, int> whole;
-    QHash<QStringView, int> prefix;
-    std::vector<qsizetype> lengths; // distinct prefix lengths, ascending
+    std::array<KeywordInfo, kCount> infos;
+    std::vector<std::pair<uint64_t, int>> byStart; // sorted by key, then test order
 
     Index()
     {
         for (int i = 0; i < kCount; ++i) {
-            const QStringView kw(kKeywords[i].keyword);
-            if (kKeywords[i].test == W) {
-                whole.insert(kw, i);
-            } else {
-                prefix.insert(kw, i);
-                if (std::find(lengths.begin(), lengths.end(), kw.size()) == lengths.end())
-                    lengths.push_back(kw.size());
-            }
+            infos[i] = {kEntries[i].keyword, kEntries[i].test};
+            byStart.emplace_back(packedStart(QStringView(kEntries[i].keyword)), i);
         }
-        std::sort(lengths.begin(), lengths.end());
+        std::sort(byStart.begin(), byStart.end());
     }
 };
 
@@ -90,30 +329,23 @@ const Index& index()
     return idx;
 }
 
-const QString& need(const Body& body)
-{
-    if (!body)
-        throw StepFailure("no body");
-    return *body;
-}
-
-// The dispatcher's own local notice after a reconnect order, shown while the outer
-// call is still running.
 } // namespace
 
-const KeywordInfo* keywordTable() { return kKeywords; }
+const KeywordInfo* keywordTable() { return index().infos.data(); }
 int keywordCount() { return kCount; }
 
 int matchKeyword(QStringView message)
 {
-    const Index& idx = index();
-    if (auto it = idx.whole.constFind(message); it != idx.whole.cend())
-        return it.value();
-    for (qsizetype n : idx.lengths) {
-        if (message.size() < n)
-            break;
-        if (auto it = idx.prefix.constFind(message.left(n)); it != idx.prefix.cend())
-            return it.value();
+    if (message.size() < kKeyLength)
+        return -1;
+    const auto& byStart = index().byStart;
+    const uint64_t key = packedStart(message);
+    auto it = std::lower_bound(byStart.begin(), byStart.end(), std::pair<uint64_t, int>(key, 0));
+    for (; it != byStart.end() && it->first == key; ++it) {
+        const Entry& entry = kEntries[it->second];
+        const QStringView kw(entry.keyword);
+        if (entry.test == KeywordTest::Whole ? message == kw : message.startsWith(kw))
+            return it->second;
     }
     return -1;
 }
@@ -124,237 +356,20 @@ void Dispatcher::mesajisle(const QString& message)
     if (k < 0)
         return; // unknown, misspelt or wrong case: dropped without trace
 
-    const KeywordInfo& info = kKeywords[k];
-    const qsizetype n = QStringView(info.keyword).size();
+    const Entry& entry = kEntries[k];
+    const qsizetype n = QStringView(entry.keyword).size();
+    // A prefix keyword's body follows it and one separator, which is not examined;
+    // a bare keyword has none. The seat and watch keywords take all that follows.
     Body body;
-    if (info.test == KeywordTest::Direct)
-        body = message.mid(5);
-    else if (info.test == KeywordTest::Prefix && message.size() > n)
+    if (entry.test == KeywordTest::Direct)
+        body = message.mid(n);
+    else if (entry.test == KeywordTest::Prefix && message.size() > n)
         body = message.mid(n + 1);
 
-    DispatchActions& a = actions_;
-    ConnectionState& s = state_;
-    // One guarded step: a failure abandons it and the next step runs.
-    auto step = [](auto&& f) { guarded(f); };
-    auto b = [&]() -> const QString& { return need(body); };
-
-    switch (k + 1) {
-    // Login and entry.
-    case 1: // access
-        step([&] { a.ozelmesajlarikapat(); });
-        step([&] { a.compate(true); });
-        break;
-    case 2: step([&] { a.icerde(); }); break;
-    case 3: step([&] { a.compate(false); }); break;
-    case 4: step([&] { a.Xcompate(false); }); break;
-    case 5: step([&] { a.Xcompate(true); }); break;
-    case 38: step([&] { a.giris(); }); break;
-    case 58: step([&] { a.banSuresi(body); }); break;
-    case 59: step([&] { a.uyelikAskida(); }); break;
-    case 60: step([&] { a.bilgisayarAskida(); }); break;
-    case 61: step([&] { a.kimlikbildir(b()); }); break;
-    case 62: step([&] { a.girisReddi(body); }); break;
-    case 63: step([&] { a.gonder(QStringLiteral(":712")); }); break;
-
-    // Link control and prompts.
-    case 27: step([&] { a.canliTutBaslat(); }); break;
-    case 114: step([&] { a.evethayirsor(b()); }); break;
-    case 119: {
-        QString prompt;
-        step([&] {
-            prompt = b();
-            prompt.replace(wire::alanayraci, QStringLiteral("\r\n"));
-        });
-        step([&] { a.dikkatSor(prompt); });
-        break;
-    }
-    case 120:
-        step([&] { a.programiBitir(); });
-        return; // the program ends; no further test
-    case 121: step([&] { a.yenidenbaglan(); }); break;
-    case 122: step([&] { a.cikisEngeli(); }); break;
-    case 132: s.botbayragi = true; break;
-    case 150: step([&] { a.sescal(105); }); break;
-
-    // Hall look.
-    case 34: // :108
-        step([&] { a.resimciz(1, whole16(b())); });
-        step([&] { s.desenno = whole16(b()); });
-        step([&] { a.desenDugmesi(QStringLiteral("Desen (") + leadText(b()) + u')'); });
-        step([&] { a.ayaryolla(); });
-        break;
-    case 45: step([&] { a.arkaplanrengi(b()); }); break;
-    case 46: step([&] { a.tuslariboya(2, whole32(b())); }); break;
-    case 47: step([&] { s.masarengi = b(); }); break;
-    case 48: step([&] { s.salonayarlari = b(); }); break;
-
-    // Users.
-    case 25: step([&] { a.onlineusercolor(b(), 0); }); break;
-    case 26: step([&] { a.ayarkontrol(b()); }); break;
-    case 28: step([&] { a.onlineusercolor(b(), 2); }); break;
-    case 29: step([&] { a.onlineusercolor(b() + QStringLiteral(" 1"), 4); }); break;
-    case 30: step([&] { a.onlineusercolor(b() + QStringLiteral(" 0"), 4); }); break;
-    case 31: step([&] { a.avatargoldayar(b()); }); break;
-    case 32: step([&] { a.goldkalangun(b()); }); break;
-    case 33: step([&] { a.onlineusercolor(b(), 5); }); break;
-    case 35: step([&] { a.onlineusercolor(b(), 4); }); break;
-    case 44: step([&] { a.kullanicilariekle(b()); }); break;
-    case 53: step([&] { a.kullanicicikti(b()); }); break;
-    case 72: step([&] { a.kullanicilariekle(b()); }); break;
-
-    // Table list.
-    case 54: step([&] { a.masadanayrildi(b()); }); break;
-    case 55: step([&] { a.masaac(b(), 0); }); break;
-    case 56: step([&] { a.masaac(b(), 1); }); break;
-    case 57: step([&] { a.izleyicisayisi(b()); }); break;
-    case 71: step([&] { a.davetgeldi(b()); }); break;
-    case 76: step([&] { a.masaoyunculari(b(), 1); }); break;
-    case 129: // ROOMCL
-        step([&] { a.masapenceresikapat(whole16(b())); });
-        step([&] { a.acikmasaguncelle(3, whole16(b())); });
-        break;
-
-    // Lists.
-    case 16: step([&] { a.yonetimlistesi(b(), 0); }); break;
-    case 17:
-        step([&] { a.yonetimlistesi(b(), 0); });
-        step([&] { a.sistemBanlariPenceresi(); });
-        break;
-    case 18: step([&] { a.yonetimlistesi(b(), 1); }); break;
-    case 19: step([&] { a.yonetimlistesi(b(), 3); }); break;
-    case 20: step([&] { a.yonetimlistesi(b(), 4); }); break;
-    case 21: step([&] { a.yonetimlistesi(b(), 5); }); break;
-    case 22: step([&] { a.yonetimlistesi(b(), 6); }); break;
-    case 127: step([&] { a.enlerlistesi(b(), 1); }); break;
-    case 128: step([&] { a.enlerlistesi(b(), 2); }); break;
-    case 130: step([&] { a.aktifoyuncular(b()); }); break;
-
-    // Media and credits.
-    case 36: step([&] { a.radyoislem(1); }); break;
-    case 37: step([&] { a.radyoislem(2); }); break;
-    case 39: step([&] { a.ipBilgisi(body); }); break;
-    case 49:
-        step([&] { a.radyocal(b()); });
-        step([&] { s.aktifradyo = b(); });
-        break;
-    case 50: step([&] { s.istekhattiadresi = b(); }); break;
-    case 110: step([&] { a.kredibilgisi(b()); }); break;
-    case 155: case 156: case 157: case 158: case 159:
-        step([&] { a.duyuruislem(b(), k + 1 - 154); });
-        break;
-
-    // Chat.
-    case 6: step([&] { a.mesajlaritemizle(3); }); break;
-    case 7: step([&] { a.mesajlaritemizle(4); }); break;
-    case 64: step([&] { a.ozelmesajilet(b(), 1); }); break;
-    case 65: step([&] { a.ozelmesajilet(b(), 3); }); break;
-    case 66: step([&] { a.ozelmesajilet(b(), 2); }); break;
-    case 67: step([&] { a.ozelmesajilet(b(), 4); }); break;
-    case 68: step([&] { a.masamesaji(b()); }); break;
-    case 70: step([&] { a.kanalamesaj(b()); }); break;
-    case 73: step([&] { a.mesajlaritemizle(1); }); break;
-    case 123: step([&] { a.salonuyari(b()); }); break;
-    case 124: step([&] { a.salonnotu(b()); }); break;
-    case 125: step([&] { a.masauyari(b()); }); break;
-    case 126: step([&] { a.masanotu(b()); }); break;
-    case 151: step([&] { a.ozelpencereac(b(), 1); }); break;
-    case 152: step([&] { a.ozelpencereac(b(), 2); }); break;
-    case 153: step([&] { a.ozelpencereac(b(), 3); }); break;
-    case 154: step([&] { a.uyariCubugu(body); }); break;
-
-    // Friends and hall detail.
-    case 23: step([&] { a.arknerde(b()); }); break;
-    case 24: step([&] { a.sifreCevabi(body); }); break;
-    case 107: step([&] { a.salonDetayi(body); }); break;
-
-    // Seat and watch.
-    case 40: step([&] { a.oamer(b()); }); break;
-    case 41: step([&] { a.oatch(b()); }); break;
-    case 42: step([&] { a.gamer(b()); }); break;
-    case 43: step([&] { a.watch(b()); }); break;
-
-    // Game state and scores.
-    case 74: step([&] { a.oyuncupuani(b(), 1); }); break;
-    case 75: step([&] { a.oyuncupuani(b(), 2); }); break;
-    case 77: step([&] { a.masaoyunislemleri(b(), 7); }); break;
-    case 78: step([&] { a.masaoyunislemleri(b(), 8); }); break;
-    case 80: step([&] { a.puantablosu(b()); }); break;
-    case 81: case 82: case 83: case 84:
-        step([&] { a.oyunyonetimi(lead16(b()), k + 1 - 80); });
-        break;
-    case 104: step([&] { a.titresimislem(lead16(b()), 1); }); break;
-    case 105: step([&] { a.titresimislem(lead16(b()), 2); }); break;
-    case 106: step([&] { a.titresimislem(lead16(b()), 3); }); break;
-    case 108: step([&] { a.elimigonder(lead16(b())); }); break;
-    case 109: step([&] { a.esinelinigoster(b()); }); break;
-    case 111: step([&] { a.masaoyunislemleri(b(), 3); }); break;
-    case 112: step([&] { a.masaoyunislemleri(b(), 4); }); break;
-    case 113: step([&] { a.masaoyunislemleri(b(), 11); }); break;
-    case 115: step([&] { a.masaoyunislemleri(b(), 5); }); break;
-    case 116: step([&] { a.masaoyunislemleri(b(), 9); }); break;
-    case 117: step([&] { a.masaoyunislemleri(b(), 10); }); break;
-    case 118: step([&] { a.masaoyunislemleri(b(), 12); }); break;
-    case 131: step([&] { a.masaayardegisti(leadText(b()), 1); }); break;
-
-    // Card play: the router's code for each keyword.
-    case 79: step([&] { a.kartmasamesaji(b(), 1); }); break;
-    case 86: step([&] { a.kozSecimPaneli(lead32(b())); }); break;
-    case 85: case 87: case 88: case 89: case 90: case 91: case 92: case 93: case 94: case 95:
-    case 96: case 97: case 98: case 99: case 100: case 101: case 102: case 103: {
-        static const QHash<int, int> codes = {
-            {85, 2},  {87, 3},  {88, 4},  {89, 5},  {90, 6},   {91, 7},   {92, 9},
-            {93, 10}, {94, 12}, {95, 11}, {96, 8},  {97, 13},  {98, 14},  {99, 15},
-            {100, 16}, {101, 17}, {102, 18}, {103, 19}};
-        step([&] { a.kartmasamesaji(b(), codes.value(k + 1)); });
-        break;
-    }
-
-    // Tile play.
-    case 69: step([&] { a.titresimDugmesiAc(lead32(b())); }); break;
-    case 133: case 134: case 135: case 136: case 137: case 138: case 139: case 140: case 141:
-    case 142: case 143: case 144: case 145: case 146: case 147: case 148: case 149: {
-        // Codes 1..10 in test order, then 12..18 (there is no code 11).
-        const int code = k + 1 <= 142 ? k + 1 - 132 : k + 1 - 131;
-        step([&] { a.tasmasamesaji(b(), code); });
-        break;
-    }
-
-    // Backgammon.
-    case 160: case 161: case 162:
-        step([&] { a.tavlamesaji(b(), k + 1 - 159); });
-        break;
-
-    // Staff.
-    case 8: // :990
-        step([&] { a.yetkibelirle(5); });
-        step([&] {
-            if (s.sadminyetkisi)
-                a.sadminYankisi();
-        });
-        break;
-    case 9: step([&] { a.yetkibelirle(0); }); break;
-    case 10: step([&] { a.yetkibelirle(4); }); break;
-    case 11: step([&] { a.yetkibelirle(3); }); break;
-    case 12: // :996
-        step([&] { a.yetkiMenuleri(996); });
-        step([&] { a.mesajlaritemizle(2); });
-        s.sadminyetkisi = true;
-        break;
-    case 13: case 14: case 15:
-        step([&] { a.yetkiMenuleri(997 + (k + 1 - 13)); });
-        step([&] { a.mesajlaritemizle(2); });
-        break;
-    case 51:
-    case 52: {
-        bool endNow = false;
-        step([&] { endNow = a.yonetimMesaji(k + 1 == 51 ? 1 : 2, body); });
-        if (endNow)
-            return;
-        break;
-    }
-    default:
-        break;
-    }
+    Call call{actions_, state_, body};
+    entry.action(call);
+    // No other keyword can match this message, so an early end (call.endNow) and the
+    // normal end leave the same way.
 }
 
 namespace {

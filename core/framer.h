@@ -35,6 +35,8 @@ public:
     bool discarding() const { return discarding_; }
 
 private:
+    void empty();
+
     QString buffer_;       // received text not yet taken; valid from start_ on
     qsizetype start_ = 0;  // read position, compacted now and then
     qsizetype scanned_ = 0; // positions before this hold no terminator

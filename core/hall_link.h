@@ -46,6 +46,7 @@ private:
     QTcpSocket* server_;
     Framer framer_;
     Sink dispatch_;
+    quint64 generation_ = 0; // counts our own closes, so a handler can tell one happened
 };
 
 namespace Module1 {

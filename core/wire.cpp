@@ -5,17 +5,44 @@
 
 namespace wire {
 
+const std::array<char16_t, 256>& decodeTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        QStringDecoder decoder("windows-1254", QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(all);
+        std::array<char16_t, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = i < text.size() ? text[i].unicode() : char16_t(i);
+        return t;
+    }();
+    return table;
+}
+
 QString decode(QByteArrayView bytes)
 {
-    // Single-byte code page: every chunk decodes on its own, no state carries over.
-    QStringDecoder decoder("windows-1254", QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    const auto& table = decodeTable();
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (char b : bytes)
+        *d++ = table[static_cast<unsigned char>(b)];
+    return out;
 }
 
 QByteArray encode(QStringView text)
 {
     QStringEncoder encoder("windows-1254", QStringConverter::Flag::Stateless);
-    return encoder.encode(text);
+    QByteArray bytes = encoder.encode(text);
+    // The converter marks a character the code page lacks with the control byte 0x1A;
+    // the system's own conversion writes "?", which is what the hall shows.
+    if (bytes.size() == text.size()) {
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (bytes[i] == '\x1A' && text[i] != u'\x1A')
+                bytes[i] = '?';
+    }
+    return bytes;
 }
 
 QString withoutTerminator(QStringView text)
@@ -27,7 +54,10 @@ QString withoutTerminator(QStringView text)
 
 QByteArray frame(QStringView text)
 {
-    QByteArray bytes = encode(withoutTerminator(text));
+    // The terminator byte is left out after encoding, so nothing in the text can end
+    // the message early whatever character it came from.
+    QByteArray bytes = encode(text);
+    bytes.removeIf([](char b) { return b == mesajsonuByte; });
     bytes.append(mesajsonuByte);
     return bytes;
 }

@@ -75,6 +75,28 @@ public:
     void tumoyuncularitemizle(); // clear every user record
     // A user's attribute 1..16 by nick, as text.
     QString onlineuserozellik2(const QString& nick, int attribute);
+    // The records and the list rows; built by setupUsers, lives with the window.
+    class UserList* kullanicilar = nullptr;
+    // Index 1..200 of a user's record by nick (letter case ignored), 0 for none.
+    int onlineuserozellik(const QString& nick);
+    // The setter of the short user messages and the private windows, modes 0..6.
+    void onlineusercolor(const QString& kimisil, int is1);
+    void onlineuserdelete(const QString& kimisil);
+    QString yetkiderecesi(const QString& nick);
+    QString puaninedir(const QString& nick);
+    QString asciyap(const QString& s1, int) { return s1; }
+    // Recounts users and staff; true when staff are online.
+    bool salontoplamoyuncu();
+    // ":156": a user's new avatar.
+    void avatargoldayar(const QString& s1);
+    // The first user-list row whose text is the nick exactly, or null. The table
+    // list writes the "Masa" column (2) of it.
+    class QTreeWidgetItem* kullaniciSatiri(const QString& nick);
+    // A new connection numbers arriving users from 1 again.
+    void siranosayaciSifirla();
+    // The last 2000 arrivals of the run (one entry always empty), oldest first from
+    // the entry after the empty one.
+    const std::array<QString, 2001>& girennickler();
 
 
 

@@ -3,6 +3,11 @@
 
 #include "core/step_failure.h"
 #include "core/ui/interface_reset.h"
+#include "core/ui/login_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -12,6 +17,10 @@ const QString baglantinotu = QStringLiteral(
     "Bağlantı kesildi. Bağlantı sağlanamazsa programı kapatıp yeniden girin<br>"
     "Bağlantı kesildi. 1 dakika içinde yeniden bağlanılanacak</font></strong><br>");
 
+// The login window's status line after a lost or failed link.
+const QString baglantiKesildi =
+    QStringLiteral("Bağlantı Sağlanamadı yada Bağlantı Kesildi, Tekrar Deneniyor...");
+
 } // namespace
 
 void Form1::server_Connect()
@@ -20,11 +29,14 @@ void Form1::server_Connect()
     guarded([&] { Module4::arayuzusifirla(); });
     guarded([&] { ozelmesajlarikapat(); });
     Module1::state().botbayragi = false;
+    guarded([&] { loginWindow()->durum(QStringLiteral("Sisteme Giriliyor Lütfen Bekleyin")); });
+    guarded([&] { loginWindow()->Timer5->start(); });
     guarded([&] { chatTemizle(); });
 }
 
 void Form1::server_Close()
 {
+    guarded([&] { loginWindow()->durum(baglantiKesildi); });
     guarded([&] { tumoyuncularitemizle(); });
     guarded([&] { Module4::arayuzusifirla(); });
     guarded([&] { chatEkle(baglantinotu); });
@@ -32,6 +44,14 @@ void Form1::server_Close()
 
 void Form1::server_Error()
 {
+    guarded([&] { loginWindow()->durum(baglantiKesildi); });
+    guarded([&] {
+        Form7* login = loginWindow();
+        login->Text1[0]->setEnabled(true);
+        login->Text1[1]->setEnabled(true);
+        login->Command1->setEnabled(true);
+    });
     guarded([&] { Module4::arayuzusifirla(); });
     guarded([&] { chatEkle(baglantinotu); });
+    guarded([&] { loginWindow()->Timer2->start(); });
 }

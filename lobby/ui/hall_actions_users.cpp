@@ -1,16 +1,29 @@
 #include "core/ui/hall_actions.h"
 
 #include "core/ui/lobby_window.h"
+#include "lobby/ui/settings_window.h"
+#include "lobby/ui/user_list.h"
 
 // The users' messages and the own settings.
 
-void HallActions::onlineusercolor(const QString&, int) {}
-void HallActions::ayarkontrol(const QString&) {}
-void HallActions::avatargoldayar(const QString&) {}
+void HallActions::onlineusercolor(const QString& body, int mode) { f.onlineusercolor(body, mode); }
+void HallActions::ayarkontrol(const QString& body) { form2().ayarkontrol(body); }
+void HallActions::avatargoldayar(const QString& body) { f.avatargoldayar(body); }
 void HallActions::goldkalangun(const QString&) {}
-void HallActions::kullanicilariekle(const QString&) {}
-void HallActions::kullanicicikti(const QString&) {}
+
+void HallActions::kullanicilariekle(const QString& body)
+{
+    if (f.kullanicilar)
+        f.kullanicilar->kullanicilariekle(body);
+}
+
+void HallActions::kullanicicikti(const QString& body)
+{
+    if (f.kullanicilar)
+        f.kullanicilar->kullanicicikti(body);
+}
+
 void HallActions::radyoislem(int) {}
 void HallActions::radyocal(const QString&) {}
 void HallActions::arknerde(const QString&) {}
-void HallActions::ayaryolla() {}
+void HallActions::ayaryolla() { form2().ayaryolla(); }

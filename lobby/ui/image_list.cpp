@@ -1,13 +1,18 @@
 #include "lobby/ui/image_list.h"
 
+#include "lobby/ui/pictures.h"
+
 #include <QPainter>
 
 namespace {
 
-// The fixed pictures are drawn here at start-up: a small coloured plate with its
-// position, distinct enough to tell ranks and table states apart.
+// The fixed pictures are drawn here at start-up. Rank icons show the rank's badge and
+// a figure; the table, seat and top-list pictures a small coloured plate with their
+// position, a gold frame for the gold owners' tables (43..54, 58).
 QPixmap fixedPicture(int position)
 {
+    if (lobby::ui::rutbeIkonu(position))
+        return lobby::ui::rutbeResmi(position);
     QPixmap pm(32, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -15,6 +20,11 @@ QPixmap fixedPicture(int position)
     p.setBrush(colour);
     p.setPen(colour.darker(150));
     p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+    if ((position >= 43 && position <= 54) || position == 58) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(230, 180, 0), 2));
+        p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
+    }
     p.setPen(Qt::black);
     QFont f = p.font();
     f.setPixelSize(9);
@@ -28,11 +38,19 @@ QPixmap fixedPicture(int position)
 ImageList2::ImageList2()
 {
     pictures_.reserve(fixedCount + 64);
+    icons_.reserve(fixedCount + 64);
     for (int i = 1; i <= fixedCount; ++i)
-        pictures_.emplace_back(fixedPicture(i));
+        append(fixedPicture(i));
 }
 
 QIcon ImageList2::icon(int position) const
+{
+    if (position < 1 || position > count())
+        return {};
+    return icons_[size_t(position - 1)];
+}
+
+QPixmap ImageList2::picture(int position) const
 {
     if (position < 1 || position > count())
         return {};
@@ -41,12 +59,14 @@ QIcon ImageList2::icon(int position) const
 
 int ImageList2::append(const QPixmap& picture)
 {
-    pictures_.emplace_back(picture);
+    pictures_.push_back(picture);
+    icons_.emplace_back(picture);
     return count();
 }
 
 ImageList2& imageList2()
 {
-    static ImageList2 list;
-    return list;
+    // Kept to the very end of the program, past the application object.
+    static ImageList2* list = new ImageList2;
+    return *list;
 }

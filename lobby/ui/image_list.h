@@ -18,11 +18,14 @@ public:
     int count() const { return int(pictures_.size()); }
     // The picture at 1-based `position`; an empty icon outside the list.
     QIcon icon(int position) const;
+    // The picture itself; a null pixmap outside the list.
+    QPixmap picture(int position) const;
     // Appends a picture and returns its position.
     int append(const QPixmap& picture);
 
 private:
-    std::vector<QIcon> pictures_;
+    std::vector<QPixmap> pictures_;
+    std::vector<QIcon> icons_;
 };
 
 // The lobby's one list.

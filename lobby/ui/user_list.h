@@ -1,0 +1,92 @@
+#pragma once
+
+// The lobby's online users: the records (lobby::OnlineUsers) and their rows in the
+// user list ListView2. Rows are added and removed one at a time, at their place in
+// the list's order (staff first, by level), and found through a nick index, so a
+// full hall stays fast and the user's selection is never lost.
+
+#include "lobby/online_users.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVector>
+#include <functional>
+
+class Form1;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+class UserList : public QObject {
+public:
+    explicit UserList(Form1& lobi);
+
+    lobby::OnlineUsers kayitlar;
+
+    // The item data role that holds a row's picture position in ImageList2.
+    static constexpr int ikonRolu = 0x0101; // Qt::UserRole + 1
+    static int ikonYeri(const QTreeWidgetItem* row);
+
+    // The first row (in list order) whose text is the nick: exactly, or ignoring
+    // letter case.
+    QTreeWidgetItem* satir(QStringView nick, bool harfDuyarli = true) const;
+    int yoneticiSatirlari() const { return yonetici_; }
+
+    // "JOIN" and ":105": one user line per 14 tokens. A token that does not read
+    // spoils only its own user line.
+    void kullanicilariekle(const QString& body);
+    // "PART".
+    void kullanicicikti(const QString& nick);
+    // ":156".
+    void avatargoldayar(const QString& s1);
+    // The setter; modes 0 and 1 also colour the user's row. Fails (StepFailure)
+    // for a call without a blank or a value that does not read.
+    void onlineusercolor(const QString& kimisil, int is1);
+    // The headcount: label, chat input, `konusmaizni`. True when staff are online.
+    bool salontoplamoyuncu();
+    // The welcome greeting for an arriving nick.
+    void karsilamabotu(const QString& nick);
+
+    QString yetkiderecesi(const QString& nick) const;
+    QString puaninedir(const QString& nick) const;
+
+private:
+    struct Satir {
+        QString bas;  // token 0: rank code and nick
+        QString nick;
+        bool bozuk = true;
+        bool kendisi = false; // the line's nick is the login nick, letter case counting
+        bool puanDusuk = false;
+        int16_t davetkapali = 0;
+    };
+
+    QTreeWidget* liste() const;
+    QString girisNicki() const;
+    void satirBasi(const QString& token, Satir& s);
+    // The lobby chat input and its button as the headcount leaves them.
+    void sohbetGirisi(bool acik);
+    void satirAlani(int token, const QString& text, Satir& s);
+
+    QTreeWidgetItem* satirEkle(const QString& nick, int ikonYeri, int seviye);
+    void satirIkonu(QTreeWidgetItem* row, int yer);
+    void satirRengi(QTreeWidgetItem* row, int32_t renk);
+    void dizindenCikar(QTreeWidgetItem* row);
+    void dizinSifirla();
+
+    Form1& lobi_;
+    // Folded nick -> its rows; several when a nick arrived twice.
+    QHash<QString, QVector<QTreeWidgetItem*>> satirlar_;
+    int yonetici_ = 0;
+    QTreeWidgetItem* enYeni_ = nullptr; // the newest row a user line fills
+};
+
+namespace lobby::ui {
+// The chat code's own treatment of its input when the headcount opens (true) or
+// closes (false) the hall chat. Unset, the headcount enables or disables Form1's
+// Text1 and Command1 itself and shows "Salon konuşmaya kapalıdır..." while closed.
+std::function<void(bool acik)>& sohbetGirisiKancasi();
+// The headcount label over the user list ("? Oyuncu-? Op"), for the start-up to
+// create as Form1's Label2.
+QLabel* oyuncuSayisiEtiketi(QWidget* parent);
+} // namespace lobby::ui
