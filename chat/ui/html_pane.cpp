@@ -148,8 +148,17 @@ void HtmlPane::setBackground(const QUrl& url)
     applyBackground();
 }
 
+void HtmlPane::showEvent(QShowEvent* event)
+{
+    QTextBrowser::showEvent(event);
+    applyBackground();
+}
+
 void HtmlPane::applyBackground()
 {
+    // Fetched once the pane is on screen: a pane never shown asks for nothing.
+    if (!isVisible() || background_.isEmpty())
+        return;
     const QImage img = RemotePictures::instance().image(background_);
     if (img.isNull())
         return; // it is drawn when it arrives

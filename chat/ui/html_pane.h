@@ -61,6 +61,7 @@ signals:
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

@@ -40,6 +40,8 @@ bool WebPane::navigate(const QString& pathOrUrl)
     ready_ = false;
     if (view_)
         view_->load(url);
+    else
+        viewWhenShown();
     return true;
 }
 
@@ -47,8 +49,10 @@ void WebPane::setBodyHtml(const QString& html)
 {
     body_ = html;
     bodyPending_ = true;
-    if (!view_)
+    if (!view_) {
+        viewWhenShown();
         return;
+    }
     if (address_.isEmpty()) {
         // No page yet: the body becomes a page of its own, on the web host's base.
         ready_ = false;
@@ -104,7 +108,14 @@ QWebEngineView* WebPane::view()
 void WebPane::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    view();
+    viewWhenShown();
+}
+
+void WebPane::viewWhenShown()
+{
+    // A pane with nothing to show needs no browser yet.
+    if (!view_ && isVisible() && (!address_.isEmpty() || bodyPending_))
+        view();
 }
 
 void WebPane::resizeEvent(QResizeEvent* event)

@@ -4,8 +4,8 @@
 // pages of the web host (and the empty page) are loaded; the pages' own scripts do
 // not run, pop-up windows and the browser's menu are refused. The client drives
 // elements by id or name through scripts of its own, which run apart from the page.
-// The browser is created when the pane is first shown, so a window that is never
-// shown costs nothing.
+// The browser is created when the pane is shown with something to show, so a
+// window that is never shown, or a pane never given a page, costs nothing.
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +45,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void viewWhenShown();
     void run(const QString& script, std::function<void(const QString&)> done = {});
     void loaded(bool ok);
 

@@ -1,7 +1,7 @@
 #include "chat/chat_lines.h"
 #include "chat/styled_text.h"
 #include "core/step_failure.h"
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "chat/chat_log.h"
 #include "core/wire.h"
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>

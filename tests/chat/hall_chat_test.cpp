@@ -10,7 +10,7 @@
 #include "chat/ui/web_pane.h"
 #include "core/ui/lobby_window.h"
 #include "core/wire.h"
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFrame>

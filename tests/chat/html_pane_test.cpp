@@ -2,7 +2,7 @@
 #include "chat/ui/html_pane.h"
 #include "chat/ui/remote_pictures.h"
 #include "core/connection_state.h"
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 #include <QAction>
 #include <QApplication>

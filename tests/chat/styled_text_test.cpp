@@ -1,6 +1,6 @@
 #include "chat/styled_text.h"
 #include "core/step_failure.h"
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

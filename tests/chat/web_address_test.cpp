@@ -1,5 +1,5 @@
 #include "chat/web_address.h"
-#include "print_qstring.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
