@@ -180,8 +180,10 @@ void HtmlPane::scrollToBottom()
 
 QVariant HtmlPane::loadResource(int type, const QUrl& name)
 {
+    // Nothing but pictures from the web host. An empty answer that is not "null", so
+    // the document does not try the name as a local file either.
     if (type != QTextDocument::ImageResource)
-        return {};
+        return QVariant::fromValue(QByteArray());
     if (!webadres::resimIzinli(name, Module1::state().websunucusu))
         return yerTutucu();
     RemotePictures& pictures = RemotePictures::instance();

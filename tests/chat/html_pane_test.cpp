@@ -53,6 +53,10 @@ TEST(HtmlPane, RunsNothingAndLoadsNothingFromElsewhere)
                            ->resource(QTextDocument::ImageResource, QUrl("file:///etc/hostname"))
                            .value<QImage>();
     EXPECT_EQ(img.size(), QSize(1, 1));
+    EXPECT_TRUE(pane.document()
+                    ->resource(QTextDocument::StyleSheetResource, QUrl("file:///etc/hostname"))
+                    .toByteArray()
+                    .isEmpty());
     Module1::state() = Module1::ConnectionState{};
 }
 
