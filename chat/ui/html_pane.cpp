@@ -60,6 +60,14 @@ HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent)
 
 HtmlPane::~HtmlPane() { stopMovies(); }
 
+int HtmlPane::movingPictures() const
+{
+    int n = 0;
+    for (const QMovie* movie : movies_)
+        n += movie->state() == QMovie::Running;
+    return n;
+}
+
 void HtmlPane::appendHtml(const QString& html, qsizetype limit)
 {
     body_ += html;
@@ -113,6 +121,9 @@ void HtmlPane::render(const QString& html, qsizetype limit)
     }
     pieces_.push_back({bodyBase_ + body_.size(), doc->characterCount() - 1});
     c.endEditBlock();
+    for (auto it = movies_.cbegin(); it != movies_.cend(); ++it)
+        if (it.value()->state() == QMovie::Paused && html.contains(it.key().toString()))
+            it.value()->setPaused(false);
     if (limit >= 0)
         cut(limit);
 }
@@ -138,6 +149,13 @@ bool HtmlPane::cut(qsizetype limit)
         c.endEditBlock();
         for (Piece& piece : pieces_)
             piece.docEnd -= drop;
+    }
+    // Now and then, pause the moving pictures that no line shows any more.
+    if (!movies_.isEmpty() && ++cutsSinceSweep_ >= 64) {
+        cutsSinceSweep_ = 0;
+        for (auto it = movies_.cbegin(); it != movies_.cend(); ++it)
+            if (!body_.contains(it.key().toString()))
+                it.value()->setPaused(true);
     }
     return true;
 }

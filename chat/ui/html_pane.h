@@ -52,7 +52,7 @@ public:
     static QMenu* mesajbolumu();
 
     // Animated pictures now moving in this pane (tests).
-    int movingPictures() const { return int(movies_.size()); }
+    int movingPictures() const;
 
 signals:
     // The word that a double-click selected.
@@ -83,5 +83,6 @@ private:
     std::deque<Piece> pieces_;
     QUrl background_;
     QHash<QUrl, QMovie*> movies_;
+    int cutsSinceSweep_ = 0;
     QSet<QUrl> waiting_;
 };

@@ -101,6 +101,15 @@ TEST_F(ChatEndToEnd, TypedLineLeavesAndRelayedLineShowsWithPictures)
             pane->document()->resource(QTextDocument::ImageResource, still).value<QImage>();
         return !shown.isNull() && shown.pixel(0, 0) == qRgb(0, 0, 0);
     }));
+
+    // Once its lines are cut away the moving picture rests; a new line wakes it.
+    for (int i = 0; i < 300; ++i)
+        Module1::mesajisle(QStringLiteral("SECNMSG veli Tahoma") + ff + u'9' + ff + u'0' + ff +
+                           QStringLiteral("satır %1 0").arg(i));
+    EXPECT_EQ(pane->movingPictures(), 0);
+    Module1::mesajisle(QStringLiteral("SECNMSG veli Tahoma") + ff + u'9' + ff + u'0' + ff +
+                       QStringLiteral("/170 0"));
+    EXPECT_EQ(pane->movingPictures(), 1);
 }
 
 TEST_F(ChatEndToEnd, AnnouncementReachesTheTopPane)
