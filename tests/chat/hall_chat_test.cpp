@@ -12,7 +12,9 @@
 #include "core/wire.h"
 #include "support/qt_printers.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +22,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -29,7 +29,8 @@
 
 namespace {
 
-const QString host = QStringLiteral("web.test");
+// A web host on this machine that nobody serves: pictures are asked for and refused.
+const QString host = QStringLiteral("127.0.0.1:9");
 const QString ff = QStringLiteral("\u00FF");
 
 class ScriptedDialogs final : public ChatDialogs {
@@ -151,7 +152,7 @@ TEST_F(HallChat, ReceivedLinesAreRenderedEscapedAndCut)
     Module1::mesajisle(QStringLiteral("SECNMSG <i>ali</i> Tahoma") + ff + u'9' + ff +
                        QStringLiteral("255") + ff + QStringLiteral("<img src=x onerror=y> :)1"));
     EXPECT_EQ(pane(),
-              QStringLiteral("<strong><img src=\"http://web.test/nicons/0.gif\"><font size=2 "
+              QStringLiteral("<strong><img src=\"http://127.0.0.1:9/nicons/0.gif\"><font size=2 "
                              "face=tahoma color=#000000>&lt;i&gt;ali&lt;/i&gt; :</font></strong>"
                              "<font size=2 face=tahoma color=#FF0000><strong>&lt;img src=x "
                              "onerror=y&gt; :)</strong><br></font>"));
@@ -211,10 +212,10 @@ TEST_F(HallChat, PaneModes)
                        QStringLiteral("eski0"));
     Module1::mesajisle(QStringLiteral("SCLEAR"));
     EXPECT_EQ(pane(), chat::temizlikAfisi(false));
-    EXPECT_EQ(lobby->chatpanel->background(), QUrl(QStringLiteral("http://web.test/backpic/back1.jpg")));
+    EXPECT_EQ(lobby->chatpanel->background(), QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back1.jpg")));
 
     Module1::mesajisle(QStringLiteral(":108 5"));
-    EXPECT_EQ(lobby->chatpanel->background(), QUrl(QStringLiteral("http://web.test/backpic/back5.jpg")));
+    EXPECT_EQ(lobby->chatpanel->background(), QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back5.jpg")));
 
     // Staff keep their lines and get a note.
     lobby->mesajlaritemizle(2);
@@ -292,8 +293,8 @@ TEST_F(HallChat, AnnouncementsTickerAndTopLists)
     lobby->Timer4_Timer();
     EXPECT_EQ(lobby->WebBrowser1[1]->bodyHtml(),
               QStringLiteral("<marquee><font color=black size=5> bir <img "
-                             "src=http://web.test/harf/a.gif height=30 width=30><img "
-                             "src=http://web.test/harf/b.gif height=30 width=30></font></marquee>"));
+                             "src=http://127.0.0.1:9/harf/a.gif height=30 width=30><img "
+                             "src=http://127.0.0.1:9/harf/b.gif height=30 width=30></font></marquee>"));
     EXPECT_TRUE(lobby->ListView4->isHidden());
     EXPECT_FALSE(lobby->ListView3->isHidden());
     lobby->Timer4_Timer();
@@ -308,7 +309,7 @@ TEST_F(HallChat, AnnouncementsTickerAndTopLists)
         Module1::mesajisle(QStringLiteral(":734 haber %1").arg(i));
     const QString ticker = lobby->WebBrowser1[0]->bodyHtml();
     EXPECT_TRUE(ticker.startsWith(QStringLiteral(
-        "<marquee scrolldelay=130>&nbsp;&nbsp;<img src=http://web.test/default.gif>&nbsp;&nbsp;"
+        "<marquee scrolldelay=130>&nbsp;&nbsp;<img src=http://127.0.0.1:9/default.gif>&nbsp;&nbsp;"
         "<font color=black font=verdana>haber 2</font>")));
     EXPECT_TRUE(ticker.endsWith(QStringLiteral("haber 11</font></marquee>")));
     EXPECT_FALSE(ticker.contains(QStringLiteral("haber 1<")));
