@@ -1,17 +1,49 @@
+// The dispatcher's chat actions: hall lines, notices, pane modes, announcements.
 #include "core/ui/hall_actions.h"
 
+#include "chat/announcements.h"
+#include "chat/chat_hooks.h"
+#include "chat/ui/chat_notices.h"
+#include "chat/ui/web_pane.h"
+#include "core/connection_state.h"
 #include "core/ui/lobby_window.h"
 
-// Not built yet: these entry points do nothing until their windows exist.
+void HallActions::ozelmesajlarikapat() { f.ozelmesajlarikapat(); }
+void HallActions::resimciz(int mode, int pattern) { f.resimciz(mode, pattern); }
+void HallActions::mesajlaritemizle(int mode) { f.mesajlaritemizle(mode); }
+void HallActions::kanalamesaj(const QString& body) { f.kanalamesaj(body); }
+void HallActions::salonuyari(const QString& body) { f.salonuyari(body); }
+void HallActions::salonnotu(const QString& body) { f.salonnotu(body); }
+void HallActions::masauyari(const QString& body) { Module1::masauyari(body); }
+void HallActions::masanotu(const QString& body) { Module1::masanotu(body); }
 
-void HallActions::ozelmesajlarikapat() {}
-void HallActions::resimciz(int, int) {}
-void HallActions::mesajlaritemizle(int) {}
+// Private windows and table panes come with their own windows.
 void HallActions::ozelmesajilet(const QString&, int) {}
 void HallActions::masamesaji(const QString&) {}
-void HallActions::kanalamesaj(const QString&) {}
-void HallActions::salonuyari(const QString&) {}
-void HallActions::salonnotu(const QString&) {}
-void HallActions::masauyari(const QString&) {}
-void HallActions::masanotu(const QString&) {}
-void HallActions::duyuruislem(const QString&, int) {}
+
+void HallActions::duyuruislem(const QString& body, int kind)
+{
+    Module1::ConnectionState& s = Module1::state();
+    chathooks::Hooks& h = chathooks::hooks();
+    switch (kind) {
+    case 1: // ":730": an announcement waits for its beat
+        duyuru::kuyrugaEkle(s, body);
+        break;
+    case 2: // ":731": the radio's answer
+        h.dinlemebaslat(h.kaydirmayiCoz(body));
+        break;
+    case 4: { // ":733": a song dedicated to the user
+        const duyuru::SarkiIstegi istek = duyuru::sarkiIstegi(body);
+        h.sarkiPenceresi(istek.calinacak(), istek.etiketler());
+        break;
+    }
+    case 5: { // ":734": the ticker
+        const QString html = duyuru::kayanYaziEkle(s, body, s.websunucusu);
+        if (f.WebBrowser1[0])
+            f.WebBrowser1[0]->setBodyHtml(html);
+        break;
+    }
+    default: // ":732" changes nothing
+        break;
+    }
+}

@@ -1,7 +1,404 @@
-// Form1's hall chat pane, its input, the warning bar and the top panes.
+// Form1's hall chat: the pane, its input and buttons, the warning strip, the top
+// panes with announcements and the ticker, and the chat log commands.
 #include "core/ui/lobby_window.h"
 
-void Form1::setupChat() {}
-void Form1::chatEkle(const QString&) {}
-void Form1::chatTemizle() {}
-void Form1::ozelmesajlarikapat() {}
+#include "chat/announcements.h"
+#include "chat/chat_hooks.h"
+#include "chat/chat_lines.h"
+#include "chat/chat_log.h"
+#include "chat/styled_text.h"
+#include "chat/ui/html_pane.h"
+#include "chat/ui/log_saver.h"
+#include "chat/ui/web_pane.h"
+#include "chat/web_address.h"
+#include "core/numbers.h"
+#include "core/step_failure.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QValidator>
+
+namespace {
+
+// Places and sizes in twips, 15 to the pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+const QString kapaliYonetici =
+    QStringLiteral("Salonda Yönetici Olmadığından Mesajlaşmaya Kapalıdır.");
+const QString kapaliSalon = QStringLiteral("Salon Mesajlaşmaya Kapalı...");
+const QString yoneticiNotu = QStringLiteral(
+    "ZLERT 0 1<strong><font color=blue size=2 face=tahoma>Not: Yönetici olduğunuz için sizin "
+    "ekranınız silinmedi. Silmek için sağ üst köşedeki x düğmesine "
+    "basabilirsiniz.</font></strong>");
+const QString sikayetSiniri =
+    QStringLiteral("255 1Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz");
+
+// The input takes at most 150 typed characters; text put in by the program (a
+// quoted word) is not held to it, and a longer text can still be shortened.
+class YazmaSiniri final : public QValidator {
+public:
+    explicit YazmaSiniri(QLineEdit* edit) : QValidator(edit)
+    {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { onceki_ = text.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= 150 || input.size() <= onceki_ ? Acceptable : Invalid;
+    }
+
+private:
+    qsizetype onceki_ = 0;
+};
+
+QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption,
+                   const QString& tip, const QRect& place)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setGeometry(place);
+    return b;
+}
+
+QTimer* zamanlayici(QObject* parent, const QString& name, int interval)
+{
+    auto* t = new QTimer(parent);
+    t->setObjectName(name);
+    t->setInterval(interval);
+    return t;
+}
+
+} // namespace
+
+void Form1::setupChat()
+{
+    const QString& host = Module1::state().websunucusu;
+
+    // The two top panes and the message strip.
+    const QRect ust[2] = {twips(75, 60, 3495, 375), twips(3675, 75, 7020, 900)};
+    for (int i = 0; i < 2; ++i) {
+        WebBrowser1[size_t(i)] = new WebPane(this);
+        WebBrowser1[size_t(i)]->setObjectName(QStringLiteral("WebBrowser1_%1").arg(i));
+        WebBrowser1[size_t(i)]->setGeometry(ust[i]);
+    }
+    mesaj_panel = new WebPane(this);
+    mesaj_panel->setObjectName(QStringLiteral("mesaj_panel"));
+    mesaj_panel->setGeometry(twips(0, 6240, 10960, 540));
+
+    // The red warning strip over the table list.
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(0, 5880, 10905, 375));
+    Frame1->setAutoFillBackground(true);
+    Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #FF0000; }"));
+    Label4_0 = new QLabel(QStringLiteral("Uyarı : "), Frame1);
+    Label4_0->setObjectName(QStringLiteral("Label4_0"));
+    Label4_0->setTextFormat(Qt::PlainText);
+    Label4_0->setGeometry(twips(120, 60, 10200, 255));
+    Command4 = dugme(Frame1, QStringLiteral("Command4"), QStringLiteral("x"), {},
+                     twips(10500, 30, 330, 315));
+    connect(Command4, &QPushButton::clicked, this, [this] { guarded([&] { Command4_Click(); }); });
+    Frame1->hide();
+
+    // The chat area: pane, input and buttons.
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twips(0, 6720, 10970, 3225));
+    chatpanel = new HtmlPane(Picture1);
+    chatpanel->setObjectName(QStringLiteral("chatpanel"));
+    chatpanel->setGeometry(twips(0, 0, 10980, 2835));
+    connect(chatpanel, &HtmlPane::wordDoubleClicked, this, [this](const QString& word) {
+        Text1->setText(Text1->text() + u' ' + word);
+    });
+
+    Text1 = new QLineEdit(Picture1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twips(0, 2850, 9360, 360));
+    Text1->setFont(QFont(QStringLiteral("Tahoma"), 9));
+    Text1->setValidator(new YazmaSiniri(Text1));
+    connect(Text1, &QLineEdit::textChanged, this, [this] { guarded([&] { Text1_Change(); }); });
+    connect(Text1, &QLineEdit::returnPressed, this,
+            [this] { guarded([&] { Text1_KeyDown(Qt::Key_Return); }); });
+
+    Command1 = dugme(Picture1, QStringLiteral("Command1"), QStringLiteral(":)"), {},
+                     twips(9405, 2870, 375, 330));
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
+
+    Command2[1] = dugme(Picture1, QStringLiteral("Command2_1"), QStringLiteral("k"),
+                        QStringLiteral("Kaydet"), twips(9840, 2870, 330, 330));
+    Command2[2] = dugme(Picture1, QStringLiteral("Command2_2"), QStringLiteral("¯"),
+                        QStringLiteral("Büyüt"), twips(10185, 2870, 330, 330));
+    Command3[2] = dugme(Picture1, QStringLiteral("Command3_2"), QStringLiteral("x"),
+                        QStringLiteral("Temizle"), twips(10530, 2870, 330, 330));
+    // Beyond the window's right edge and hidden, as the lobby's labels stand in.
+    const char16_t* gizli[] = {u"Yazı Rengi", u"Şikayet Et", nullptr, u"Ayarlar", u"Kanal Seç"};
+    for (int i : {0, 1, 3, 4}) {
+        Command3[size_t(i)] =
+            dugme(Picture1, QStringLiteral("Command3_%1").arg(i), QString::fromUtf16(gizli[i]),
+                  {}, twips(14520, 2870, 600, 330));
+        Command3[size_t(i)]->hide();
+    }
+    for (int i : {1, 2})
+        connect(Command2[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { guarded([&] { Command2_Click(i); }); });
+    for (int i = 0; i < 5; ++i)
+        connect(Command3[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { guarded([&] { Command3_Click(i); }); });
+
+    // The gates reopen at every tick of their free-running timers.
+    Timer1 = zamanlayici(this, QStringLiteral("Timer1"), 10000);
+    Timer2 = zamanlayici(this, QStringLiteral("Timer2"), 2000);
+    Timer3 = zamanlayici(this, QStringLiteral("Timer3"), 10000);
+    Timer4 = zamanlayici(this, QStringLiteral("Timer4"), 30000);
+    if (!Timer10)
+        Timer10 = zamanlayici(this, QStringLiteral("Timer10"), 10000);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([&] { Timer1_Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { guarded([&] { Timer2_Timer(); }); });
+    connect(Timer3, &QTimer::timeout, this, [this] { guarded([&] { Timer3_Timer(); }); });
+    connect(Timer4, &QTimer::timeout, this, [this] { guarded([&] { Timer4_Timer(); }); });
+    connect(Timer10, &QTimer::timeout, this, [this] { guarded([&] { Timer10_Timer(); }); });
+    for (QTimer* t : {Timer1, Timer2, Timer3, Timer4})
+        t->start();
+
+    // The pane as the program starts: the banner on pattern 1.
+    guarded([&] { chatpanel->setBackground(webadres::arkaplanResmi(host, 1)); });
+    chatpanel->appendHtml(chat::acilisAfisi(QDate::currentDate().year()));
+}
+
+// ---- Writing the pane -------------------------------------------------------------
+
+void Form1::chatEkle(const QString& html)
+{
+    chatpanel->appendHtml(html);
+    chatpanel->scrollToBottom();
+}
+
+void Form1::chatTemizle() { chatpanel->clearBody(); }
+
+void Form1::kanalamesaj(const QString& body)
+{
+    const QString html = chat::salonSatiri(body, Module1::state().websunucusu,
+                                           [this](const QString& nick) {
+                                               const QString icon = onlineuserozellik2(nick, 1);
+                                               return icon.isEmpty() ? QStringLiteral("0")
+                                                                     : chat::htmlKacis(icon);
+                                           });
+    // Appended, scrolled to and cut back to the pane's limit.
+    chatpanel->appendHtml(html, chat::panelSiniri);
+    chatpanel->scrollToBottom();
+}
+
+void Form1::salonuyari(const QString& body)
+{
+    chatEkle(chat::salonUyarisi(body, Module1::state().websunucusu));
+}
+
+void Form1::salonnotu(const QString& body)
+{
+    // Notes are not scrolled to.
+    chatpanel->appendHtml(chat::salonNotu(body, Module1::state().websunucusu));
+}
+
+void Form1::ekraniTemizle()
+{
+    Module1::ConnectionState& s = Module1::state();
+    chatpanel->clearBody();
+    chatpanel->appendHtml(chat::temizlikAfisi(s.yoneticibayragi > 0));
+    guarded([&] { chatpanel->setBackground(webadres::arkaplanResmi(s.websunucusu, s.desenno)); });
+    chatpanel->scrollToBottom();
+}
+
+void Form1::mesajlaritemizle(int mode)
+{
+    Module1::ConnectionState& s = Module1::state();
+    switch (mode) {
+    case 1: // "SCLEAR": staff keep their lines and get a note
+        if (s.yoneticibayragi < 1)
+            Command3_Click(2);
+        else
+            Module1::mesajisle(yoneticiNotu);
+        break;
+    case 2:
+        s.yetkidurumu = 1;
+        s.yoneticibayragi = 1;
+        break;
+    case 3: // ":988": the hall chat is closed, staff keep their input
+        s.salonsohbetacik = false;
+        if (s.yoneticibayragi == 0) {
+            Text1->setEnabled(false);
+            Command1->setEnabled(false);
+            Text1->setText(kapaliSalon);
+        }
+        break;
+    case 4: // ":989"
+        s.salonsohbetacik = true;
+        Text1->setEnabled(true);
+        Command1->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::resimciz(int mode, int pattern)
+{
+    if (mode != 1)
+        return;
+    guarded([&] {
+        chatpanel->setBackground(webadres::arkaplanResmi(Module1::state().websunucusu, pattern));
+    });
+    guarded([&] { chathooks::hooks().yonetimArkaplani(pattern); });
+}
+
+void Form1::ozelmesajlarikapat() { chathooks::hooks().ozelPencereleriKapat(); }
+
+// ---- The input --------------------------------------------------------------------
+
+void Form1::Text1_Change()
+{
+    // One line only: nothing typed or pasted leaves a line break behind.
+    QString text = Text1->text();
+    if (text.contains(u'\r') || text.contains(u'\n')) {
+        text.remove(u'\r');
+        text.remove(u'\n');
+        Text1->setText(text);
+    }
+}
+
+void Form1::Text1_KeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (!konusmakapisi)
+        return;
+    Module1::ConnectionState& s = Module1::state();
+    if (!s.konusmaizni) {
+        Text1->setText(kapaliYonetici);
+        return;
+    }
+    QString text = chat::ifadeleriKodla(Text1->text());
+    Text1->setText(text);
+    double gold = 0;
+    guarded([&] { gold = numbers::leadingValue(onlineuserozellik2(s.benimnick, 11)); });
+    text = chat::goldFiltre(text, gold != 0);
+    Text1->setText(text);
+    if (text.isEmpty())
+        return;
+    const QFont font = Text1->font();
+    Module1::gonder(QStringLiteral("SECNMSG ") +
+                    chat::bicimlimetin(font.family(), chat::yaziBoyutu(font.pointSizeF()),
+                                       chathooks::hooks().yaziRengi(), text));
+    Text1->clear();
+    konusmakapisi = false;
+}
+
+// ---- Buttons ----------------------------------------------------------------------
+
+void Form1::Command1_Click() { chathooks::hooks().ifadeSecici(); }
+
+void Form1::Command2_Click(int index)
+{
+    if (index == 1) {
+        sohbetkaydi::paneliKaydet(this, *chatpanel, QString::fromUtf16(sohbetkaydi::salonEtiketi),
+                                  QString::fromUtf16(sohbetkaydi::salonNotu));
+        return;
+    }
+    if (index != 2)
+        return;
+    if (Command2[2]->text() == QStringLiteral("¯")) {
+        Command2[2]->setText(QStringLiteral("_"));
+        Picture1->setGeometry(twips(0, 1000, 10970, 8910));
+        chatpanel->setGeometry(twips(0, 0, 10980, 8570));
+        Text1->move(Text1->x(), 8580 / 15);
+        for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2[1]),
+                           static_cast<QWidget*>(Command2[2]), static_cast<QWidget*>(Command3[2])})
+            w->move(w->x(), 8590 / 15);
+        Picture1->raise();
+    } else {
+        Command2[2]->setText(QStringLiteral("¯"));
+        Picture1->setGeometry(twips(0, 6720, 10970, 3225));
+        chatpanel->setGeometry(twips(0, 0, 10980, 2850));
+        Text1->move(Text1->x(), 2860 / 15);
+        for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2[1]),
+                           static_cast<QWidget*>(Command2[2]), static_cast<QWidget*>(Command3[2])})
+            w->move(w->x(), 2880 / 15);
+    }
+}
+
+void Form1::Command3_Click(int index)
+{
+    switch (index) {
+    case 1: // a complaint to the managers, at most one per tick of Timer1
+        if (!sikayetkapisi) {
+            salonuyari(sikayetSiniri);
+            return;
+        }
+        chathooks::hooks().sikayetPenceresi();
+        sikayetkapisi = false;
+        break;
+    case 2:
+        ekraniTemizle();
+        break;
+    case 3:
+        chathooks::hooks().ayarlarPenceresi();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::Command4_Click() { Frame1->hide(); }
+
+void Form1::uyariGoster(const QString& text)
+{
+    Label4_0->setText(text);
+    Frame1->show();
+    Frame1->raise();
+    Timer10->start();
+}
+
+// ---- Timers -----------------------------------------------------------------------
+
+void Form1::Timer1_Timer() { sikayetkapisi = true; }
+void Form1::Timer2_Timer() { konusmakapisi = true; }
+void Form1::Timer3_Timer() { arkadaskapisi = true; }
+
+void Form1::Timer10_Timer()
+{
+    Frame1->hide();
+    Timer10->stop();
+}
+
+void Form1::Timer4_Timer()
+{
+    Module1::ConnectionState& s = Module1::state();
+    guarded([&] {
+        if (const auto banner = duyuru::bannerVurusu(s, s.websunucusu))
+            WebBrowser1[1]->setBodyHtml(*banner);
+    });
+    // The two top lists share one place and take turns.
+    guarded([&] {
+        if (!ListView4 || !ListView3)
+            return;
+        if (!ListView4->isHidden()) {
+            ListView4->hide();
+            ListView3->show();
+        } else if (!ListView3->isHidden()) {
+            ListView3->hide();
+            ListView4->show();
+        }
+    });
+}
+
+// ---- Logs -------------------------------------------------------------------------
+
+void Form1::sahtecopykont_Click() { sohbetkaydi::kontrolEt(this); }

@@ -202,6 +202,40 @@ public:
     QFrame* Frame1 = nullptr;             // red warning bar
     QLabel* Label4_0 = nullptr;           // "Uyarı : " on the warning bar
 
+    // Renderers and pane modes the dispatcher's chat actions reach.
+    void kanalamesaj(const QString& body);   // "SECNMSG"
+    void salonuyari(const QString& body);    // "ALERT"
+    void salonnotu(const QString& body);     // "ZLERT"
+    void mesajlaritemizle(int mode);         // "SCLEAR", ":996".. ":999", ":988", ":989"
+    void resimciz(int mode, int pattern);    // ":108" and the pattern menu
+    void uyariGoster(const QString& text);   // ":220": the red strip for 10 s
+    void ekraniTemizle();                    // empties the pane and writes the banner
+    void Timer4_Timer();                     // the banner beat and the top lists
+
+    // Events of the chat controls, callable from tests and other windows.
+    void Text1_Change();
+    void Text1_KeyDown(int key);
+    void Command1_Click();
+    void Command2_Click(int index);
+    void Command3_Click(int index);
+    void Command4_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer10_Timer();
+    void sahtecopykont_Click();              // "Sahte Kayıt Kontrol"
+
+    std::array<QPushButton*, 3> Command2{}; // 1 "k" save, 2 enlarge
+    std::array<QPushButton*, 5> Command3{}; // 2 "x" clear; 0, 1, 3, 4 off screen
+    QPushButton* Command4 = nullptr;         // "x" on the warning bar
+    QTimer* Timer1 = nullptr;                // complaint gate, 10 s
+    QTimer* Timer2 = nullptr;                // chat gate, 2 s
+    QTimer* Timer3 = nullptr;                // friend gate, 10 s
+    QTimer* Timer4 = nullptr;                // banner beat, 30 s
+    bool konusmakapisi = false;              // a chat line may be sent
+    bool sikayetkapisi = false;              // a complaint may be opened
+    bool arkadaskapisi = false;              // a friend operation may run
+
 private:
     std::unique_ptr<HallActions> actions_;
     std::unique_ptr<Module1::Dispatcher> dispatcher_;

@@ -1,0 +1,38 @@
+#include "chat/ui/chat_notices.h"
+
+#include "chat/chat_hooks.h"
+#include "chat/chat_lines.h"
+#include "core/connection_state.h"
+#include "core/step_failure.h"
+#include "core/ui/lobby_window.h"
+
+namespace Module1 {
+
+void salonuyari(const QString& body)
+{
+    if (Form1* lobby = lobbyWindow())
+        lobby->salonuyari(body);
+}
+
+void salonnotu(const QString& body)
+{
+    if (Form1* lobby = lobbyWindow())
+        lobby->salonnotu(body);
+}
+
+void masauyari(const QString& body)
+{
+    // A body that cannot be read shows nothing and leaves the table's pane as it is.
+    guarded([&] {
+        const chat::MasaSatiri line = chat::masaUyarisi(body, state().websunucusu);
+        chathooks::hooks().masaPaneliEkle(line.masa, line.html);
+    });
+}
+
+void masanotu(const QString& body)
+{
+    const chat::MasaSatiri line = chat::masaNotu(body, state().websunucusu);
+    chathooks::hooks().masaPaneliEkle(line.masa, line.html);
+}
+
+} // namespace Module1

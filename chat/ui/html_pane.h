@@ -1,0 +1,88 @@
+#pragma once
+
+// HtmlPane: a chat pane. It keeps its body's HTML as a string (what logs save and
+// what the length limit cuts) and renders by appending to the shown document. It
+// runs no script, follows no link, and loads pictures only from the web host; GIF
+// pictures with several frames move. Its own menu "Mesajbolumu" copies the selection
+// or selects everything; a double-click reports the word it selected.
+
+#include "chat/chat_lines.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <deque>
+
+class QMenu;
+class QMovie;
+
+class HtmlPane : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HtmlPane(QWidget* parent = nullptr);
+    ~HtmlPane() override;
+
+    // The body's HTML as written (body.innerHTML).
+    const QString& bodyHtml() const { return body_; }
+    // Appends HTML at the body's end; with a limit, then cuts as cut() does, in the
+    // same edit of the shown document.
+    void appendHtml(const QString& html, qsizetype limit = -1);
+    // Replaces the whole body.
+    void setBodyHtml(const QString& html);
+    // Empties the body.
+    void clearBody();
+    // Cuts the body back to at most `limit` characters, starting right behind a
+    // tag's end (chat::kesimNoktasi). Returns whether anything was cut.
+    bool cut(qsizetype limit = chat::panelSiniri);
+
+    // The body's background picture (the web host's pattern pictures).
+    void setBackground(const QUrl& url);
+    QUrl background() const { return background_; }
+
+    void scrollToBottom();
+
+    // The pane right-clicked last, in any window (aktifwebalani), and the menu's two
+    // commands acting on it.
+    static HtmlPane* aktifwebalani();
+    static void globalwebalani(HtmlPane* pane);
+    static void copymesaj_Click();
+    static void selectallitem_Click();
+    // The menu as it pops up (objectName "Mesajbolumu").
+    static QMenu* mesajbolumu();
+
+    // Animated pictures now moving in this pane (tests).
+    int movingPictures() const;
+
+signals:
+    // The word that a double-click selected.
+    void wordDoubleClicked(const QString& word);
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void render(const QString& html, qsizetype limit);
+    void pictureArrived(const QUrl& url);
+    void startMovie(const QUrl& url, const QByteArray& bytes);
+    void applyBackground();
+    void stopMovies();
+
+    // Where each appended piece ends, in the body (counted from the first character
+    // ever written) and in the shown document: a cut drops the pieces that lie
+    // wholly before it from the document without parsing the rest again.
+    struct Piece {
+        qsizetype bodyEnd;
+        int docEnd;
+    };
+    QString body_;
+    qsizetype bodyBase_ = 0;
+    std::deque<Piece> pieces_;
+    QUrl background_;
+    QHash<QUrl, QMovie*> movies_;
+    int cutsSinceSweep_ = 0;
+    QSet<QUrl> waiting_;
+};

@@ -1,0 +1,156 @@
+#include "chat/ui/web_pane.h"
+
+#include "chat/web_address.h"
+#include "core/connection_state.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+// A page that goes nowhere but the web host and opens no windows.
+class GuardedPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override
+    {
+        // The client's own content arrives as a data address; a click never may.
+        if (url.scheme() == u"data")
+            return type != NavigationTypeLinkClicked;
+        return webadres::sayfaIzinli(url, Module1::state().websunucusu);
+    }
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+};
+
+} // namespace
+
+WebPane::WebPane(QWidget* parent) : QWidget(parent) {}
+
+bool WebPane::navigate(const QString& pathOrUrl)
+{
+    const QString& host = Module1::state().websunucusu;
+    const QUrl url = webadres::sayfaAdresi(host, pathOrUrl);
+    if (!webadres::sayfaIzinli(url, host))
+        return false;
+    address_ = url;
+    ready_ = false;
+    if (view_)
+        view_->load(url);
+    else
+        viewWhenShown();
+    return true;
+}
+
+void WebPane::setBodyHtml(const QString& html)
+{
+    body_ = html;
+    bodyPending_ = true;
+    if (!view_) {
+        viewWhenShown();
+        return;
+    }
+    if (address_.isEmpty()) {
+        // No page yet: the body becomes a page of its own, on the web host's base.
+        ready_ = false;
+        bodyPending_ = false;
+        view_->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"),
+                       webadres::webHostAdresi(Module1::state().websunucusu, QStringLiteral("/")));
+        return;
+    }
+    if (ready_) {
+        bodyPending_ = false;
+        run(webadres::govdeYazBetigi(html));
+    }
+}
+
+void WebPane::setElement(const QString& idOrName, const QString& property, const QString& value)
+{
+    run(webadres::ogeYazBetigi(idOrName, property, value));
+}
+
+void WebPane::clickElement(const QString& idOrName) { run(webadres::ogeTiklaBetigi(idOrName)); }
+
+void WebPane::readElement(const QString& idOrName, const QString& property,
+                          std::function<void(const QString&)> done)
+{
+    run(webadres::ogeOkuBetigi(idOrName, property), std::move(done));
+}
+
+QWebEngineView* WebPane::view()
+{
+    if (view_)
+        return view_;
+    view_ = new QWebEngineView(this);
+    auto* page = new GuardedPage(view_);
+    QWebEngineSettings* s = page->settings();
+    // The pages' own scripts stay off; ours run in a world of their own.
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    view_->setPage(page);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    view_->setGeometry(rect());
+    connect(view_, &QWebEngineView::loadFinished, this, &WebPane::loaded);
+    if (!address_.isEmpty())
+        view_->load(address_);
+    else if (bodyPending_)
+        setBodyHtml(body_);
+    view_->show();
+    return view_;
+}
+
+void WebPane::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    viewWhenShown();
+}
+
+void WebPane::viewWhenShown()
+{
+    // A pane with nothing to show needs no browser yet.
+    if (!view_ && isVisible() && (!address_.isEmpty() || bodyPending_))
+        view();
+}
+
+void WebPane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (view_)
+        view_->setGeometry(rect());
+}
+
+void WebPane::loaded(bool)
+{
+    ready_ = true;
+    if (bodyPending_) {
+        bodyPending_ = false;
+        run(webadres::govdeYazBetigi(body_));
+    }
+    auto queued = std::move(queued_);
+    queued_.clear();
+    for (auto& [script, done] : queued)
+        run(script, std::move(done));
+}
+
+void WebPane::run(const QString& script, std::function<void(const QString&)> done)
+{
+    if (!view_ || !ready_) {
+        // Kept for the page's load; a pane that never loads keeps only the newest.
+        constexpr size_t enCokBekleyen = 64;
+        if (queued_.size() >= enCokBekleyen)
+            queued_.erase(queued_.begin());
+        queued_.emplace_back(script, std::move(done));
+        return;
+    }
+    view_->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                 [done = std::move(done)](const QVariant& result) {
+                                     if (done)
+                                         done(result.toString());
+                                 });
+}

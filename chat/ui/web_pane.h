@@ -1,0 +1,58 @@
+#pragma once
+
+// WebPane: a pane that shows pages of the service's web host. Only http and https
+// pages of the web host (and the empty page) are loaded; the pages' own scripts do
+// not run, pop-up windows and the browser's menu are refused. The client drives
+// elements by id or name through scripts of its own, which run apart from the page.
+// The browser is created when the pane is shown with something to show, so a
+// window that is never shown, or a pane never given a page, costs nothing.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+class QWebEngineView;
+
+class WebPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit WebPane(QWidget* parent = nullptr);
+
+    // Loads a page given by its path on the web host or its whole address; returns
+    // false, and changes nothing, for an address that is not allowed.
+    bool navigate(const QString& pathOrUrl);
+    // The page asked for last (LocationURL); empty while none was.
+    QUrl address() const { return address_; }
+
+    // Replaces the page's body (announcements, the ticker); the last body set.
+    void setBodyHtml(const QString& html);
+    const QString& bodyHtml() const { return body_; }
+
+    // Elements of the page by id or name.
+    void setElement(const QString& idOrName, const QString& property, const QString& value);
+    void clickElement(const QString& idOrName);
+    void readElement(const QString& idOrName, const QString& property,
+                     std::function<void(const QString&)> done);
+
+    // The browser, created on demand.
+    QWebEngineView* view();
+    bool hasView() const { return view_ != nullptr; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void viewWhenShown();
+    void run(const QString& script, std::function<void(const QString&)> done = {});
+    void loaded(bool ok);
+
+    QWebEngineView* view_ = nullptr;
+    QUrl address_;
+    QString body_;
+    bool bodyPending_ = false;
+    bool ready_ = false;
+    std::vector<std::pair<QString, std::function<void(const QString&)>>> queued_;
+};

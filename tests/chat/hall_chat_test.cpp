@@ -1,0 +1,386 @@
+// The hall chat in the lobby window: what the input sends, what the dispatcher's
+// chat messages show, the pane modes, the warning strip, the top panes and logs.
+#include "chat/chat_hooks.h"
+#include "chat/chat_lines.h"
+#include "chat/chat_log.h"
+#include "chat/styled_text.h"
+#include "chat/ui/chat_dialogs.h"
+#include "chat/ui/html_pane.h"
+#include "chat/ui/log_saver.h"
+#include "chat/ui/web_pane.h"
+#include "core/ui/lobby_window.h"
+#include "core/wire.h"
+#include "support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A web host on this machine that nobody serves: pictures are asked for and refused.
+const QString host = QStringLiteral("127.0.0.1:9");
+const QString ff = QStringLiteral("\u00FF");
+
+class ScriptedDialogs final : public ChatDialogs {
+public:
+    QString file;
+    QStringList shown; // "bilgi: ...", "hata: ...", "uyari: ..."
+    QString acilacakDosya(QWidget*) override { return file; }
+    void bilgi(QWidget*, const QString& t) override { shown << QStringLiteral("bilgi: ") + t; }
+    void hata(QWidget*, const QString& t) override { shown << QStringLiteral("hata: ") + t; }
+    void uyari(QWidget*, const QString& t) override { shown << QStringLiteral("uyari: ") + t; }
+};
+
+class HallChat : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::state() = Module1::ConnectionState{};
+        Module1::state().websunucusu = host;
+        chathooks::hooks() = chathooks::Hooks{};
+        setChatDialogs(&dialogs);
+        lobby = std::make_unique<Form1>();
+    }
+    void TearDown() override
+    {
+        lobby.reset();
+        setChatDialogs(nullptr);
+        chathooks::hooks() = chathooks::Hooks{};
+        Module1::state() = Module1::ConnectionState{};
+    }
+
+    // Connects the lobby's link to a local server and returns the server's side.
+    QTcpSocket* connectLink()
+    {
+        server = std::make_unique<QTcpServer>();
+        EXPECT_TRUE(server->listen(QHostAddress::LocalHost));
+        lobby->link().cncserver(QStringLiteral("127.0.0.1"), server->serverPort(), 1);
+        EXPECT_TRUE(server->waitForNewConnection(3000));
+        QTcpSocket* peer = server->nextPendingConnection();
+        QElapsedTimer clock;
+        clock.start();
+        while (!lobby->link().isConnected() && clock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(lobby->link().isConnected());
+        return peer;
+    }
+    QByteArray sent(QTcpSocket* peer)
+    {
+        lobby->link().socket()->flush();
+        QByteArray all;
+        while (peer->waitForReadyRead(200))
+            all += peer->readAll();
+        return all;
+    }
+    QString pane() const { return lobby->chatpanel->bodyHtml(); }
+    void enter(const QString& text)
+    {
+        lobby->Text1->setText(text);
+        lobby->Text1_KeyDown(Qt::Key_Return);
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> lobby;
+    std::unique_ptr<QTcpServer> server;
+};
+
+TEST_F(HallChat, ControlsCarryTheirNamesAndPlaces)
+{
+    for (const char* name : {"chatpanel", "Picture1", "Text1", "Command1", "Command2_1",
+                             "Command2_2", "Command3_2", "Frame1", "Label4_0", "Command4",
+                             "mesaj_panel", "WebBrowser1_0", "WebBrowser1_1"})
+        EXPECT_NE(lobby->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(lobby->Picture1->geometry(), QRect(0, 448, 731, 215));
+    EXPECT_EQ(lobby->chatpanel->geometry(), QRect(0, 0, 732, 189));
+    EXPECT_EQ(lobby->WebBrowser1[1]->geometry(), QRect(245, 5, 468, 60));
+    EXPECT_TRUE(lobby->Frame1->isHidden());
+    EXPECT_FALSE(lobby->WebBrowser1[0]->hasView()); // no browser until shown
+}
+
+TEST_F(HallChat, EnterSendsStyledLineThroughTheGate)
+{
+    QTcpSocket* peer = connectLink();
+    chathooks::hooks().yaziRengi = [] { return int32_t(255); };
+    Module1::state().konusmaizni = true;
+
+    enter(QStringLiteral("selam :)")); // the gate is closed until Timer2 ticks
+    EXPECT_EQ(lobby->Text1->text(), QStringLiteral("selam :)"));
+    lobby->Timer2_Timer();
+    enter(QStringLiteral("selam :) /200 \u00FAx"));
+    EXPECT_TRUE(lobby->Text1->text().isEmpty());
+    enter(QStringLiteral("again")); // one line per tick
+    EXPECT_EQ(lobby->Text1->text(), QStringLiteral("again"));
+
+    const QByteArray expected = QByteArray("SECNMSG Tahoma\xFF" "9\xFF" "255\xFF" "selam /003  x") +
+                                wire::mesajsonuByte;
+    EXPECT_EQ(sent(peer), expected);
+
+    // Removed codes alone send nothing and keep the gate open.
+    lobby->Timer2_Timer();
+    enter(QStringLiteral("/200/300"));
+    EXPECT_TRUE(lobby->Text1->text().isEmpty());
+    enter(QString());
+    enter(QStringLiteral("/116 /115 /360"));
+    EXPECT_EQ(sent(peer), QByteArray("SECNMSG Tahoma\xFF" "9\xFF" "255\xFF" " /115 ") +
+                              wire::mesajsonuByte);
+}
+
+TEST_F(HallChat, EnterWithoutPermissionExplains)
+{
+    lobby->Timer2_Timer();
+    enter(QStringLiteral("selam"));
+    EXPECT_EQ(lobby->Text1->text(),
+              QStringLiteral("Salonda Yönetici Olmadığından Mesajlaşmaya Kapalıdır."));
+    EXPECT_TRUE(lobby->konusmakapisi);
+}
+
+TEST_F(HallChat, ReceivedLinesAreRenderedEscapedAndCut)
+{
+    lobby->chatTemizle();
+    Module1::mesajisle(QStringLiteral("SECNMSG <i>ali</i> Tahoma") + ff + u'9' + ff +
+                       QStringLiteral("255") + ff + QStringLiteral("<img src=x onerror=y> :)1"));
+    EXPECT_EQ(pane(),
+              QStringLiteral("<strong><img src=\"http://127.0.0.1:9/nicons/0.gif\"><font size=2 "
+                             "face=tahoma color=#000000>&lt;i&gt;ali&lt;/i&gt; :</font></strong>"
+                             "<font size=2 face=tahoma color=#FF0000><strong>&lt;img src=x "
+                             "onerror=y&gt; :)</strong><br></font>"));
+    EXPECT_EQ(lobby->chatpanel->toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed(),
+              QStringLiteral("<i>ali</i> :<img src=x onerror=y> :)"));
+
+    // A malformed line shows nothing at all.
+    const QString before = pane();
+    Module1::mesajisle(QStringLiteral("SECNMSG ali Tahoma") + ff + u'9' + ff +
+                       QStringLiteral("kirmizi") + ff + QStringLiteral("x1"));
+    Module1::mesajisle(QStringLiteral("SECNMSG nobody"));
+    EXPECT_EQ(pane(), before);
+
+    // Steady state: the pane never holds more than 15000 characters and starts
+    // behind a tag's end.
+    for (int i = 0; i < 200; ++i)
+        Module1::mesajisle(QStringLiteral("SECNMSG veli Tahoma") + ff + u'9' + ff +
+                           QStringLiteral("0") + ff + QStringLiteral("satir %1 /003 /1700").arg(i));
+    EXPECT_LE(pane().size(), chat::panelSiniri);
+    EXPECT_GT(pane().size(), chat::panelSiniri - 400);
+    EXPECT_TRUE(pane().endsWith(QStringLiteral("satir 199 ") + chat::ifadeResmi(3, host) + u' ' +
+                                chat::ifadeResmi(170, host) + QStringLiteral("<br></font>")));
+    const QString shown = lobby->chatpanel->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("satir 199")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("satir 10 ")));
+    EXPECT_LT(lobby->chatpanel->document()->blockCount(), 200);
+}
+
+TEST_F(HallChat, NoticesThroughTheDispatcher)
+{
+    lobby->chatTemizle();
+    Module1::mesajisle(QStringLiteral("ALERT 255 1Sistem : dikkat"));
+    Module1::mesajisle(QStringLiteral("ZLERT 99 3<strong>Sistem : 10 Saniye</strong>"));
+    Module1::mesajisle(QStringLiteral("ZLERT bad 1x"));
+    EXPECT_EQ(pane(), chat::salonUyarisi(u"255 1Sistem : dikkat", host) +
+                          chat::salonNotu(u"99 3<strong>Sistem : 10 Saniye</strong>", host));
+
+    QList<std::pair<int, QString>> table;
+    chathooks::hooks().masaPaneliEkle = [&](int16_t t, const QString& html) {
+        table.append({t, html});
+    };
+    Module1::mesajisle(QStringLiteral("MALERT 12 2Sistem : ali çay ikram etti"));
+    Module1::mesajisle(QStringLiteral("ZALERT 7 1 Size verilen süre"));
+    Module1::mesajisle(QStringLiteral("MALERT 900 1x"));
+    Module1::mesajisle(QStringLiteral("MALERT"));
+    ASSERT_EQ(table.size(), 2);
+    EXPECT_EQ(table[0].first, 12);
+    EXPECT_EQ(table[0].second, chat::masaUyarisi(u"12 2Sistem : ali çay ikram etti", host).html);
+    EXPECT_EQ(table[1].first, 7);
+    EXPECT_EQ(table[1].second, chat::masaNotu(u"7 1 Size verilen süre", host).html);
+}
+
+TEST_F(HallChat, PaneModes)
+{
+    Module1::ConnectionState& s = Module1::state();
+    Module1::mesajisle(QStringLiteral("SECNMSG a Tahoma") + ff + u'9' + ff + u'0' + ff +
+                       QStringLiteral("eski0"));
+    Module1::mesajisle(QStringLiteral("SCLEAR"));
+    EXPECT_EQ(pane(), chat::temizlikAfisi(false));
+    EXPECT_EQ(lobby->chatpanel->background(), QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back1.jpg")));
+
+    Module1::mesajisle(QStringLiteral(":108 5"));
+    EXPECT_EQ(lobby->chatpanel->background(), QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back5.jpg")));
+
+    // Staff keep their lines and get a note.
+    lobby->mesajlaritemizle(2);
+    EXPECT_EQ(s.yoneticibayragi, 1);
+    EXPECT_EQ(s.yetkidurumu, 1);
+    const QString before = pane();
+    Module1::mesajisle(QStringLiteral("SCLEAR"));
+    EXPECT_TRUE(pane().startsWith(before));
+    EXPECT_TRUE(pane().contains(QStringLiteral("Not: Yönetici olduğunuz için")));
+    lobby->Command3_Click(2);
+    EXPECT_EQ(pane(), chat::temizlikAfisi(true));
+
+    // ":988" closes the input for players only; ":989" opens it.
+    Module1::mesajisle(QStringLiteral(":988"));
+    EXPECT_FALSE(s.salonsohbetacik);
+    EXPECT_TRUE(lobby->Text1->isEnabled());
+    s.yoneticibayragi = 0;
+    Module1::mesajisle(QStringLiteral(":988"));
+    EXPECT_FALSE(lobby->Text1->isEnabled());
+    EXPECT_FALSE(lobby->Command1->isEnabled());
+    EXPECT_EQ(lobby->Text1->text(), QStringLiteral("Salon Mesajlaşmaya Kapalı..."));
+    Module1::mesajisle(QStringLiteral(":989"));
+    EXPECT_TRUE(s.salonsohbetacik);
+    EXPECT_TRUE(lobby->Text1->isEnabled());
+    EXPECT_TRUE(lobby->Command1->isEnabled());
+}
+
+TEST_F(HallChat, ComplaintGateWarningStripEnlargeAndQuote)
+{
+    int complaints = 0;
+    chathooks::hooks().sikayetPenceresi = [&] { ++complaints; };
+    lobby->chatTemizle();
+    lobby->Command3_Click(1);
+    EXPECT_EQ(complaints, 0);
+    EXPECT_TRUE(pane().contains(QStringLiteral("Sikayetlerinizi En Az 10 Sn")));
+    lobby->Timer1_Timer();
+    lobby->Command3_Click(1);
+    lobby->Command3_Click(1);
+    EXPECT_EQ(complaints, 1);
+
+    lobby->uyariGoster(QStringLiteral("<b>Sunucu</b> bakımda"));
+    EXPECT_FALSE(lobby->Frame1->isHidden());
+    EXPECT_EQ(lobby->Label4_0->text(), QStringLiteral("<b>Sunucu</b> bakımda"));
+    EXPECT_EQ(lobby->Label4_0->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(lobby->Timer10->isActive());
+    lobby->Timer10_Timer();
+    EXPECT_TRUE(lobby->Frame1->isHidden());
+    EXPECT_FALSE(lobby->Timer10->isActive());
+
+    lobby->Command2_Click(2);
+    EXPECT_EQ(lobby->Command2[2]->text(), QStringLiteral("_"));
+    EXPECT_EQ(lobby->chatpanel->height(), 8570 / 15);
+    lobby->Command2_Click(2);
+    EXPECT_EQ(lobby->Command2[2]->text(), QStringLiteral("¯"));
+    EXPECT_EQ(lobby->Picture1->geometry(), QRect(0, 448, 731, 215));
+
+    lobby->Text1->setText(QString(150, u'a'));
+    lobby->Text1->insert(QStringLiteral("b")); // typing stops at 150
+    EXPECT_EQ(lobby->Text1->text(), QString(150, u'a'));
+    emit lobby->chatpanel->wordDoubleClicked(QStringLiteral("kelime"));
+    EXPECT_EQ(lobby->Text1->text(), QString(150, u'a') + QStringLiteral(" kelime"));
+    lobby->Text1->backspace(); // a quoted text beyond the limit can still be shortened
+    EXPECT_EQ(lobby->Text1->text(), QString(150, u'a') + QStringLiteral(" kelim"));
+}
+
+TEST_F(HallChat, AnnouncementsTickerAndTopLists)
+{
+    const QString three[] = {QStringLiteral("bir [a][B]"), QStringLiteral("iki"),
+                             QStringLiteral("üç [ş][1]")};
+    for (const QString& t : three)
+        Module1::mesajisle(QStringLiteral(":730 ") + t);
+    lobby->ListView4->show();
+    lobby->ListView3->hide();
+
+    lobby->Timer4_Timer();
+    EXPECT_EQ(lobby->WebBrowser1[1]->bodyHtml(),
+              QStringLiteral("<marquee><font color=black size=5> bir <img "
+                             "src=http://127.0.0.1:9/harf/a.gif height=30 width=30><img "
+                             "src=http://127.0.0.1:9/harf/b.gif height=30 width=30></font></marquee>"));
+    EXPECT_TRUE(lobby->ListView4->isHidden());
+    EXPECT_FALSE(lobby->ListView3->isHidden());
+    lobby->Timer4_Timer();
+    lobby->Timer4_Timer();
+    EXPECT_EQ(lobby->WebBrowser1[1]->bodyHtml(),
+              QStringLiteral("<marquee><font color=black size=5> üç [ş][1]</font></marquee>"));
+    lobby->Timer4_Timer(); // the queue is empty: the banner keeps the third
+    EXPECT_TRUE(lobby->WebBrowser1[1]->bodyHtml().contains(QStringLiteral("üç")));
+    EXPECT_FALSE(lobby->ListView4->isHidden());
+
+    for (int i = 1; i <= 11; ++i)
+        Module1::mesajisle(QStringLiteral(":734 haber %1").arg(i));
+    const QString ticker = lobby->WebBrowser1[0]->bodyHtml();
+    EXPECT_TRUE(ticker.startsWith(QStringLiteral(
+        "<marquee scrolldelay=130>&nbsp;&nbsp;<img src=http://127.0.0.1:9/default.gif>&nbsp;&nbsp;"
+        "<font color=black font=verdana>haber 2</font>")));
+    EXPECT_TRUE(ticker.endsWith(QStringLiteral("haber 11</font></marquee>")));
+    EXPECT_FALSE(ticker.contains(QStringLiteral("haber 1<")));
+
+    QString song;
+    QStringList labels;
+    chathooks::hooks().sarkiPenceresi = [&](const QString& p, const QStringList& l) {
+        song = p;
+        labels = l;
+    };
+    Module1::mesajisle(QStringLiteral(":733 ali xq Sezen%20Aksu Git%20Bu%20Yerden"));
+    EXPECT_EQ(song, QStringLiteral("Sezen%20Aksu/Git%20Bu%20Yerden"));
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Kimden : ali"),
+                                   QStringLiteral("Sanatçı : Sezen Aksu"),
+                                   QStringLiteral("Parça : Git Bu Yerden")}));
+    song.clear();
+    Module1::mesajisle(QStringLiteral(":733 ali xq"));
+    EXPECT_TRUE(song.isEmpty());
+}
+
+TEST_F(HallChat, SaveAndCheckLogs)
+{
+    QTemporaryDir desktop;
+    Module1::ConnectionState& s = Module1::state();
+    s.masaustuyolu = desktop.path();
+    s.salonnumarasi = QStringLiteral("3");
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    sohbetkaydi::saat() = [] { return QDateTime(QDate(2011, 5, 12), QTime(21, 4, 33)); };
+
+    lobby->chatTemizle();
+    Module1::mesajisle(QStringLiteral("ALERT 0 1merhaba dünya"));
+    lobby->Command2_Click(1);
+    const QString name = QStringLiteral("salon3 genel 12.05.2011  21.04.33.html");
+    const QString path = QDir(desktop.path()).filePath(name);
+    ASSERT_TRUE(QFile::exists(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), sohbetkaydi::dosyaIcerigi(pane()));
+    f.close();
+    EXPECT_EQ(dialogs.shown,
+              QStringList{QStringLiteral("uyari: Masaüstüne, genel mesajlaşma kaydı alındı !\r\n"
+                                         "salon3 genel 12.05.2011  21.04.33")});
+
+    // The check: untouched, edited, and no file chosen.
+    dialogs.shown.clear();
+    dialogs.file = path;
+    lobby->sahtecopykont_Click();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes.replace("merhaba", "merhaba ");
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    lobby->sahtecopykont_Click();
+    dialogs.file.clear();
+    lobby->sahtecopykont_Click();
+    dialogs.file = desktop.filePath(QStringLiteral("missing.html"));
+    lobby->sahtecopykont_Click();
+    EXPECT_EQ(dialogs.shown, (QStringList{QStringLiteral("bilgi: Kayıt Orjinal"),
+                                          QStringLiteral("hata: Sahte Kayıt"),
+                                          QStringLiteral("hata: Sahte Kayıt")}));
+
+    // A desktop that cannot be written says so; nothing claims the log was saved.
+    dialogs.shown.clear();
+    s.masaustuyolu = desktop.filePath(QStringLiteral("gone"));
+    lobby->Command2_Click(1);
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("uyari: ") +
+                                         QString::fromUtf16(sohbetkaydi::kayitHatasi)});
+
+    sohbetkaydi::saat() = [] { return QDateTime::currentDateTime(); };
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
