@@ -7,6 +7,7 @@
 #include "lobby/ui/settings_window.h"
 #include "core/ui/win_colour.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,7 +45,15 @@ void HallActions::tuslariboya(int mode, int32_t colour) { f.tuslariboya(mode, co
 // Not built yet: these entry points do nothing until their windows exist.
 
 void HallActions::kredibilgisi(const QString&) {}
-void HallActions::uyariCubugu(const Body&) {}
+void HallActions::uyariCubugu(const Body& text)
+{
+    // A bare ":220" shows the strip with the text it had.
+    guarded([&] {
+        if (text)
+            f.Label4_0->setText(*text);
+    });
+    guarded([&] { f.uyariGoster(f.Label4_0->text()); });
+}
 void HallActions::sifreCevabi(const Body&) {}
 void HallActions::ipBilgisi(const Body&) {}
 void HallActions::ozelpencereac(const QString&, int code)

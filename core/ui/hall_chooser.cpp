@@ -1,6 +1,8 @@
 // Form6, the hall chooser.
 #include "core/ui/hall_chooser.h"
 
+#include "chat/styled_text.h"
+
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
@@ -24,14 +26,6 @@ constexpr int px(int twips) { return twips / 15; }
 
 // Windows colour numbers keep blue in the high byte.
 QColor winColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-// The hall captions' palette: dark colours that read on the light grey.
-int32_t rastgeleRenk()
-{
-    static constexpr std::array<int32_t, 8> palet = {0x000080, 0x008000, 0x800000, 0x808000,
-                                                     0x800080, 0x004080, 0x408000, 0x000000};
-    return palet[QRandomGenerator::global()->bounded(int(palet.size()))];
-}
 
 QPixmap isaret()
 {
@@ -144,7 +138,7 @@ void Form6::listeolustur(int mode)
             Image1[n]->hide();
         }
         Label1[n]->setText(caption);
-        salonrenkleri[n] = rastgeleRenk();
+        salonrenkleri[n] = Module4::rastgelerenk();
         QPalette pal = Label1[n]->palette();
         pal.setColor(QPalette::WindowText, winColour(salonrenkleri[n]));
         Label1[n]->setPalette(pal);

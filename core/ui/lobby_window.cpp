@@ -1,6 +1,8 @@
 // Form1, the lobby window: creation, start-up and the sound player.
 #include "core/ui/lobby_window.h"
 
+#include "chat/ui/web_pane.h"
+
 #include "core/lobby_banner.h"
 #include "core/service_hosts.h"
 #include "core/step_failure.h"
@@ -101,6 +103,9 @@ void Form1::Form_Load()
         for (QMenu* m : {webmastermenu, OpenClose, Mesajbolumu})
             m->menuAction()->setVisible(false);
     });
+    guarded([&] { mesaj_panel->navigate(QStringLiteral("/mesaj/mesaj.php")); });
+    guarded([&] { WebBrowser1[0]->navigate(QStringLiteral("/orta.html")); });
+    guarded([&] { WebBrowser1[1]->navigate(QStringLiteral("/reklamframe2.html")); });
     guarded([&] { ProgressBar1->setValue(50); });
     guarded([&] { sestablosu.yukle(); });
     guarded([&] { setupTables(); });

@@ -3,6 +3,7 @@
 // reset that belong to those windows.
 #include "core/ui/lobby_window.h"
 
+#include "chat/chat_hooks.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
@@ -33,6 +34,12 @@ void Form1::connectWindows()
         form2().ayarlar.Check1 = 0;
         form2().yenile();
     };
+
+    // What the chat code reads of the settings and login windows.
+    chathooks::Hooks& chat = chathooks::hooks();
+    chat.yaziRengi = [] { return form2().ayarlar.yaziRengi; };
+    chat.ayarlarPenceresi = [] { form2().goster(); };
+    chat.kaydirmayiCoz = [](const QString& s) { return loginWindow()->decodeencode(s, 2); };
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });

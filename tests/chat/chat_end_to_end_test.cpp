@@ -1,4 +1,5 @@
 // The hall chat end to end: the lobby window on a fake hall and a fake web host.
+#include "core/service_hosts.h"
 #include "chat/chat_hooks.h"
 #include "chat/styled_text.h"
 #include "chat/ui/html_pane.h"
@@ -55,6 +56,8 @@ protected:
         web.serve(QStringLiteral("/zicons/3.gif"), stillGif(), "image/gif");
         web.serve(QStringLiteral("/zicons/170.gif"), movingGif(), "image/gif");
         web.serve(QStringLiteral("/nicons/0.gif"), stillGif(), "image/gif");
+        // The lobby's start-up takes its web host from the run's host overrides.
+        Module1::overrideServiceHosts(web.hostAndPort(), web.hostAndPort());
         lobby = std::make_unique<Form1>();
         lobby->cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
         ASSERT_TRUE(hall.waitForClient());
@@ -63,6 +66,7 @@ protected:
     void TearDown() override
     {
         lobby.reset();
+        Module1::overrideServiceHosts(QString(), QString());
         Module1::state() = Module1::ConnectionState{};
     }
 

@@ -1,5 +1,6 @@
 // The hall chat in the lobby window: what the input sends, what the dispatcher's
 // chat messages show, the pane modes, the warning strip, the top panes and logs.
+#include "core/service_hosts.h"
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
@@ -51,11 +52,14 @@ protected:
         Module1::state().websunucusu = host;
         chathooks::hooks() = chathooks::Hooks{};
         setChatDialogs(&dialogs);
+        // The lobby's start-up takes its web host from the run's host overrides.
+        Module1::overrideServiceHosts(host, host);
         lobby = std::make_unique<Form1>();
     }
     void TearDown() override
     {
         lobby.reset();
+        Module1::overrideServiceHosts(QString(), QString());
         setChatDialogs(nullptr);
         chathooks::hooks() = chathooks::Hooks{};
         Module1::state() = Module1::ConnectionState{};
