@@ -2,17 +2,14 @@
 #include "core/service_hosts.h"
 #include "core/ui/drawn_icons.h"
 #include "core/ui/lobby_window.h"
+#include "core/ui/web_engine_setup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <unistd.h>
 
 int main(int argc, char** argv)
 {
-    // Chromium will not start its sandbox for root; the web panes show only the
-    // service's own pages, so run them without it there rather than not at all.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hallclient"));
     QApplication::setOrganizationName(QStringLiteral("hallclient"));

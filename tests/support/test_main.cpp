@@ -1,6 +1,7 @@
 // The one main of every test program: a QApplication for the widget and socket
 // tests, created once, headless unless a display is asked for.
 #include "core/program_end.h"
+#include "core/ui/web_engine_setup.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,9 +10,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Chromium refuses its sandbox to root, as CI runs; the web panes need no more.
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    prepareWebEngine();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A test that ends the program without watching for it fails instead of ending

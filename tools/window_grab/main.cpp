@@ -5,6 +5,7 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
+#include "core/ui/web_engine_setup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ bool save(QWidget* w, const QDir& dir, const char* name)
 
 int main(int argc, char** argv)
 {
+    prepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hallclient"));
     QApplication::setOrganizationName(QStringLiteral("hallclient"));
