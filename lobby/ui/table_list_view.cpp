@@ -40,7 +40,7 @@ int kullaniciSayisi(Form1& f, const QString& nick, int attribute)
 }
 
 // The nick's colour (attribute 2), when it reads as a colour number; a nick that is
-// not online has none and the cell keeps its colour.
+// not online reads 0 (black), as the user table answers for it.
 std::optional<QColor> kullaniciRengi(Form1& f, const QString& nick)
 {
     bool ok = false;
