@@ -40,7 +40,7 @@ int kullaniciSayisi(Form1& f, const QString& nick, int attribute)
 }
 
 // The nick's colour (attribute 2), when it reads as a colour number; a nick that is
-// not online has none and the cell keeps its colour.
+// not online reads 0 (black), as the user table answers for it.
 std::optional<QColor> kullaniciRengi(Form1& f, const QString& nick)
 {
     bool ok = false;
@@ -164,11 +164,8 @@ void Form1::MasaListesi::masaoyunculari(const QString& body, int)
             text = token->startsWith(u'@') ? token->mid(1) : *token;
             if (token->startsWith(u'@')) owner = text;
             icon = koltukIkonu(text, kullaniciSayisi(f_, text, 1));
-            guarded([&] {
-                const auto users =
-                    f_.ListView2->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-                if (!users.isEmpty()) users.first()->setText(2, b.masaNo);
-            });
+            // Through the user list's nick index: a full hall has thousands of rows.
+            if (QTreeWidgetItem* user = f_.kullaniciSatiri(text)) user->setText(2, b.masaNo);
         }
         if (*token == u"@") return; // a bare owner mark ends the update here
         if (*token == u"-") text = davetli ? QStringLiteral("Davetli") : QString();

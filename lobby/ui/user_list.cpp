@@ -29,15 +29,19 @@ UserList::UserList(Form1& lobi) : QObject(&lobi), lobi_(lobi)
     if (!l)
         return;
     satirlar_.reserve(512);
-    // The index follows every removal, ours or another's (the interface reset
-    // empties the list as a whole).
+    // The index follows every insertion and removal, ours or another's (the
+    // interface reset empties the list as a whole).
+    const auto eachRow = [this](void (UserList::*step)(QTreeWidgetItem*)) {
+        return [this, step](const QModelIndex& parent, int first, int last) {
+            if (parent.isValid())
+                return;
+            for (int r = first; r <= last; ++r)
+                (this->*step)(liste()->topLevelItem(r));
+        };
+    };
+    connect(l->model(), &QAbstractItemModel::rowsInserted, this, eachRow(&UserList::dizineEkle));
     connect(l->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                if (parent.isValid())
-                    return;
-                for (int r = first; r <= last; ++r)
-                    dizindenCikar(liste()->topLevelItem(r));
-            });
+            eachRow(&UserList::dizindenCikar));
     connect(l->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { dizinSifirla(); });
 }
 
@@ -97,10 +101,7 @@ QTreeWidgetItem* UserList::satirEkle(const QString& nick, int ikonYeri, int sevi
         else
             hi = mid;
     }
-    l->insertTopLevelItem(lo, row);
-    satirlar_[anahtar(nick)].append(row);
-    if (lobby::yoneticiSeviyesi(key))
-        ++yonetici_;
+    l->insertTopLevelItem(lo, row); // indexed by the insertion's signal
     enYeni_ = row;
     return row;
 }
@@ -120,6 +121,15 @@ void UserList::satirRengi(QTreeWidgetItem* row, int32_t renk)
     const QBrush b(windowsRengi(renk));
     for (int c = 0; c < 3; ++c)
         row->setForeground(c, b);
+}
+
+void UserList::dizineEkle(QTreeWidgetItem* row)
+{
+    if (!row)
+        return;
+    satirlar_[anahtar(row->text(0))].append(row);
+    if (lobby::yoneticiSeviyesi(row->text(3)))
+        ++yonetici_;
 }
 
 void UserList::dizindenCikar(QTreeWidgetItem* row)

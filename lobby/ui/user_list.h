@@ -71,6 +71,7 @@ private:
     QTreeWidgetItem* satirEkle(const QString& nick, int ikonYeri, int seviye);
     void satirIkonu(QTreeWidgetItem* row, int yer);
     void satirRengi(QTreeWidgetItem* row, int32_t renk);
+    void dizineEkle(QTreeWidgetItem* row);
     void dizindenCikar(QTreeWidgetItem* row);
     void dizinSifirla();
 
