@@ -2,6 +2,7 @@
 #include "core/ui/hall_chooser.h"
 
 #include "chat/styled_text.h"
+#include "core/ui/win_colour.h"
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"
@@ -24,8 +25,6 @@ constexpr int32_t beyaz = 0xFFFFFF;
 
 constexpr int px(int twips) { return twips / 15; }
 
-// Windows colour numbers keep blue in the high byte.
-QColor winColour(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QPixmap isaret()
 {

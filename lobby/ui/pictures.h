@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ui/win_colour.h"
+
 // The lobby's own small pictures, drawn at first use: the rank badges, the 233
 // avatars, and the 32 x 16 rank icons of the user list.
 
@@ -20,6 +22,6 @@ QPixmap rutbeResmi(int ikon);
 // True for the icon numbers that rank codes give.
 bool rutbeIkonu(int ikon);
 // A Windows colour number (red in the lowest byte) as a colour.
-inline QColor windowsRengi(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline QColor windowsRengi(int32_t c) { return winColour(c); }
 
 } // namespace lobby::ui

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_actions.h"
+#include "core/ui/win_colour.h"
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/image_list.h"
@@ -27,12 +28,6 @@ using namespace lobby;
 namespace
 {
 
-// A Windows colour number (blue * 65536 + green * 256 + red) as a colour.
-QColor windowsRengi(int32_t n)
-{
-    return QColor(n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF);
-}
-
 // The user table's attribute as a number; a nick that is not online reads 0.
 int kullaniciSayisi(Form1& f, const QString& nick, int attribute)
 {
@@ -45,7 +40,7 @@ std::optional<QColor> kullaniciRengi(Form1& f, const QString& nick)
 {
     bool ok = false;
     const int32_t n = f.onlineuserozellik2(nick, 2).trimmed().toInt(&ok);
-    return ok ? std::optional<QColor>(windowsRengi(n)) : std::nullopt;
+    return ok ? std::optional<QColor>(winColour(n)) : std::nullopt;
 }
 
 } // namespace
@@ -127,7 +122,7 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
         row->setText(IsimSutunu, isim);
         const auto renk =
             satirRenkleri[QRandomGenerator::global()->bounded(int(satirRenkleri.size()))];
-        row->setForeground(IsimSutunu, windowsRengi(renk));
+        row->setForeground(IsimSutunu, winColour(renk));
         row->setText(AyarSutunu, ozet);
     }
     masaoyunculari(m->koltuklar, 0);
