@@ -1,5 +1,6 @@
 #include "lobby/online_users.h"
 
+#include "chat/styled_text.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/wire.h"
@@ -390,22 +391,10 @@ QString karsilamaMetni(QStringView sablon, const QString& nick)
     return s;
 }
 
-namespace {
-// A field of styled text: neither the field separator nor the terminator inside.
-QString alan(QString s)
-{
-    s.remove(wire::alanayraci);
-    s.remove(wire::mesajsonu);
-    return s;
-}
-} // namespace
-
 QString salonSatiri(const QString& yazitipi, const QString& boyut, int32_t renk,
                     const QString& metin)
 {
-    const QChar ff(wire::alanayraci);
-    return QStringLiteral("SECNMSG ") + alan(yazitipi) + ff + alan(boyut) + ff
-         + QString::number(renk) + ff + alan(metin);
+    return QStringLiteral("SECNMSG ") + chat::bicimlimetin(yazitipi, boyut, renk, metin);
 }
 
 bool puanDusuk(QStringView puan)

@@ -200,8 +200,8 @@ KarsilamaBotu karsilamaBotu();
 
 // The greeting for a nick: every "NICK" (capitals only) replaced.
 QString karsilamaMetni(QStringView sablon, const QString& nick);
-// A hall chat line: "SECNMSG " and the styled text. No field carries a separator
-// or a terminator of its own.
+// A hall chat line: "SECNMSG " and the styled text, as the hall chat input builds
+// it. No field carries a separator or a terminator of its own.
 QString salonSatiri(const QString& yazitipi, const QString& boyut, int32_t renk,
                     const QString& metin);
 // The points corrector: points below 1500 are reset. Points that do not read as a

@@ -1,5 +1,6 @@
 #include "lobby/ui/user_list.h"
 
+#include "chat/styled_text.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
@@ -330,7 +331,7 @@ void UserList::karsilamabotu(const QString& nick)
     yazi.setPointSizeF(8.25);
     if (lobi_.Text1)
         yazi = lobi_.Text1->font();
-    Module1::gonder(lobby::salonSatiri(yazi.family(), QString::number(yazi.pointSizeF()),
+    Module1::gonder(lobby::salonSatiri(yazi.family(), chat::yaziBoyutu(yazi.pointSizeF()),
                                        form2().ayarlar.yaziRengi, metin));
 }
 

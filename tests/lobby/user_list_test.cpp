@@ -257,6 +257,28 @@ TEST_F(UserListTest, GreetingAndPointsCorrectorFollowTheBotSwitches)
     EXPECT_TRUE(out[0].endsWith(QStringLiteral("xy")));
 }
 
+TEST_F(UserListTest, GreetingWritesTheFontSizeAsTheChatInputDoes)
+{
+    // The chat input writes the size with the locale's decimal separator; the
+    // greeting is built the same way, so a Turkish system sends "8,25" in both.
+    const QLocale saved;
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    f->Text1->setFont(font);
+    lobby::karsilamaBotuKancasi() = [] { return lobby::KarsilamaBotu{true, QStringLiteral("NICK"), false}; };
+    const QChar ff(wire::alanayraci);
+    for (const QLocale& locale : {QLocale(QLocale::Turkish, QLocale::Turkey), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        in(QStringLiteral("JOIN ") + Line{QStringLiteral("860ali")}.text());
+        const QString size = locale.language() == QLocale::Turkish ? QStringLiteral("8,25")
+                                                                   : QStringLiteral("8.25");
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("SECNMSG Tahoma") + ff + size + ff
+                                      + QStringLiteral("0") + ff + QStringLiteral("ali")})
+            << locale.name().toStdString();
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST_F(UserListTest, SwitchesOffSendNothing)
 {
     Line low{QStringLiteral("860az")};
