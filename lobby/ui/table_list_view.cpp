@@ -208,7 +208,9 @@ void Form1::MasaListesi::masadanayrildi(const QString& body)
     });
 
     if (satirlariSil(&bosKoltuk) > 0) f_.butonlariYenile();
-    f_.Timer7->start();
+    // Enabling a running timer does not start its wait again: in a busy hall players
+    // leave more often than every 500 ms, and the removal must still come.
+    if (!f_.Timer7->isActive()) f_.Timer7->start();
     masaoyunculari(a->kalan, 1);
 }
 

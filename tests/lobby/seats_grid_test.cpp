@@ -126,6 +126,23 @@ TEST_F(SeatGridTest, RowsLeavingRelayTheGridAtOnce)
     EXPECT_TRUE(shown(*f, 1).isEmpty());
 }
 
+TEST_F(SeatGridTest, DelayedRemovalCountsFromTheLeavingThatStartedIt)
+{
+    // A long wait, so that the test reads how much of it is left.
+    f->Timer7->setInterval(60000);
+    f->Timer7->setTimerType(Qt::PreciseTimer);
+    openTable(96, QStringLiteral("@a b - -"));
+    feed(QStringLiteral("XART 96 b 96 @a - - -"));
+    ASSERT_TRUE(f->Timer7->isActive());
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 60)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    feed(QStringLiteral("XART 97 c 97 @d - - -")); // another player leaves meanwhile
+    EXPECT_TRUE(f->Timer7->isActive());
+    EXPECT_LE(f->Timer7->remainingTime(), 60000 - 50);
+}
+
 TEST_F(SeatGridTest, GridFollowsTheVisibleRowOfARepeatedNumber)
 {
     openTable(95, QStringLiteral("@a - - -"));
