@@ -64,9 +64,12 @@ QString sayilar(QStringView content) { return sayilar(content, content.size()); 
 
 QByteArray dosyaIcerigi(QStringView content)
 {
-    const QString text = Module1::kayitdamgasi(sayilar(content)) + QStringLiteral("\r\n") +
-                         content.toString() + QStringLiteral("\r\n");
-    return wire::encode(text);
+    // The length is that of the content as written, one byte a character: the check
+    // takes it from the file's size, so a character that the code page writes as
+    // one substitute byte (one outside its plane among them) still counts once.
+    const QByteArray bytes = wire::encode(content);
+    return wire::encode(Module1::kayitdamgasi(sayilar(content, bytes.size()))) + "\r\n" +
+           bytes + "\r\n";
 }
 
 TarihSaat tarihSaat(const QDateTime& when, const QLocale& locale)

@@ -217,21 +217,23 @@ QString mesajayarla(QStringView text, int room, int width)
         const int w = ilk ? width - room - 1 : width;
         ilk = false;
         // Cut points counted in the word as it reads after the earlier blanks went
-        // in: the first piece has w units, every later one w - 1.
+        // in: the first piece has w units, every later one w - 1. With w = 1 a cut
+        // can fall right behind the blank of the one before, so several blanks may
+        // stand before one unit.
         const qsizetype n = w > 0 ? qsizetype(word.size()) / w : 0;
         qsizetype cut = 1;
-        qsizetype next = w;
-        for (size_t k = 0; k < word.size(); ++k) {
-            if (cut <= n && qsizetype(k) + (cut - 1) == next) {
+        auto kes = [&](qsizetype k) {
+            while (cut <= n && k + (cut - 1) == qsizetype(w) * cut) {
                 out += u' ';
                 ++cut;
-                next = qsizetype(w) * cut;
             }
+        };
+        for (size_t k = 0; k < word.size(); ++k) {
+            kes(qsizetype(k));
             out += word[k];
         }
         // A cut that falls on the word's end leaves a blank behind it.
-        if (cut <= n && qsizetype(word.size()) + (cut - 1) == next)
-            out += u' ';
+        kes(qsizetype(word.size()));
         out += u' ';
         word.clear();
     };

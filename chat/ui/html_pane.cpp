@@ -270,12 +270,31 @@ void HtmlPane::selectallitem_Click()
         pane->selectAll();
 }
 
-QMenu* HtmlPane::mesajbolumu()
+namespace {
+
+QPointer<QMenu>& menuYeri()
 {
     static QPointer<QMenu> menu;
-    if (!menu) {
-        menu = new QMenu;
+    return menu;
+}
+
+} // namespace
+
+QMenu* HtmlPane::mesajbolumu()
+{
+    if (!menuYeri()) {
+        auto* menu = new QMenu;
         menu->setObjectName(QStringLiteral("Mesajbolumu"));
+        mesajbolumuKur(menu);
+    }
+    return menuYeri();
+}
+
+void HtmlPane::mesajbolumuKur(QMenu* menu)
+{
+    if (!menu)
+        return;
+    if (!menu->findChild<QAction*>(QStringLiteral("copymesaj"))) {
         QAction* copy = menu->addAction(QStringLiteral("Seçili Olanı Kopyala"));
         copy->setObjectName(QStringLiteral("copymesaj"));
         QObject::connect(copy, &QAction::triggered, [] { copymesaj_Click(); });
@@ -283,7 +302,7 @@ QMenu* HtmlPane::mesajbolumu()
         all->setObjectName(QStringLiteral("selectallitem"));
         QObject::connect(all, &QAction::triggered, [] { selectallitem_Click(); });
     }
-    return menu;
+    menuYeri() = menu;
 }
 
 void HtmlPane::contextMenuEvent(QContextMenuEvent* event)

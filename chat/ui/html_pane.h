@@ -50,6 +50,9 @@ public:
     static void selectallitem_Click();
     // The menu as it pops up (objectName "Mesajbolumu").
     static QMenu* mesajbolumu();
+    // Makes `menu` (the lobby window's Mesajbolumu) the one every pane pops up, with
+    // the two commands as its items.
+    static void mesajbolumuKur(QMenu* menu);
 
     // Animated pictures now moving in this pane (tests).
     int movingPictures() const;

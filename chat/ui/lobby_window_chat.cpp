@@ -115,6 +115,8 @@ void Form1::setupChat()
     Picture1->setGeometry(twips(0, 6720, 10970, 3225));
     chatpanel = new HtmlPane(Picture1);
     chatpanel->setObjectName(QStringLiteral("chatpanel"));
+    // Every chat pane's right-click pops up the lobby's "Mesajbolumu".
+    HtmlPane::mesajbolumuKur(Mesajbolumu);
     chatpanel->setGeometry(twips(0, 0, 10980, 2835));
     connect(chatpanel, &HtmlPane::wordDoubleClicked, this, [this](const QString& word) {
         Text1->setText(Text1->text() + u' ' + word);

@@ -198,7 +198,7 @@ public:
     WebPane* mesaj_panel = nullptr;       // message strip
     QWidget* Picture1 = nullptr;          // holds the chat pane and its input
     QLineEdit* Text1 = nullptr;           // chat input, 150 characters
-    QPushButton* Command1 = nullptr;      // chat send button
+    QPushButton* Command1 = nullptr;      // opens the emoticon picker
     QFrame* Frame1 = nullptr;             // red warning bar
     QLabel* Label4_0 = nullptr;           // "Uyarı : " on the warning bar
 

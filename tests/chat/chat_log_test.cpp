@@ -90,6 +90,20 @@ TEST_F(LogCheck, UntouchedAndEditedLogs)
     EXPECT_FALSE(orjinalMi(QByteArray()));
 }
 
+TEST(LogFile, EveryLogTheClientWritesPassesItsCheck)
+{
+    // Characters the code page lacks are written as one substitute byte each, one
+    // outside the basic plane included; the stamp counts what the file holds.
+    const char16_t* contents[] = {
+        u"", u"a b<br>c", u"çay şeker ğ İı", u"a\r\nb<BR>\n c", u"中文 x", u"\U0001F600 gül",
+        u"\U0001F600\U0001F600<br>",
+    };
+    for (const char16_t* c : contents) {
+        const QByteArray bytes = dosyaIcerigi(QStringView(c));
+        EXPECT_TRUE(orjinalMi(bytes)) << bytes.toStdString();
+    }
+}
+
 TEST_F(LogCheck, EmptyPaneAndOverwrite)
 {
     const QString path = save(QString());

@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -111,6 +112,13 @@ TEST_F(HallChat, ControlsCarryTheirNamesAndPlaces)
     EXPECT_EQ(lobby->WebBrowser1[1]->geometry(), QRect(245, 5, 468, 60));
     EXPECT_TRUE(lobby->Frame1->isHidden());
     EXPECT_FALSE(lobby->WebBrowser1[0]->hasView()); // no browser until shown
+    // The lobby's own pop-up menu carries the copy commands and is the one every
+    // chat pane pops up.
+    QMenu* menu = lobby->findChild<QMenu*>(QStringLiteral("Mesajbolumu"));
+    ASSERT_NE(menu, nullptr);
+    for (const char* item : {"copymesaj", "selectallitem"})
+        EXPECT_NE(menu->findChild<QAction*>(QString::fromLatin1(item)), nullptr) << item;
+    EXPECT_EQ(HtmlPane::mesajbolumu(), menu);
 }
 
 TEST_F(HallChat, EnterSendsStyledLineThroughTheGate)

@@ -85,6 +85,11 @@ TEST(LineBreaker, WordPieces)
     // Table notices: 70 letters at width 30, room 0: 29, 28, 13.
     EXPECT_EQ(chat::mesajayarla(QString(70, u'b'), 0, 30),
               QString(29, u'b') + u' ' + QString(28, u'b') + u' ' + QString(13, u'b') + u' ');
+    // Width 1: every cut falls right behind the blank of the one before, so the
+    // blanks gather after the first letter: "abc" becomes "a", three blanks, "bc".
+    EXPECT_EQ(chat::mesajayarla(u"abc", 1, 3), QStringLiteral("a   bc "));
+    EXPECT_EQ(chat::mesajayarla(u"ab", 0, 2), QStringLiteral("a  b "));
+    EXPECT_EQ(chat::mesajayarla(u"x abcd", 0, 1), QStringLiteral("x a    bcd "));
     // Short words pass; two blanks keep their empty word.
     EXPECT_EQ(chat::mesajayarla(u"a  b", 0, 82), QStringLiteral("a  b "));
 }
