@@ -1,5 +1,6 @@
 #include "core/wire.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -33,16 +34,28 @@ QString decode(QByteArrayView bytes)
 
 QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder("windows-1254", QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    // The converter marks a character the code page lacks with the control byte 0x1A;
-    // the system's own conversion writes "?", which is what the hall shows.
-    if (bytes.size() == text.size()) {
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\x1A' && text[i] != u'\x1A')
-                bytes[i] = '?';
+    // A character the code page lacks goes out as "?", as the system's own conversion
+    // writes it (the converter would write the control byte 0x1A); a character outside
+    // the basic plane is one such character.
+    static const QSet<char16_t> known = [] {
+        QSet<char16_t> set;
+        for (char16_t c : decodeTable())
+            set.insert(c);
+        return set;
+    }();
+    QString mapped;
+    mapped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            mapped.append(u'?');
+            ++i;
+        } else {
+            mapped.append(known.contains(c.unicode()) ? c : QChar(u'?'));
+        }
     }
-    return bytes;
+    QStringEncoder encoder("windows-1254", QStringConverter::Flag::Stateless);
+    return encoder.encode(mapped);
 }
 
 QString withoutTerminator(QStringView text)

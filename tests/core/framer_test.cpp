@@ -208,6 +208,8 @@ TEST(Wire, EncodingAndFraming)
     EXPECT_EQ(wire::encode(u"çöüÇÖÜ ĞİŞğış"), QByteArray("\xE7\xF6\xFC\xC7\xD6\xDC \xD0\xDD\xDE\xF0\xFD\xFE"));
     // Characters the code page lacks (Latin-1 letters it replaced among them).
     EXPECT_EQ(wire::encode(u"\u00D0\u00FD\u4E00a"), QByteArray("???a"));
+    // One outside the basic plane is one such character; a real control byte stays.
+    EXPECT_EQ(wire::encode(u"a\U0001F600b\x1A"), QByteArray("a?b\x1A"));
     EXPECT_EQ(wire::frame(u"SECNMSG a"), QByteArray("SECNMSG a\xFA"));
     EXPECT_EQ(wire::frame(u"kúúl ú"), QByteArray("kl \xFA"));
     EXPECT_EQ(wire::frame(u""), QByteArray("\xFA"));
