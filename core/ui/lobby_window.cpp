@@ -3,7 +3,6 @@
 
 #include "chat/ui/web_pane.h"
 
-#include "core/lobby_banner.h"
 #include "core/service_hosts.h"
 #include "core/step_failure.h"
 #include "core/ui/audio_player.h"
@@ -12,7 +11,6 @@
 #include "core/ui/splash_window.h"
 
 #include <QAction>
-#include <QDate>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -87,9 +85,9 @@ void Form1::Form_Load()
         Form13_->show(); // its timer runs once this handler has returned
     });
     guarded([&] { radyos->menuAction()->setVisible(false); });
-    // The chat pane, the managers' windows, the message strip and the top panes.
+    // The chat pane with its banner on pattern 1, the managers' windows, the message
+    // strip and the top panes.
     guarded([&] { setupChat(); });
-    guarded([&] { chatEkle(Module1::karsilamaBandi(QDate::currentDate().year())); });
     hide();
     guarded([&] {
         for (QMenu* m : {menu, Denetmenmenu, ymanu, adminkomutlari})
