@@ -1,6 +1,7 @@
 // Form7, the login window: its controls, opening, links, quitting and the chosen hall.
 #include "core/ui/login_window.h"
 
+#include "chat/ui/web_pane.h"
 #include "core/connection_state.h"
 #include "core/identification.h"
 #include "core/login_constants.h"
@@ -148,7 +149,7 @@ Form7::Form7(QWidget* parent)
         Check2[size_t(i)] = new QCheckBox(QString::fromUtf16(kurallar[i]), this);
         Check2[size_t(i)]->setObjectName(QStringLiteral("Check2_%1").arg(i));
     }
-    WebBrowser2 = new QWidget(this);
+    WebBrowser2 = new WebPane(this);
     WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
 
     Timer2 = timer(this, 1000, false);
@@ -237,8 +238,7 @@ void Form7::Form_Load()
     });
     liste = halllist::FetchState{};
     guarded([&] { Form6_->kanallistele(); });
-    WebBrowser2->setProperty("adres", Module1::webAdresi(s.websunucusu,
-                                                         QStringLiteral("/reklam1.html")));
+    guarded([&] { WebBrowser2->navigate(QStringLiteral("/reklam1.html")); });
     guarded([&] {
         const QPixmap banner(QStringLiteral("banner.jpg"));
         if (banner.isNull())

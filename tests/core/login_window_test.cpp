@@ -1,6 +1,7 @@
 // The login window end to end: the hall list from the web host, the chooser, "Bağlan",
 // the identification reply, "XROOMOK", the saved login and the links.
 #include "core/hall_link.h"
+#include "chat/ui/web_pane.h"
 #include "core/wire.h"
 #include "login_fixture.h"
 
@@ -174,8 +175,16 @@ TEST_F(LoginFixture, SavedLoginIsRestoredOnceAndUntickingForgetsIt)
 TEST_F(LoginFixture, SourcesStartAgainAfterAllThreeFailed)
 {
     w->ac();
-    ASSERT_TRUE(waitFor([&] { return w->liste.listekaynagi == 4 && web.requests().size() == 3; }));
-    const QStringList r = web.requests();
+    // The window's own page beside the list.
+    EXPECT_EQ(w->WebBrowser2->address(),
+              QUrl(QStringLiteral("http://") + web.hostAndPort() + QStringLiteral("/reklam1.html")));
+    const auto listRequests = [&] {
+        QStringList r = web.requests();
+        r.removeIf([](const QString& path) { return !path.contains(QLatin1String("salonlar")); });
+        return r;
+    };
+    ASSERT_TRUE(waitFor([&] { return w->liste.listekaynagi == 4 && listRequests().size() == 3; }));
+    const QStringList r = listRequests();
     EXPECT_EQ(r[0], QStringLiteral("/salonlar/salonlar2.txt"));
     EXPECT_TRUE(r[1].startsWith(QStringLiteral("/dizizozi//salonlar.txt?t="))) << r[1].toStdString();
     EXPECT_TRUE(r[2].startsWith(QStringLiteral("/salonlar.txt?t="))) << r[2].toStdString();
