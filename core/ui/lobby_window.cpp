@@ -8,6 +8,7 @@
 #include "core/ui/audio_player.h"
 #include "core/ui/drawn_icons.h"
 #include "core/ui/hall_actions.h"
+#include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
 
 #include <QAction>
@@ -38,6 +39,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 
 Form1::~Form1()
 {
+    // The login window goes with the lobby: its hooks point here, and its web page
+    // must not outlive the web engine at the program's end.
+    deleteLoginWindow();
     if (Module1::link() == link_)
         Module1::installLink(nullptr);
     Module1::installDispatcher(nullptr);

@@ -59,9 +59,10 @@ void onClick(QLabel* label, std::function<void()> f)
     label->installEventFilter(new ClickFilter(label, std::move(f)));
 }
 
-QTimer* timer(QObject* parent, int ms, bool singleShot)
+QTimer* timer(QObject* parent, const char* name, int ms, bool singleShot)
 {
     auto* t = new QTimer(parent);
+    t->setObjectName(QLatin1String(name));
     t->setInterval(ms);
     t->setSingleShot(singleShot);
     return t;
@@ -152,11 +153,11 @@ Form7::Form7(QWidget* parent)
     WebBrowser2 = new WebPane(this);
     WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
 
-    Timer2 = timer(this, 1000, false);
-    Timer4 = timer(this, 10000, true);
-    Timer5 = timer(this, 60000, false);
-    Timer6 = timer(this, 3000, true);
-    Timer7 = timer(this, 60000, false);
+    Timer2 = timer(this, "Timer2", 1000, false);
+    Timer4 = timer(this, "Timer4", 10000, true);
+    Timer5 = timer(this, "Timer5", 60000, false);
+    Timer6 = timer(this, "Timer6", 3000, true);
+    Timer7 = timer(this, "Timer7", 60000, false);
     connect(Timer2, &QTimer::timeout, Timer2, &QTimer::stop);
     connect(Timer4, &QTimer::timeout, this, [this] {
         guarded([&] { baglanti(secilisalonip, secilisalonport); });
@@ -302,4 +303,9 @@ Form7* loginWindow()
     if (!theLogin)
         theLogin = new Form7;
     return theLogin;
+}
+
+void deleteLoginWindow()
+{
+    delete theLogin; // its destructor forgets it
 }

@@ -124,3 +124,6 @@ private:
 
 // The program's one login window, created on first use (again after it was deleted).
 Form7* loginWindow();
+// Deletes the login window, if there is one; the lobby does so as it goes, so that
+// the window's web page never outlives the web engine.
+void deleteLoginWindow();

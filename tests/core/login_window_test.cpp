@@ -263,3 +263,25 @@ TEST_F(LoginFixture, ChooserPicksTheHallUnderTheMouse)
     EXPECT_EQ(w->Label3_3->text(), QStringLiteral("2- İki"));
     EXPECT_EQ(w->secilisalonadi, QStringLiteral("İki"));
 }
+
+TEST_F(LoginFixture, TimersByNameWithTheirBeatsAndWhichRunOnceLoaded)
+{
+    w->ac();
+    const struct {
+        const char* name;
+        int interval;
+        bool singleShot;
+        bool running;
+    } timers[] = {{"Timer2", 1000, false, false},
+                  {"Timer4", 10000, true, false},
+                  {"Timer5", 60000, false, true},
+                  {"Timer6", 3000, true, false},
+                  {"Timer7", 60000, false, true}};
+    for (const auto& t : timers) {
+        auto* timer = w->findChild<QTimer*>(QLatin1String(t.name));
+        ASSERT_TRUE(timer) << t.name;
+        EXPECT_EQ(timer->interval(), t.interval) << t.name;
+        EXPECT_EQ(timer->isSingleShot(), t.singleShot) << t.name;
+        EXPECT_EQ(timer->isActive(), t.running) << t.name;
+    }
+}

@@ -197,6 +197,7 @@ TEST_F(StartupTest, SplashOpensTheLoginWindowOnItsSixthTickAndNotBefore)
     Form13* splash = splashWindow();
     ASSERT_TRUE(splash);
     loginWindow()->hide();
+    EXPECT_EQ(splash->findChild<QTimer*>(QStringLiteral("Timer2")), splash->Timer2);
     EXPECT_TRUE(splash->Timer2->isActive());
     EXPECT_EQ(splash->Timer2->interval(), 300);
     const QString texts[6] = {QStringLiteral("Oyun yükleniyor."),  QStringLiteral("Oyun yükleniyor.."),
