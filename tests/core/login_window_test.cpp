@@ -285,3 +285,16 @@ TEST_F(LoginFixture, TimersByNameWithTheirBeatsAndWhichRunOnceLoaded)
         EXPECT_EQ(timer->isActive(), t.running) << t.name;
     }
 }
+
+TEST_F(LoginFixture, AnOversizedPageIsNoListAndMovesOn)
+{
+    // Megabytes of lines: the fetch gives up on it and asks the next source.
+    QByteArray huge = "slnlist\n";
+    while (huge.size() < 3 * 1024 * 1024)
+        huge += wire::encode(hallLine(1, QStringLiteral("Bir"))) + '\n';
+    web.serve(QStringLiteral("/salonlar/salonlar2.txt"), huge);
+    w->ac();
+    ASSERT_TRUE(waitFor([&] { return w->liste.listekaynagi >= 2; }));
+    EXPECT_EQ(w->Form6_->salonlar.salonadlari[1], QString());
+    EXPECT_EQ(w->Label3_3->text(), QStringLiteral("Salon :"));
+}
