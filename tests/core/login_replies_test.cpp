@@ -106,11 +106,14 @@ TEST_F(LoginFixture, ServerQuestionsAndAnswers)
 
 TEST_F(LoginFixture, LinkLossShowsTheNoticeOnTheLoginWindow)
 {
+    int botsOff = 0;
+    lobby->botAnahtarlariniKapat = [&] { ++botsOff; };
     connectToHall();
     // The connect emptied the hall chat pane.
     EXPECT_EQ(lobby->chatpanel->bodyHtml(), QString());
     hall.drop();
     ASSERT_TRUE(waitFor([&] { return w->Label5->text() == kesildi; }));
+    EXPECT_EQ(botsOff, 1); // the bot window's switches go off
     EXPECT_TRUE(w->Label5->isVisibleTo(w));
     EXPECT_EQ(lobby->chatpanel->bodyHtml(), baglantinotu);
     EXPECT_FALSE(lobby->link().isConnected());
@@ -125,6 +128,8 @@ TEST_F(LoginFixture, FailedConnectEnablesTheInputs)
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         closedPort = probe.serverPort();
     }
+    int botsOff = 0;
+    lobby->botAnahtarlariniKapat = [&] { ++botsOff; };
     chooseHall(1);
     w->giris2(QStringLiteral("127.0.0.1"), closedPort, QStringLiteral("Yok"), 1);
     w->Text1[0]->setText(QStringLiteral("ali"));
@@ -137,4 +142,5 @@ TEST_F(LoginFixture, FailedConnectEnablesTheInputs)
     EXPECT_TRUE(w->Text1[1]->isEnabled());
     EXPECT_TRUE(w->Timer2->isActive());
     EXPECT_TRUE(lobby->chatpanel->bodyHtml().endsWith(baglantinotu));
+    EXPECT_EQ(botsOff, 0); // a failure leaves them as they are
 }
