@@ -5,6 +5,7 @@
 #include "core/connection_state.h"
 #include "core/identification.h"
 #include "core/login_constants.h"
+#include "core/program_end.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_chooser.h"
 #include "core/ui/keychain_password_store.h"
@@ -282,9 +283,10 @@ QString Form7::decodeencode(const QString& text, int mode) const
 
 void Form7::kapat()
 {
-    // The exit hook has nothing to do; pending events run, then the program ends.
+    // The exit hook has nothing to do; pending events run, then the program ends at
+    // once, as on the server's order.
     QCoreApplication::processEvents();
-    QCoreApplication::exit(0);
+    Module1::programiSonlandir();
 }
 
 void Form7::closeEvent(QCloseEvent* event)

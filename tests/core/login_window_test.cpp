@@ -1,6 +1,7 @@
 // The login window end to end: the hall list from the web host, the chooser, "Bağlan",
 // the identification reply, "XROOMOK", the saved login and the links.
 #include "core/hall_link.h"
+#include "core/program_end.h"
 #include "chat/ui/web_pane.h"
 #include "core/wire.h"
 #include "login_fixture.h"
@@ -297,4 +298,31 @@ TEST_F(LoginFixture, AnOversizedPageIsNoListAndMovesOn)
     ASSERT_TRUE(waitFor([&] { return w->liste.listekaynagi >= 2; }));
     EXPECT_EQ(w->Form6_->salonlar.salonadlari[1], QString());
     EXPECT_EQ(w->Label3_3->text(), QStringLiteral("Salon :"));
+}
+
+TEST_F(LoginFixture, QuittingFromTheLoginWindowEndsTheProgramUnlessTheLobbyIsShown)
+{
+    int ends = 0;
+    const auto previous = Module1::setProgramEnd([&] { ++ends; });
+    const struct {
+        const char* what;
+        bool lobbyShown;
+        bool byButton;
+        int ends;
+    } cases[] = {{"close, lobby hidden", false, false, 1},
+                 {"close, lobby shown", true, false, 0},
+                 {"Çıkış", false, true, 1}};
+    for (const auto& c : cases) {
+        ends = 0;
+        lobby->setVisible(c.lobbyShown);
+        w->show();
+        if (c.byButton)
+            w->Command2->click();
+        else
+            w->close();
+        EXPECT_EQ(ends, c.ends) << c.what;
+        EXPECT_EQ(lobby->isVisible(), c.lobbyShown) << c.what;
+    }
+    lobby->hide();
+    Module1::setProgramEnd(previous);
 }
