@@ -1,8 +1,8 @@
 // The login window end to end: the hall list from the web host, the chooser, "Bağlan",
 // the identification reply, "XROOMOK", the saved login and the links.
+#include "chat/ui/web_pane.h"
 #include "core/hall_link.h"
 #include "core/program_end.h"
-#include "chat/ui/web_pane.h"
 #include "core/wire.h"
 #include "login_fixture.h"
 
@@ -177,8 +177,8 @@ TEST_F(LoginFixture, SourcesStartAgainAfterAllThreeFailed)
 {
     w->ac();
     // The window's own page beside the list.
-    EXPECT_EQ(w->WebBrowser2->address(),
-              QUrl(QStringLiteral("http://") + web.hostAndPort() + QStringLiteral("/reklam1.html")));
+    EXPECT_EQ(w->WebBrowser2->address(), QUrl(QStringLiteral("http://") + web.hostAndPort() +
+                                              QStringLiteral("/reklam1.html")));
     const auto listRequests = [&] {
         QStringList r = web.requests();
         r.removeIf([](const QString& path) { return !path.contains(QLatin1String("salonlar")); });
