@@ -3,16 +3,15 @@
 
 #include "chat/ui/web_pane.h"
 
-#include "core/lobby_banner.h"
 #include "core/service_hosts.h"
 #include "core/step_failure.h"
 #include "core/ui/audio_player.h"
 #include "core/ui/drawn_icons.h"
 #include "core/ui/hall_actions.h"
+#include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
 
 #include <QAction>
-#include <QDate>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
@@ -40,6 +39,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 
 Form1::~Form1()
 {
+    // The login window goes with the lobby: its hooks point here, and its web page
+    // must not outlive the web engine at the program's end.
+    deleteLoginWindow();
     if (Module1::link() == link_)
         Module1::installLink(nullptr);
     Module1::installDispatcher(nullptr);
@@ -87,9 +89,9 @@ void Form1::Form_Load()
         Form13_->show(); // its timer runs once this handler has returned
     });
     guarded([&] { radyos->menuAction()->setVisible(false); });
-    // The chat pane, the managers' windows, the message strip and the top panes.
+    // The chat pane with its banner on pattern 1, the managers' windows, the message
+    // strip and the top panes.
     guarded([&] { setupChat(); });
-    guarded([&] { chatEkle(Module1::karsilamaBandi(QDate::currentDate().year())); });
     hide();
     guarded([&] {
         for (QMenu* m : {menu, Denetmenmenu, ymanu, adminkomutlari})

@@ -58,6 +58,9 @@ public:
     void server_Connect();
     void server_Close();
     void server_Error();
+    // Switches off the bot window's welcome bot and points corrector, as a close by
+    // the server does; the bot window installs it.
+    std::function<void()> botAnahtarlariniKapat;
 
     std::array<QPushButton*, 8> Flatbutton1{}; // toolbar
     QLabel* Label2 = nullptr;                  // "? Oyuncu-? Op"

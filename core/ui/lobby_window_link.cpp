@@ -37,6 +37,10 @@ void Form1::server_Connect()
 
 void Form1::server_Close()
 {
+    guarded([&] {
+        if (botAnahtarlariniKapat)
+            botAnahtarlariniKapat();
+    });
     guarded([&] { loginWindow()->durum(baglantiKesildi); });
     guarded([&] { tumoyuncularitemizle(); });
     guarded([&] { Module4::arayuzusifirla(); });

@@ -1,9 +1,11 @@
 // Form7, the login window: its controls, opening, links, quitting and the chosen hall.
 #include "core/ui/login_window.h"
 
+#include "chat/ui/web_pane.h"
 #include "core/connection_state.h"
 #include "core/identification.h"
 #include "core/login_constants.h"
+#include "core/program_end.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_chooser.h"
 #include "core/ui/keychain_password_store.h"
@@ -58,9 +60,10 @@ void onClick(QLabel* label, std::function<void()> f)
     label->installEventFilter(new ClickFilter(label, std::move(f)));
 }
 
-QTimer* timer(QObject* parent, int ms, bool singleShot)
+QTimer* timer(QObject* parent, const char* name, int ms, bool singleShot)
 {
     auto* t = new QTimer(parent);
+    t->setObjectName(QLatin1String(name));
     t->setInterval(ms);
     t->setSingleShot(singleShot);
     return t;
@@ -148,14 +151,14 @@ Form7::Form7(QWidget* parent)
         Check2[size_t(i)] = new QCheckBox(QString::fromUtf16(kurallar[i]), this);
         Check2[size_t(i)]->setObjectName(QStringLiteral("Check2_%1").arg(i));
     }
-    WebBrowser2 = new QWidget(this);
+    WebBrowser2 = new WebPane(this);
     WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
 
-    Timer2 = timer(this, 1000, false);
-    Timer4 = timer(this, 10000, true);
-    Timer5 = timer(this, 60000, false);
-    Timer6 = timer(this, 3000, true);
-    Timer7 = timer(this, 60000, false);
+    Timer2 = timer(this, "Timer2", 1000, false);
+    Timer4 = timer(this, "Timer4", 10000, true);
+    Timer5 = timer(this, "Timer5", 60000, false);
+    Timer6 = timer(this, "Timer6", 3000, true);
+    Timer7 = timer(this, "Timer7", 60000, false);
     connect(Timer2, &QTimer::timeout, Timer2, &QTimer::stop);
     connect(Timer4, &QTimer::timeout, this, [this] {
         guarded([&] { baglanti(secilisalonip, secilisalonport); });
@@ -237,8 +240,7 @@ void Form7::Form_Load()
     });
     liste = halllist::FetchState{};
     guarded([&] { Form6_->kanallistele(); });
-    WebBrowser2->setProperty("adres", Module1::webAdresi(s.websunucusu,
-                                                         QStringLiteral("/reklam1.html")));
+    guarded([&] { WebBrowser2->navigate(QStringLiteral("/reklam1.html")); });
     guarded([&] {
         const QPixmap banner(QStringLiteral("banner.jpg"));
         if (banner.isNull())
@@ -281,9 +283,10 @@ QString Form7::decodeencode(const QString& text, int mode) const
 
 void Form7::kapat()
 {
-    // The exit hook has nothing to do; pending events run, then the program ends.
+    // The exit hook has nothing to do; pending events run, then the program ends at
+    // once, as on the server's order.
     QCoreApplication::processEvents();
-    QCoreApplication::exit(0);
+    Module1::programiSonlandir();
 }
 
 void Form7::closeEvent(QCloseEvent* event)
@@ -302,4 +305,9 @@ Form7* loginWindow()
     if (!theLogin)
         theLogin = new Form7;
     return theLogin;
+}
+
+void deleteLoginWindow()
+{
+    delete theLogin; // its destructor forgets it
 }

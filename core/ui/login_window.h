@@ -25,6 +25,7 @@ class QPushButton;
 class QSettings;
 class QTimer;
 class Form6;
+class WebPane;
 
 class Form7 : public QWidget {
     Q_OBJECT
@@ -47,7 +48,7 @@ public:
     std::array<QPushButton*, 5> ARButton2{}; // each opens a web window on "/facebook.html"
     std::array<QLabel*, 5> Label7{};         // links 1..4 (0 unused)
     std::array<QCheckBox*, 4> Check2{};      // shown, read by nobody
-    QWidget* WebBrowser2 = nullptr;          // holds the "/reklam1.html" page
+    WebPane* WebBrowser2 = nullptr;          // the web host's "/reklam1.html"
     QTimer* Timer2 = nullptr;                // 1 s, started by a link failure; stops itself
     QTimer* Timer6 = nullptr;                // one-shot list retry, 3 s
     QTimer* Timer7 = nullptr;                // page reload, 60 s
@@ -123,3 +124,6 @@ private:
 
 // The program's one login window, created on first use (again after it was deleted).
 Form7* loginWindow();
+// Deletes the login window, if there is one; the lobby does so as it goes, so that
+// the window's web page never outlives the web engine.
+void deleteLoginWindow();

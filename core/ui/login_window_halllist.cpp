@@ -15,6 +15,10 @@
 
 namespace {
 
+// A hall list is a few kilobytes; a page far larger than this is no list and is not
+// kept, however long the web host goes on sending.
+constexpr qint64 listeSiniri = 1 << 20;
+
 bool socketClosed()
 {
     const HallLink* l = Module1::link();
@@ -25,7 +29,9 @@ bool socketClosed()
 // when it names none.
 QString pageText(QNetworkReply& reply)
 {
-    const QByteArray body = reply.readAll();
+    const QByteArray body = reply.read(listeSiniri + 1);
+    if (body.size() > listeSiniri)
+        return {}; // as a page that could not be fetched
     const QString type = reply.header(QNetworkRequest::ContentTypeHeader).toString().toLower();
     if (type.contains(QLatin1String("charset=utf-8")))
         return QString::fromUtf8(body);
@@ -73,6 +79,10 @@ void Form7::navigate(const QUrl& url)
     request.setTransferTimeout(30000);
     QNetworkReply* reply = nam_->get(request);
     bekleyen_ = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+        if (received > listeSiniri && reply->isRunning())
+            reply->abort(); // handled as a page that could not be fetched
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (reply != bekleyen_)

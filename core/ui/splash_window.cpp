@@ -49,6 +49,7 @@ Form13::Form13(QWidget* parent)
     ProgressBar1->setGeometry(0, px(360), px(3735), px(255));
 
     Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(300);
     connect(Timer2, &QTimer::timeout, this, [this] { guarded([&] { Timer2_Timer(); }); });
 

@@ -1,5 +1,6 @@
 // The server's login and link replies on the real windows: refusals, suspensions, the
 // questions, the ordered reconnect, and a lost or failed link.
+#include "chat/ui/html_pane.h"
 #include "core/wire.h"
 #include "login_fixture.h"
 
@@ -9,6 +10,11 @@ namespace {
 
 const QString kesildi =
     QStringLiteral("Bağlantı Sağlanamadı yada Bağlantı Kesildi, Tekrar Deneniyor...");
+// The notice both link events append to the hall chat pane, byte for byte.
+const QString baglantinotu = QStringLiteral(
+    "<strong><font color=\"blue\" size=2 face=tahoma>Bağlantı kesildi. Bağlantı sağlanamazsa "
+    "programı kapatıp yeniden girin<br>Bağlantı kesildi. 1 dakika içinde yeniden "
+    "bağlanılanacak</font></strong><br>");
 
 } // namespace
 
@@ -100,10 +106,16 @@ TEST_F(LoginFixture, ServerQuestionsAndAnswers)
 
 TEST_F(LoginFixture, LinkLossShowsTheNoticeOnTheLoginWindow)
 {
+    int botsOff = 0;
+    lobby->botAnahtarlariniKapat = [&] { ++botsOff; };
     connectToHall();
+    // The connect emptied the hall chat pane.
+    EXPECT_EQ(lobby->chatpanel->bodyHtml(), QString());
     hall.drop();
     ASSERT_TRUE(waitFor([&] { return w->Label5->text() == kesildi; }));
+    EXPECT_EQ(botsOff, 1); // the bot window's switches go off
     EXPECT_TRUE(w->Label5->isVisibleTo(w));
+    EXPECT_EQ(lobby->chatpanel->bodyHtml(), baglantinotu);
     EXPECT_FALSE(lobby->link().isConnected());
     EXPECT_FALSE(w->Timer4->isActive()); // nothing reconnects by itself
 }
@@ -116,6 +128,8 @@ TEST_F(LoginFixture, FailedConnectEnablesTheInputs)
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         closedPort = probe.serverPort();
     }
+    int botsOff = 0;
+    lobby->botAnahtarlariniKapat = [&] { ++botsOff; };
     chooseHall(1);
     w->giris2(QStringLiteral("127.0.0.1"), closedPort, QStringLiteral("Yok"), 1);
     w->Text1[0]->setText(QStringLiteral("ali"));
@@ -127,4 +141,6 @@ TEST_F(LoginFixture, FailedConnectEnablesTheInputs)
     EXPECT_TRUE(w->Text1[0]->isEnabled());
     EXPECT_TRUE(w->Text1[1]->isEnabled());
     EXPECT_TRUE(w->Timer2->isActive());
+    EXPECT_TRUE(lobby->chatpanel->bodyHtml().endsWith(baglantinotu));
+    EXPECT_EQ(botsOff, 0); // a failure leaves them as they are
 }

@@ -1,6 +1,8 @@
 // The login window end to end: the hall list from the web host, the chooser, "Bağlan",
 // the identification reply, "XROOMOK", the saved login and the links.
+#include "chat/ui/web_pane.h"
 #include "core/hall_link.h"
+#include "core/program_end.h"
 #include "core/wire.h"
 #include "login_fixture.h"
 
@@ -174,8 +176,16 @@ TEST_F(LoginFixture, SavedLoginIsRestoredOnceAndUntickingForgetsIt)
 TEST_F(LoginFixture, SourcesStartAgainAfterAllThreeFailed)
 {
     w->ac();
-    ASSERT_TRUE(waitFor([&] { return w->liste.listekaynagi == 4 && web.requests().size() == 3; }));
-    const QStringList r = web.requests();
+    // The window's own page beside the list.
+    EXPECT_EQ(w->WebBrowser2->address(), QUrl(QStringLiteral("http://") + web.hostAndPort() +
+                                              QStringLiteral("/reklam1.html")));
+    const auto listRequests = [&] {
+        QStringList r = web.requests();
+        r.removeIf([](const QString& path) { return !path.contains(QLatin1String("salonlar")); });
+        return r;
+    };
+    ASSERT_TRUE(waitFor([&] { return w->liste.listekaynagi == 4 && listRequests().size() == 3; }));
+    const QStringList r = listRequests();
     EXPECT_EQ(r[0], QStringLiteral("/salonlar/salonlar2.txt"));
     EXPECT_TRUE(r[1].startsWith(QStringLiteral("/dizizozi//salonlar.txt?t="))) << r[1].toStdString();
     EXPECT_TRUE(r[2].startsWith(QStringLiteral("/salonlar.txt?t="))) << r[2].toStdString();
@@ -253,4 +263,66 @@ TEST_F(LoginFixture, ChooserPicksTheHallUnderTheMouse)
     ASSERT_TRUE(waitFor([&] { return !c->isVisible(); }));
     EXPECT_EQ(w->Label3_3->text(), QStringLiteral("2- İki"));
     EXPECT_EQ(w->secilisalonadi, QStringLiteral("İki"));
+}
+
+TEST_F(LoginFixture, TimersByNameWithTheirBeatsAndWhichRunOnceLoaded)
+{
+    w->ac();
+    const struct {
+        const char* name;
+        int interval;
+        bool singleShot;
+        bool running;
+    } timers[] = {{"Timer2", 1000, false, false},
+                  {"Timer4", 10000, true, false},
+                  {"Timer5", 60000, false, true},
+                  {"Timer6", 3000, true, false},
+                  {"Timer7", 60000, false, true}};
+    for (const auto& t : timers) {
+        auto* timer = w->findChild<QTimer*>(QLatin1String(t.name));
+        ASSERT_TRUE(timer) << t.name;
+        EXPECT_EQ(timer->interval(), t.interval) << t.name;
+        EXPECT_EQ(timer->isSingleShot(), t.singleShot) << t.name;
+        EXPECT_EQ(timer->isActive(), t.running) << t.name;
+    }
+}
+
+TEST_F(LoginFixture, AnOversizedPageIsNoListAndMovesOn)
+{
+    // Megabytes of lines: the fetch gives up on it and asks the next source.
+    QByteArray huge = "slnlist\n";
+    while (huge.size() < 3 * 1024 * 1024)
+        huge += wire::encode(hallLine(1, QStringLiteral("Bir"))) + '\n';
+    web.serve(QStringLiteral("/salonlar/salonlar2.txt"), huge);
+    w->ac();
+    ASSERT_TRUE(waitFor([&] { return w->liste.listekaynagi >= 2; }));
+    EXPECT_EQ(w->Form6_->salonlar.salonadlari[1], QString());
+    EXPECT_EQ(w->Label3_3->text(), QStringLiteral("Salon :"));
+}
+
+TEST_F(LoginFixture, QuittingFromTheLoginWindowEndsTheProgramUnlessTheLobbyIsShown)
+{
+    int ends = 0;
+    const auto previous = Module1::setProgramEnd([&] { ++ends; });
+    const struct {
+        const char* what;
+        bool lobbyShown;
+        bool byButton;
+        int ends;
+    } cases[] = {{"close, lobby hidden", false, false, 1},
+                 {"close, lobby shown", true, false, 0},
+                 {"Çıkış", false, true, 1}};
+    for (const auto& c : cases) {
+        ends = 0;
+        lobby->setVisible(c.lobbyShown);
+        w->show();
+        if (c.byButton)
+            w->Command2->click();
+        else
+            w->close();
+        EXPECT_EQ(ends, c.ends) << c.what;
+        EXPECT_EQ(lobby->isVisible(), c.lobbyShown) << c.what;
+    }
+    lobby->hide();
+    Module1::setProgramEnd(previous);
 }

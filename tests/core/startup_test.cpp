@@ -1,5 +1,5 @@
 // The lobby's start-up, its recolouring, the splash and the service hosts.
-#include "core/lobby_banner.h"
+#include "chat/ui/html_pane.h"
 #include "core/service_hosts.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
@@ -7,6 +7,7 @@
 #include "startup_fixture.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -101,13 +102,21 @@ TEST_F(StartupTest, CreatesTheSeatButtonsHiddenAndTheFrameInItsPlaces)
     EXPECT_FALSE(lobby->Timer9->isActive());
 }
 
-TEST(LobbyBanner, NamesTheGamesAndVersionAndEndsTheCreditWithTheYear)
+TEST_F(StartupTest, TheHallChatHoldsOnlyTheBannerOnPattern1)
 {
-    const QString banner = Module1::karsilamaBandi(2031);
-    EXPECT_TRUE(banner.contains(QStringLiteral("Pelvat, Batak, King Oyunu, 101, Okey, 51, Banko, Tavla v1.31<br>")));
-    EXPECT_TRUE(banner.contains(QStringLiteral("-2031</font>")));
-    EXPECT_TRUE(banner.startsWith(QStringLiteral("<center><strong><font face=tahoma color=blue size=1.5>")));
-    EXPECT_TRUE(banner.endsWith(QStringLiteral("</center><hr color=blue size=1>")));
+    // Written once: the games and the version, then the credit line ending in the year.
+    const QString body = lobby->chatpanel->bodyHtml();
+    EXPECT_EQ(body.count(QStringLiteral(
+                  "Pelvat, Batak, King Oyunu, 101, Okey, 51, Banko, Tavla v1.31<br>")),
+              1)
+        << body.toStdString();
+    EXPECT_TRUE(body.startsWith(QStringLiteral("<center><strong>")));
+    EXPECT_TRUE(
+        body.contains(QString::number(QDate::currentDate().year()) + QStringLiteral("</font>")));
+    EXPECT_EQ(body.count(QStringLiteral("</center>")), 1);
+    EXPECT_TRUE(body.endsWith(QStringLiteral("<HR color=blue size=1>"), Qt::CaseInsensitive));
+    EXPECT_TRUE(
+        lobby->chatpanel->background().toString().endsWith(QStringLiteral("/backpic/back1.jpg")));
 }
 
 // ---- Recolouring ----------------------------------------------------------------------
@@ -192,6 +201,7 @@ TEST_F(StartupTest, SplashOpensTheLoginWindowOnItsSixthTickAndNotBefore)
     Form13* splash = splashWindow();
     ASSERT_TRUE(splash);
     loginWindow()->hide();
+    EXPECT_EQ(splash->findChild<QTimer*>(QStringLiteral("Timer2")), splash->Timer2);
     EXPECT_TRUE(splash->Timer2->isActive());
     EXPECT_EQ(splash->Timer2->interval(), 300);
     const QString texts[6] = {QStringLiteral("Oyun yükleniyor."),  QStringLiteral("Oyun yükleniyor.."),
