@@ -4,6 +4,8 @@
 #include "core/ui/lobby_window.h"
 
 #include "chat/chat_hooks.h"
+#include "core/step_failure.h"
+#include "core/ui/hall_chooser.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
@@ -12,6 +14,7 @@
 #include "lobby/ui/settings_window.h"
 #include "lobby/ui/staff_list_window.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 void Form1::connectWindows()
@@ -23,7 +26,18 @@ void Form1::connectWindows()
             Form13_->benikapat();
     };
 
-    // Toolbar: "Yeni Masa Aç" and "Ayarlar".
+    // Toolbar: "Kanallar" switches halls through the hall chooser in its lobby mode,
+    // placed 2000 twips right of and 1000 twips below the lobby's top left corner.
+    if (QPushButton* b = Flatbutton1[0])
+        connect(b, &QPushButton::clicked, this, [this] {
+            guarded([&] {
+                Form6* chooser = hallChooser();
+                chooser->show();
+                chooser->Label2->setText(QStringLiteral("1"));
+                chooser->move(frameGeometry().left() + 2000 / 15, frameGeometry().top() + 1000 / 15);
+            });
+        });
+    // "Yeni Masa Aç" and "Ayarlar".
     if (QPushButton* b = Flatbutton1[1])
         connect(b, &QPushButton::clicked, this, [] { Form3::yeniMasa(); });
     if (QPushButton* b = Flatbutton1[2])

@@ -219,7 +219,10 @@ TEST_F(LoginFixture, LiveSwitchFromTheLobby)
     Form6* c = w->Form6_;
     c->liste(hallLine(7, "Yedi"));
     c->listeolustur(1);
-    c->Label2->setText(QStringLiteral("1"));
+    // The lobby's "Kanallar" opens the chooser in its lobby mode.
+    lobby->Flatbutton1[0]->click();
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->Label2->text(), QStringLiteral("1"));
     c->salonsec(7);
     EXPECT_TRUE(hall.expect(QStringLiteral(":364")));
     EXPECT_EQ(Module1::state().salonkodu, QStringLiteral("7"));
