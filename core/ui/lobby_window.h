@@ -2,8 +2,13 @@
 
 // Form1: the lobby window, the program's first window. Its data outlives every
 // interface reset; each subsystem's share of it lives in a file of its own:
-//   core/ui/lobby_window.cpp         start-up, layout, recolouring, tray and quit
+//   core/ui/lobby_window.cpp         creation and the start-up handler
+//   core/ui/lobby_window_frame.cpp   the toolbar, bars and recolouring
+//   core/ui/lobby_window_menus.cpp   the pop-up and staff menus
+//   core/ui/lobby_window_lists.cpp   the four lists and the seat buttons
+//   core/ui/lobby_window_tray.cpp    the tray, keep-alive and quitting
 //   core/ui/lobby_window_link.cpp    the socket events
+//   core/ui/lobby_window_wiring.cpp  the ties to the windows of the subsystems
 //   lobby/ui/lobby_window_users.cpp  the online-user table and list
 //   lobby/ui/lobby_window_tables.cpp the table list and the seat buttons
 //   chat/ui/lobby_window_chat.cpp    the hall chat pane, notices and the top panes
@@ -15,6 +20,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
