@@ -1,5 +1,6 @@
 // A hall chat line into a full hall pane (15,000 characters, cut after every line),
 // beside a bare QTextBrowser append of the same HTML in the same run.
+#include "bench_main.h"
 #include "chat/chat_lines.h"
 #include "chat/ui/html_pane.h"
 
@@ -83,14 +84,4 @@ BENCHMARK(BM_HallLineHtml)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QApplication>(argc, argv); }

@@ -5,6 +5,7 @@
 // ("SECNMSG" with styled text), and game traffic (cards, tiles, points). It is cut
 // into chunks of a given size, as the socket would deliver it, framed and dispatched
 // to actions that do nothing. The baseline finds the same terminators with memchr.
+#include "bench_main.h"
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/framer.h"
@@ -143,13 +144,4 @@ BENCHMARK(BM_BareMemchrSplit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QCoreApplication>(argc, argv); }

@@ -7,6 +7,7 @@
 // comes back ("JOIN"), a seat changes ("ADDGAME"), a watcher count changes (":161").
 // The normal hall has 200 users and 500 tables; the large one ten times as many, past
 // the 200 user records: the extra users are listed and counted but get no record.
+#include "bench_main.h"
 #include "core/connection_state.h"
 #include "core/program_end.h"
 #include "core/ui/lobby_window.h"
@@ -311,15 +312,4 @@ BENCHMARK(BM_BareRowsAppendAndRemove)->ArgName("users")->Arg(200)->Arg(2000)->Un
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QApplication>(argc, argv); }
