@@ -1,6 +1,7 @@
 #include "chat/ui/chat_dialogs.h"
 
-#include <QApplication>
+#include "core/ui/prompts.h"
+
 #include <QFileDialog>
 #include <QPushButton>
 #include <QMessageBox>
@@ -15,11 +16,11 @@ public:
     }
     void bilgi(QWidget* parent, const QString& text) override
     {
-        kutu(parent, QMessageBox::Information, text);
+        mesajKutusu(parent, QMessageBox::Information, programTitle, text);
     }
     void hata(QWidget* parent, const QString& text) override
     {
-        kutu(parent, QMessageBox::Critical, text);
+        mesajKutusu(parent, QMessageBox::Critical, programTitle, text);
     }
     void uyari(QWidget* parent, const QString& text) override
     {
@@ -32,14 +33,6 @@ public:
         b->button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
         b->setModal(false);
         b->show();
-    }
-
-private:
-    static void kutu(QWidget* parent, QMessageBox::Icon icon, const QString& text)
-    {
-        QMessageBox b(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-        b.setTextFormat(Qt::PlainText);
-        b.exec();
     }
 };
 

@@ -22,7 +22,6 @@ namespace {
 identification::Probes* testProbes = nullptr;
 identification::MarkerFile* testMarker = nullptr;
 
-const QString programBasligi = QStringLiteral("Pelvat");
 
 // A bare keyword has no body: the step that needs one fails.
 const QString& govde(const Module1::DispatchActions::Body& body)
@@ -99,7 +98,7 @@ void HallActions::kimlikbildir(const QString& challenge)
 
 void HallActions::evethayirsor(const QString& prompt)
 {
-    if (prompts().evetHayir(programBasligi, prompt))
+    if (prompts().evetHayir(programTitle, prompt))
         Module1::gonder(QStringLiteral(":460"));
 }
 
@@ -122,5 +121,5 @@ void HallActions::yenidenbaglan()
 
 void HallActions::cikisEngeli()
 {
-    prompts().bilgi(programBasligi, QStringLiteral("Oyunu Bitirmeden Çıkış Yapamazsınız"));
+    prompts().bilgi(programTitle, QStringLiteral("Oyunu Bitirmeden Çıkış Yapamazsınız"));
 }

@@ -1,5 +1,6 @@
 // Form1, the lobby window: creation, start-up and the sound player.
 #include "core/ui/lobby_window.h"
+#include "core/ui/prompts.h"
 
 #include "chat/ui/web_pane.h"
 
@@ -54,7 +55,7 @@ void Form1::Form_Load()
     auto& s = Module1::state();
     // 14100 by 9900 twips outside; the client area holds the controls down to the
     // bottom link bar (10240 twips).
-    setWindowTitle(QStringLiteral("Pelvat"));
+    setWindowTitle(programTitle);
     setWindowIcon(drawn::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

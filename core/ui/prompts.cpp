@@ -8,22 +8,27 @@ class MessageBoxPrompts final : public Prompts {
 public:
     bool evetHayir(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Information, caption, text,
-                        QMessageBox::Yes | QMessageBox::No);
-        box.setTextFormat(Qt::PlainText);
-        return box.exec() == QMessageBox::Yes;
+        return mesajKutusu(nullptr, QMessageBox::Information, caption, text,
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
     void bilgi(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        mesajKutusu(nullptr, QMessageBox::Information, caption, text);
     }
 };
 
 Prompts* installed = nullptr;
 
 } // namespace
+
+QMessageBox::StandardButton mesajKutusu(QWidget* parent, QMessageBox::Icon icon,
+                                        const QString& caption, const QString& text,
+                                        QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(box.exec());
+}
 
 Prompts& prompts()
 {

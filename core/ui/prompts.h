@@ -4,7 +4,16 @@
 // interface so that tests script the answers. The program's one uses QMessageBox,
 // texts always as plain text.
 
+#include <QMessageBox>
 #include <QString>
+
+// The program's title, borne by every message box without a title of its own.
+inline const QString programTitle = QStringLiteral("Pelvat");
+
+// A modal message box whose text is always plain text; returns the button pressed.
+QMessageBox::StandardButton mesajKutusu(QWidget* parent, QMessageBox::Icon icon,
+                                        const QString& caption, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 class Prompts {
 public:

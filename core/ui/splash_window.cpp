@@ -1,5 +1,6 @@
 // Form13, the start-up splash.
 #include "core/ui/splash_window.h"
+#include "core/ui/prompts.h"
 
 #include "core/program_end.h"
 #include "core/step_failure.h"
@@ -29,7 +30,7 @@ Form13::Form13(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form13"));
-    setWindowTitle(QStringLiteral("Pelvat"));
+    setWindowTitle(programTitle);
     setFixedSize(px(3735), px(615));
 
     Label1 = new QLabel(QStringLiteral("Oyun yükleniyor ..."), this);

@@ -5,6 +5,7 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
+#include "core/ui/prompts.h"
 #include "lobby/ui/pictures.h"
 
 #include <QCheckBox>
@@ -186,9 +187,7 @@ private:
 Form2::Form2() : ayarlar(lobby::kullaniciAyarlari())
 {
     uyari = [](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Pelvat"), text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        mesajKutusu(nullptr, QMessageBox::NoIcon, programTitle, text);
     };
 }
 
