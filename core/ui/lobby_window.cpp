@@ -1,15 +1,14 @@
 // Form1, the lobby window: creation, start-up and the sound player.
 #include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
 
 #include "chat/ui/web_pane.h"
-
 #include "core/service_hosts.h"
 #include "core/step_failure.h"
 #include "core/ui/audio_player.h"
 #include "core/ui/drawn_icons.h"
 #include "core/ui/hall_actions.h"
 #include "core/ui/login_window.h"
+#include "core/ui/prompts.h"
 #include "core/ui/splash_window.h"
 
 #include <QAction>

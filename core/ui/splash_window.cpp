@@ -1,10 +1,10 @@
 // Form13, the start-up splash.
 #include "core/ui/splash_window.h"
-#include "core/ui/prompts.h"
 
 #include "core/program_end.h"
 #include "core/step_failure.h"
 #include "core/ui/login_window.h"
+#include "core/ui/prompts.h"
 #include "core/ui/win_colour.h"
 
 #include <QCloseEvent>
