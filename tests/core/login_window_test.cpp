@@ -5,6 +5,7 @@
 #include "core/program_end.h"
 #include "core/wire.h"
 #include "login_fixture.h"
+#include "support/mouse_click.h"
 
 #include <QFile>
 #include <QDirIterator>
@@ -24,16 +25,7 @@ QString allSettingsText(const QString& dir)
     return all;
 }
 
-void click(QWidget* widget)
-{
-    const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
-}
+void click(QWidget* widget) { mouseClick(widget); }
 
 } // namespace
 

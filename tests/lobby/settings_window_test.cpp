@@ -5,6 +5,7 @@
 #include "core/step_failure.h"
 #include "lobby/ui/image_list.h"
 #include "lobby/ui/pictures.h"
+#include "support/mouse_click.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,16 +29,7 @@ protected:
     {
         return w->findChild<T*>(QString::fromLatin1(name));
     }
-    void click(QWidget* target)
-    {
-        const QPointF p(2, 2);
-        QMouseEvent press(QEvent::MouseButtonPress, p, target->mapToGlobal(p), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, target->mapToGlobal(p), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-        QCoreApplication::sendEvent(target, &release);
-    }
+    void click(QWidget* target) { mouseClick(target); }
 
     QWidget* w = nullptr;
     QStringList uyarilar;

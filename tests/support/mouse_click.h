@@ -1,0 +1,19 @@
+#pragma once
+
+// A left click near a widget's top left corner, delivered as press and release, for
+// controls that react to the mouse rather than to a clicked() signal (labels).
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+inline void mouseClick(QWidget* widget)
+{
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
