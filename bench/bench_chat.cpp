@@ -2,7 +2,7 @@
 // beside a bare QTextBrowser append of the same HTML in the same run.
 #include "bench_main.h"
 #include "chat/chat_lines.h"
-#include "chat/ui/html_pane.h"
+#include "widgets/html_pane.h"
 
 #include <QApplication>
 #include <QTextBlock>
@@ -10,7 +10,8 @@
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 const QString host = QStringLiteral("web.bench");
 
@@ -84,4 +85,7 @@ BENCHMARK(BM_HallLineHtml)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) { return runBenchmarks<QApplication>(argc, argv); }
+int main(int argc, char** argv)
+{
+    return runBenchmarks<QApplication>(argc, argv);
+}

@@ -4,18 +4,42 @@
 #include "chat/announcements.h"
 #include "chat/chat_hooks.h"
 #include "chat/ui/chat_notices.h"
-#include "chat/ui/web_pane.h"
 #include "core/connection_state.h"
 #include "core/ui/lobby_window.h"
+#include "widgets/web_pane.h"
 
-void HallActions::ozelmesajlarikapat() { f.ozelmesajlarikapat(); }
-void HallActions::resimciz(int mode, int pattern) { f.resimciz(mode, pattern); }
-void HallActions::mesajlaritemizle(int mode) { f.mesajlaritemizle(mode); }
-void HallActions::kanalamesaj(const QString& body) { f.kanalamesaj(body); }
-void HallActions::salonuyari(const QString& body) { f.salonuyari(body); }
-void HallActions::salonnotu(const QString& body) { f.salonnotu(body); }
-void HallActions::masauyari(const QString& body) { Module1::masauyari(body); }
-void HallActions::masanotu(const QString& body) { Module1::masanotu(body); }
+void HallActions::ozelmesajlarikapat()
+{
+    f.ozelmesajlarikapat();
+}
+void HallActions::resimciz(int mode, int pattern)
+{
+    f.resimciz(mode, pattern);
+}
+void HallActions::mesajlaritemizle(int mode)
+{
+    f.mesajlaritemizle(mode);
+}
+void HallActions::kanalamesaj(const QString& body)
+{
+    f.kanalamesaj(body);
+}
+void HallActions::salonuyari(const QString& body)
+{
+    f.salonuyari(body);
+}
+void HallActions::salonnotu(const QString& body)
+{
+    f.salonnotu(body);
+}
+void HallActions::masauyari(const QString& body)
+{
+    Module1::masauyari(body);
+}
+void HallActions::masanotu(const QString& body)
+{
+    Module1::masanotu(body);
+}
 
 // Private windows and table panes come with their own windows.
 void HallActions::ozelmesajilet(const QString&, int) {}
@@ -39,8 +63,7 @@ void HallActions::duyuruislem(const QString& body, int kind)
     }
     case 5: { // ":734": the ticker
         const QString html = duyuru::kayanYaziEkle(s, body, s.websunucusu);
-        if (f.WebBrowser1[0])
-            f.WebBrowser1[0]->setBodyHtml(html);
+        if (f.WebBrowser1[0]) f.WebBrowser1[0]->setBodyHtml(html);
         break;
     }
     default: // ":732" changes nothing

@@ -7,12 +7,12 @@
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
 #include "chat/styled_text.h"
-#include "chat/ui/html_pane.h"
 #include "chat/ui/log_saver.h"
-#include "chat/ui/web_pane.h"
 #include "chat/web_address.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "widgets/html_pane.h"
+#include "widgets/web_pane.h"
 
 #include <QDate>
 #include <QFrame>
@@ -23,7 +23,8 @@
 #include <QTreeWidget>
 #include <QValidator>
 
-namespace {
+namespace
+{
 
 // Places and sizes in twips, 15 to the pixel.
 QRect twips(int left, int top, int width, int height)
@@ -43,7 +44,8 @@ const QString sikayetSiniri =
 
 // The input takes at most 150 typed characters; text put in by the program (a
 // quoted word) is not held to it, and a longer text can still be shortened.
-class YazmaSiniri final : public QValidator {
+class YazmaSiniri final : public QValidator
+{
 public:
     explicit YazmaSiniri(QLineEdit* edit) : QValidator(edit)
     {
@@ -59,8 +61,8 @@ private:
     qsizetype onceki_ = 0;
 };
 
-QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption,
-                   const QString& tip, const QRect& place)
+QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption, const QString& tip,
+                   const QRect& place)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -118,9 +120,8 @@ void Form1::setupChat()
     // Every chat pane's right-click pops up the lobby's "Mesajbolumu".
     HtmlPane::mesajbolumuKur(Mesajbolumu);
     chatpanel->setGeometry(twips(0, 0, 10980, 2835));
-    connect(chatpanel, &HtmlPane::wordDoubleClicked, this, [this](const QString& word) {
-        Text1->setText(Text1->text() + u' ' + word);
-    });
+    connect(chatpanel, &HtmlPane::wordDoubleClicked, this,
+            [this](const QString& word) { Text1->setText(Text1->text() + u' ' + word); });
 
     Text1 = new QLineEdit(Picture1);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -144,9 +145,8 @@ void Form1::setupChat()
     // Beyond the window's right edge and hidden, as the lobby's labels stand in.
     const char16_t* gizli[] = {u"Yazı Rengi", u"Şikayet Et", nullptr, u"Ayarlar", u"Kanal Seç"};
     for (int i : {0, 1, 3, 4}) {
-        Command3[size_t(i)] =
-            dugme(Picture1, QStringLiteral("Command3_%1").arg(i), QString::fromUtf16(gizli[i]),
-                  {}, twips(14520, 2870, 600, 330));
+        Command3[size_t(i)] = dugme(Picture1, QStringLiteral("Command3_%1").arg(i),
+                                    QString::fromUtf16(gizli[i]), {}, twips(14520, 2870, 600, 330));
         Command3[size_t(i)]->hide();
     }
     for (int i : {1, 2})
@@ -161,8 +161,7 @@ void Form1::setupChat()
     Timer2 = zamanlayici(this, QStringLiteral("Timer2"), 2000);
     Timer3 = zamanlayici(this, QStringLiteral("Timer3"), 10000);
     Timer4 = zamanlayici(this, QStringLiteral("Timer4"), 30000);
-    if (!Timer10)
-        Timer10 = zamanlayici(this, QStringLiteral("Timer10"), 10000);
+    if (!Timer10) Timer10 = zamanlayici(this, QStringLiteral("Timer10"), 10000);
     connect(Timer1, &QTimer::timeout, this, [this] { guarded([&] { Timer1_Timer(); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { guarded([&] { Timer2_Timer(); }); });
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([&] { Timer3_Timer(); }); });
@@ -184,16 +183,18 @@ void Form1::chatEkle(const QString& html)
     chatpanel->scrollToBottom();
 }
 
-void Form1::chatTemizle() { chatpanel->clearBody(); }
+void Form1::chatTemizle()
+{
+    chatpanel->clearBody();
+}
 
 void Form1::kanalamesaj(const QString& body)
 {
-    const QString html = chat::salonSatiri(body, Module1::state().websunucusu,
-                                           [this](const QString& nick) {
-                                               const QString icon = onlineuserozellik2(nick, 1);
-                                               return icon.isEmpty() ? QStringLiteral("0")
-                                                                     : chat::htmlKacis(icon);
-                                           });
+    const QString html =
+        chat::salonSatiri(body, Module1::state().websunucusu, [this](const QString& nick) {
+            const QString icon = onlineuserozellik2(nick, 1);
+            return icon.isEmpty() ? QStringLiteral("0") : chat::htmlKacis(icon);
+        });
     // Appended, scrolled to and cut back to the pane's limit.
     chatpanel->appendHtml(html, chat::panelSiniri);
     chatpanel->scrollToBottom();
@@ -253,15 +254,17 @@ void Form1::mesajlaritemizle(int mode)
 
 void Form1::resimciz(int mode, int pattern)
 {
-    if (mode != 1)
-        return;
+    if (mode != 1) return;
     guarded([&] {
         chatpanel->setBackground(webadres::arkaplanResmi(Module1::state().websunucusu, pattern));
     });
     guarded([&] { chathooks::hooks().yonetimArkaplani(pattern); });
 }
 
-void Form1::ozelmesajlarikapat() { chathooks::hooks().ozelPencereleriKapat(); }
+void Form1::ozelmesajlarikapat()
+{
+    chathooks::hooks().ozelPencereleriKapat();
+}
 
 // ---- The input --------------------------------------------------------------------
 
@@ -278,10 +281,8 @@ void Form1::Text1_Change()
 
 void Form1::Text1_KeyDown(int key)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return;
-    if (!konusmakapisi)
-        return;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    if (!konusmakapisi) return;
     Module1::ConnectionState& s = Module1::state();
     if (!s.konusmaizni) {
         Text1->setText(kapaliYonetici);
@@ -293,8 +294,7 @@ void Form1::Text1_KeyDown(int key)
     guarded([&] { gold = numbers::leadingValue(onlineuserozellik2(s.benimnick, 11)); });
     text = chat::goldFiltre(text, gold != 0);
     Text1->setText(text);
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     const QFont font = Text1->font();
     Module1::gonder(QStringLiteral("SECNMSG ") +
                     chat::bicimlimetin(font.family(), chat::yaziBoyutu(font.pointSizeF()),
@@ -305,7 +305,10 @@ void Form1::Text1_KeyDown(int key)
 
 // ---- Buttons ----------------------------------------------------------------------
 
-void Form1::Command1_Click() { chathooks::hooks().ifadeSecici(); }
+void Form1::Command1_Click()
+{
+    chathooks::hooks().ifadeSecici();
+}
 
 void Form1::Command2_Click(int index)
 {
@@ -314,8 +317,7 @@ void Form1::Command2_Click(int index)
                                   QString::fromUtf16(sohbetkaydi::salonNotu));
         return;
     }
-    if (index != 2)
-        return;
+    if (index != 2) return;
     if (Command2[2]->text() == QStringLiteral("¯")) {
         Command2[2]->setText(QStringLiteral("_"));
         Picture1->setGeometry(twips(0, 1000, 10970, 8910));
@@ -358,7 +360,10 @@ void Form1::Command3_Click(int index)
     }
 }
 
-void Form1::Command4_Click() { Frame1->hide(); }
+void Form1::Command4_Click()
+{
+    Frame1->hide();
+}
 
 void Form1::uyariGoster(const QString& text)
 {
@@ -370,9 +375,18 @@ void Form1::uyariGoster(const QString& text)
 
 // ---- Timers -----------------------------------------------------------------------
 
-void Form1::Timer1_Timer() { sikayetkapisi = true; }
-void Form1::Timer2_Timer() { konusmakapisi = true; }
-void Form1::Timer3_Timer() { arkadaskapisi = true; }
+void Form1::Timer1_Timer()
+{
+    sikayetkapisi = true;
+}
+void Form1::Timer2_Timer()
+{
+    konusmakapisi = true;
+}
+void Form1::Timer3_Timer()
+{
+    arkadaskapisi = true;
+}
 
 void Form1::Timer10_Timer()
 {
@@ -389,8 +403,7 @@ void Form1::Timer4_Timer()
     });
     // The two top lists share one place and take turns.
     guarded([&] {
-        if (!ListView4 || !ListView3)
-            return;
+        if (!ListView4 || !ListView3) return;
         if (!ListView4->isHidden()) {
             ListView4->hide();
             ListView3->show();
@@ -403,4 +416,7 @@ void Form1::Timer4_Timer()
 
 // ---- Logs -------------------------------------------------------------------------
 
-void Form1::sahtecopykont_Click() { sohbetkaydi::kontrolEt(this); }
+void Form1::sahtecopykont_Click()
+{
+    sohbetkaydi::kontrolEt(this);
+}

@@ -2,14 +2,15 @@
 
 #include "chat/chat_log.h"
 #include "chat/ui/chat_dialogs.h"
-#include "chat/ui/html_pane.h"
 #include "core/connection_state.h"
+#include "widgets/html_pane.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
 
-namespace sohbetkaydi {
+namespace sohbetkaydi
+{
 
 std::function<QDateTime()>& saat()
 {
@@ -41,14 +42,13 @@ QString paneliKaydet(QWidget* parent, const HtmlPane& pane, const QString& label
 void kontrolEt(QWidget* parent)
 {
     const QString path = chatDialogs().acilacakDosya(parent);
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     QFile file(path);
     // A file that cannot be read, or one far larger than any pane, is no log the
     // client wrote.
     constexpr qint64 enBuyukKayit = 64 * 1024 * 1024;
-    const bool orjinal = file.open(QIODevice::ReadOnly) && file.size() <= enBuyukKayit &&
-                         orjinalMi(file.readAll());
+    const bool orjinal =
+        file.open(QIODevice::ReadOnly) && file.size() <= enBuyukKayit && orjinalMi(file.readAll());
     if (orjinal)
         chatDialogs().bilgi(parent, QStringLiteral("Kayıt Orjinal"));
     else

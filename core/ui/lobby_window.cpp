@@ -1,7 +1,6 @@
 // Form1, the lobby window: creation, start-up and the sound player.
 #include "core/ui/lobby_window.h"
 
-#include "chat/ui/web_pane.h"
 #include "core/service_hosts.h"
 #include "core/step_failure.h"
 #include "core/ui/audio_player.h"
@@ -10,17 +9,22 @@
 #include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "core/ui/splash_window.h"
+#include "widgets/web_pane.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
 
-namespace {
+namespace
+{
 Form1* theLobby = nullptr;
 }
 
-Form1* lobbyWindow() { return theLobby; }
+Form1* lobbyWindow()
+{
+    return theLobby;
+}
 
 Form1::Form1(QWidget* parent) : QWidget(parent)
 {
@@ -42,11 +46,9 @@ Form1::~Form1()
     // The login window goes with the lobby: its hooks point here, and its web page
     // must not outlive the web engine at the program's end.
     deleteLoginWindow();
-    if (Module1::link() == link_)
-        Module1::installLink(nullptr);
+    if (Module1::link() == link_) Module1::installLink(nullptr);
     Module1::installDispatcher(nullptr);
-    if (theLobby == this)
-        theLobby = nullptr;
+    if (theLobby == this) theLobby = nullptr;
 }
 
 void Form1::Form_Load()
@@ -96,10 +98,10 @@ void Form1::Form_Load()
     guarded([&] {
         for (QMenu* m : {menu, Denetmenmenu, ymanu, adminkomutlari})
             m->menuAction()->setVisible(false);
-        for (const char* name : {"asilinickisistemdenkurtar", "sistembanned", "adminiptal",
-                                 "openhalfgames", "seviyecezasiver", "offlineadminata",
-                                 "golduyedencikar", "offlineadminsil", "showallsistembans",
-                                 "showallban"})
+        for (const char* name :
+             {"asilinickisistemdenkurtar", "sistembanned", "adminiptal", "openhalfgames",
+              "seviyecezasiver", "offlineadminata", "golduyedencikar", "offlineadminsil",
+              "showallsistembans", "showallban"})
             if (auto* a = Denetmenmenu->findChild<QAction*>(QLatin1String(name)))
                 a->setVisible(false);
         for (QMenu* m : {webmastermenu, OpenClose, Mesajbolumu})
@@ -118,8 +120,7 @@ void Form1::Form_Load()
 void Form1::sescal(int64_t sound, int)
 {
     guarded([&] {
-        if (!sesOynatici)
-            sesOynatici = std::make_unique<AudioPlayer>();
+        if (!sesOynatici) sesOynatici = std::make_unique<AudioPlayer>();
         sestablosu.sescal(sound, *sesOynatici);
     });
 }

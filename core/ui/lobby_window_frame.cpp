@@ -3,9 +3,9 @@
 #include "core/ui/lobby_window.h"
 
 #include "core/step_failure.h"
-#include "core/ui/click_label.h"
 #include "core/ui/drawn_icons.h"
 #include "core/ui/win_colour.h"
+#include "widgets/click_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,23 +14,29 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 // Positions and sizes are kept in twips, as the layout gives them.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
 QRect twipRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-QString css(int32_t colour) { return winColour(colour).name(); }
+QString css(int32_t colour)
+{
+    return winColour(colour).name();
+}
 
 // Sets a style sheet only when it differs: restyling asks for a repaint, and the
 // repaint handler recolours.
 void restyle(QWidget* w, const QString& sheet)
 {
-    if (w && w->styleSheet() != sheet)
-        w->setStyleSheet(sheet);
+    if (w && w->styleSheet() != sheet) w->setStyleSheet(sheet);
 }
 
 QString flatButtonSheet(int32_t back, int32_t text)
@@ -69,8 +75,7 @@ void Form1::createFrame()
     for (const Tool& t : tools) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Flatbutton1_%1").arg(t.index));
-        if (t.caption)
-            b->setText(QString::fromUtf16(t.caption));
+        if (t.caption) b->setText(QString::fromUtf16(t.caption));
         b->setFont(tahoma);
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
@@ -103,8 +108,8 @@ void Form1::createFrame()
     Frame2->setGeometry(twipRect(0, 9950, 14175, 290));
     Frame2->setStyleSheet(QStringLiteral("QFrame#Frame2{background-color:#000000;}"));
     static constexpr const char16_t* links[8] = {
-        u"[Salon Kiralama]",    u"[Gold Üyelik]",      u"[Üye Resim Ekle]", u"[Arkadaşım Nerede]",
-        u"[Şifre Değiştirme]",  u"[Menü(Özel)]",       u"[Çıkış]",          u"[Nick Değiştir]"};
+        u"[Salon Kiralama]",   u"[Gold Üyelik]", u"[Üye Resim Ekle]", u"[Arkadaşım Nerede]",
+        u"[Şifre Değiştirme]", u"[Menü(Özel)]",  u"[Çıkış]",          u"[Nick Değiştir]"};
     static constexpr int order[8] = {0, 1, 2, 3, 4, 7, 5, 6};
     const int slot = 14175 / 8;
     for (int k = 0; k < 8; ++k) {
@@ -172,8 +177,10 @@ void Form1::tuslariboya(int mode, int32_t colour)
     for (QPushButton* b : Flatbutton1)
         restyle(b, toolbar);
     if (boyalar.cubukZemin >= 0) {
-        restyle(Frame2, QStringLiteral("QFrame#Frame2{background-color:%1;}").arg(css(boyalar.cubukZemin)));
-        restyle(Frame3, QStringLiteral("QFrame#Frame3{background-color:%1;}").arg(css(boyalar.cubukZemin)));
+        restyle(Frame2,
+                QStringLiteral("QFrame#Frame2{background-color:%1;}").arg(css(boyalar.cubukZemin)));
+        restyle(Frame3,
+                QStringLiteral("QFrame#Frame3{background-color:%1;}").arg(css(boyalar.cubukZemin)));
         const QString floor = flatButtonSheet(boyalar.cubukZemin, 0);
         for (QPushButton* b : ARButton3)
             restyle(b, floor);
@@ -186,7 +193,10 @@ void Form1::tuslariboya(int mode, int32_t colour)
         restyle(l, link);
 }
 
-void Form1::Form_Paint() { tuslariboya(1, BackColor); }
+void Form1::Form_Paint()
+{
+    tuslariboya(1, BackColor);
+}
 
 void Form1::paintEvent(QPaintEvent*)
 {

@@ -1,7 +1,6 @@
 // Form7, the login window: its controls, opening, links, quitting and the chosen hall.
 #include "core/ui/login_window.h"
 
-#include "chat/ui/web_pane.h"
 #include "core/connection_state.h"
 #include "core/identification.h"
 #include "core/login_constants.h"
@@ -12,6 +11,7 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/page_opener.h"
 #include "core/web_address.h"
+#include "widgets/web_pane.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,12 +28,17 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
 
 // Turns a mouse click on a label into a call.
-class ClickFilter final : public QObject {
+class ClickFilter final : public QObject
+{
 public:
     ClickFilter(QObject* parent, std::function<void()> onClick)
         : QObject(parent), onClick_(std::move(onClick))
@@ -69,11 +74,15 @@ QTimer* timer(QObject* parent, const char* name, int ms, bool singleShot)
     return t;
 }
 
-QString webHost() { return Module1::state().websunucusu; }
+QString webHost()
+{
+    return Module1::state().websunucusu;
+}
 
 } // namespace
 
-namespace {
+namespace
+{
 Form7* theLogin = nullptr;
 }
 
@@ -87,8 +96,8 @@ Form7::Form7(QWidget* parent)
                                   "King Oyunu, 101 Oyunu ve Okey (v1.22)"));
     setFixedSize(px(7725), px(4920));
 
-    Label5 = new QLabel(
-        QStringLiteral("Kullanıcı adı ve şifrenizi girerek bağlan tuşuna basın."), this);
+    Label5 =
+        new QLabel(QStringLiteral("Kullanıcı adı ve şifrenizi girerek bağlan tuşuna basın."), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setTextFormat(Qt::PlainText);
     for (int i = 0; i < 2; ++i) {
@@ -133,12 +142,11 @@ Form7::Form7(QWidget* parent)
                 sayfaAc(url);
         });
     }
-    static const char16_t* const baglantilar[5][2] = {
-        {nullptr, nullptr},
-        {u"[Bağlanamıyorum]", u"/download.html"},
-        {u"[Üye Ol]", u"/uyeol.html"},
-        {u"[Gold Üyelikl]", u"/gold.html"},
-        {u"[Arkadaşım Nerede]", u"/arkadasim.html"}};
+    static const char16_t* const baglantilar[5][2] = {{nullptr, nullptr},
+                                                      {u"[Bağlanamıyorum]", u"/download.html"},
+                                                      {u"[Üye Ol]", u"/uyeol.html"},
+                                                      {u"[Gold Üyelikl]", u"/gold.html"},
+                                                      {u"[Arkadaşım Nerede]", u"/arkadasim.html"}};
     for (int i = 1; i < 5; ++i) {
         Label7[size_t(i)] = new QLabel(QString::fromUtf16(baglantilar[i][0]), this);
         Label7[size_t(i)]->setObjectName(QStringLiteral("Label7_%1").arg(i));
@@ -177,8 +185,7 @@ Form7::Form7(QWidget* parent)
 
 Form7::~Form7()
 {
-    if (theLogin == this)
-        theLogin = nullptr;
+    if (theLogin == this) theLogin = nullptr;
 }
 
 void Form7::layoutControls()
@@ -243,8 +250,7 @@ void Form7::Form_Load()
     guarded([&] { WebBrowser2->navigate(QStringLiteral("/reklam1.html")); });
     guarded([&] {
         const QPixmap banner(QStringLiteral("banner.jpg"));
-        if (banner.isNull())
-            return;
+        if (banner.isNull()) return;
         QPalette pal = palette();
         pal.setBrush(QPalette::Window, banner);
         setPalette(pal);
@@ -272,8 +278,7 @@ void Form7::giris2(const QString& host, int32_t port, const QString& name, int16
 
 void Form7::baglanti(const QString& host, int32_t port)
 {
-    if (Form1* lobby = lobbyWindow())
-        lobby->cncserver(host, port, 1);
+    if (Form1* lobby = lobbyWindow()) lobby->cncserver(host, port, 1);
 }
 
 QString Form7::decodeencode(const QString& text, int mode) const
@@ -302,8 +307,7 @@ void Form7::closeEvent(QCloseEvent* event)
 
 Form7* loginWindow()
 {
-    if (!theLogin)
-        theLogin = new Form7;
+    if (!theLogin) theLogin = new Form7;
     return theLogin;
 }
 

@@ -1,32 +1,36 @@
 // The hall chat end to end: the lobby window on a fake hall and a fake web host.
-#include "core/service_hosts.h"
 #include "chat/chat_hooks.h"
 #include "chat/styled_text.h"
-#include "chat/ui/html_pane.h"
-#include "chat/ui/remote_pictures.h"
-#include "chat/ui/web_pane.h"
+#include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 #include "support/qt_printers.h"
+#include "widgets/html_pane.h"
+#include "widgets/remote_pictures.h"
+#include "widgets/web_pane.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // A 1 x 1 GIF with two frames that loops: an emoticon that moves.
 QByteArray movingGif()
 {
     return QByteArray::fromHex("47494638396101000100800000000000ffffff"
                                "21ff0b4e45545343415045322e300301000000"
-                               "21f90400050000002c00000000010001000002024401" "00"
-                               "21f90400050000002c0000000001000100000202" "4c01" "00"
+                               "21f90400050000002c00000000010001000002024401"
+                               "00"
+                               "21f90400050000002c0000000001000100000202"
+                               "4c01"
+                               "00"
                                "3b");
 }
 
@@ -45,7 +49,8 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000)
     return done();
 }
 
-class ChatEndToEnd : public ::testing::Test {
+class ChatEndToEnd : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -1,17 +1,17 @@
 // The hall chat in the lobby window: what the input sends, what the dispatcher's
 // chat messages show, the pane modes, the warning strip, the top panes and logs.
-#include "core/service_hosts.h"
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
 #include "chat/styled_text.h"
 #include "chat/ui/chat_dialogs.h"
-#include "chat/ui/html_pane.h"
 #include "chat/ui/log_saver.h"
-#include "chat/ui/web_pane.h"
+#include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
 #include "core/wire.h"
 #include "support/qt_printers.h"
+#include "widgets/html_pane.h"
+#include "widgets/web_pane.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,13 +29,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // A web host on this machine that nobody serves: pictures are asked for and refused.
 const QString host = QStringLiteral("127.0.0.1:9");
 const QString ff = QStringLiteral("\u00FF");
 
-class ScriptedDialogs final : public ChatDialogs {
+class ScriptedDialogs final : public ChatDialogs
+{
 public:
     QString file;
     QStringList shown; // "bilgi: ...", "hata: ...", "uyari: ..."
@@ -45,7 +47,8 @@ public:
     void uyari(QWidget*, const QString& t) override { shown << QStringLiteral("uyari: ") + t; }
 };
 
-class HallChat : public ::testing::Test {
+class HallChat : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -103,9 +106,9 @@ protected:
 
 TEST_F(HallChat, ControlsCarryTheirNamesAndPlaces)
 {
-    for (const char* name : {"chatpanel", "Picture1", "Text1", "Command1", "Command2_1",
-                             "Command2_2", "Command3_2", "Frame1", "Label4_0", "Command4",
-                             "mesaj_panel", "WebBrowser1_0", "WebBrowser1_1"})
+    for (const char* name :
+         {"chatpanel", "Picture1", "Text1", "Command1", "Command2_1", "Command2_2", "Command3_2",
+          "Frame1", "Label4_0", "Command4", "mesaj_panel", "WebBrowser1_0", "WebBrowser1_1"})
         EXPECT_NE(lobby->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(lobby->Picture1->geometry(), QRect(0, 448, 731, 215));
     EXPECT_EQ(lobby->chatpanel->geometry(), QRect(0, 0, 732, 189));
@@ -135,7 +138,10 @@ TEST_F(HallChat, EnterSendsStyledLineThroughTheGate)
     enter(QStringLiteral("again")); // one line per tick
     EXPECT_EQ(lobby->Text1->text(), QStringLiteral("again"));
 
-    const QByteArray expected = QByteArray("SECNMSG Tahoma\xFF" "9\xFF" "255\xFF" "selam /003  x") +
+    const QByteArray expected = QByteArray("SECNMSG Tahoma\xFF"
+                                           "9\xFF"
+                                           "255\xFF"
+                                           "selam /003  x") +
                                 wire::mesajsonuByte;
     EXPECT_EQ(sent(peer), expected);
 
@@ -145,7 +151,10 @@ TEST_F(HallChat, EnterSendsStyledLineThroughTheGate)
     EXPECT_TRUE(lobby->Text1->text().isEmpty());
     enter(QString());
     enter(QStringLiteral("/116 /115 /360"));
-    EXPECT_EQ(sent(peer), QByteArray("SECNMSG Tahoma\xFF" "9\xFF" "255\xFF" " /115 ") +
+    EXPECT_EQ(sent(peer), QByteArray("SECNMSG Tahoma\xFF"
+                                     "9\xFF"
+                                     "255\xFF"
+                                     " /115 ") +
                               wire::mesajsonuByte);
 }
 
@@ -224,10 +233,12 @@ TEST_F(HallChat, PaneModes)
                        QStringLiteral("eski0"));
     Module1::mesajisle(QStringLiteral("SCLEAR"));
     EXPECT_EQ(pane(), chat::temizlikAfisi(false));
-    EXPECT_EQ(lobby->chatpanel->background(), QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back1.jpg")));
+    EXPECT_EQ(lobby->chatpanel->background(),
+              QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back1.jpg")));
 
     Module1::mesajisle(QStringLiteral(":108 5"));
-    EXPECT_EQ(lobby->chatpanel->background(), QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back5.jpg")));
+    EXPECT_EQ(lobby->chatpanel->background(),
+              QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back5.jpg")));
 
     // Staff keep their lines and get a note.
     lobby->mesajlaritemizle(2);
@@ -303,10 +314,11 @@ TEST_F(HallChat, AnnouncementsTickerAndTopLists)
     lobby->ListView3->hide();
 
     lobby->Timer4_Timer();
-    EXPECT_EQ(lobby->WebBrowser1[1]->bodyHtml(),
-              QStringLiteral("<marquee><font color=black size=5> bir <img "
-                             "src=http://127.0.0.1:9/harf/a.gif height=30 width=30><img "
-                             "src=http://127.0.0.1:9/harf/b.gif height=30 width=30></font></marquee>"));
+    EXPECT_EQ(
+        lobby->WebBrowser1[1]->bodyHtml(),
+        QStringLiteral("<marquee><font color=black size=5> bir <img "
+                       "src=http://127.0.0.1:9/harf/a.gif height=30 width=30><img "
+                       "src=http://127.0.0.1:9/harf/b.gif height=30 width=30></font></marquee>"));
     EXPECT_TRUE(lobby->ListView4->isHidden());
     EXPECT_FALSE(lobby->ListView3->isHidden());
     lobby->Timer4_Timer();
@@ -334,9 +346,9 @@ TEST_F(HallChat, AnnouncementsTickerAndTopLists)
     };
     Module1::mesajisle(QStringLiteral(":733 ali xq Sezen%20Aksu Git%20Bu%20Yerden"));
     EXPECT_EQ(song, QStringLiteral("Sezen%20Aksu/Git%20Bu%20Yerden"));
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("Kimden : ali"),
-                                   QStringLiteral("Sanatçı : Sezen Aksu"),
-                                   QStringLiteral("Parça : Git Bu Yerden")}));
+    EXPECT_EQ(labels,
+              (QStringList{QStringLiteral("Kimden : ali"), QStringLiteral("Sanatçı : Sezen Aksu"),
+                           QStringLiteral("Parça : Git Bu Yerden")}));
     song.clear();
     Module1::mesajisle(QStringLiteral(":733 ali xq"));
     EXPECT_TRUE(song.isEmpty());

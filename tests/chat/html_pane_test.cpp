@@ -1,8 +1,8 @@
 #include "chat/chat_lines.h"
-#include "chat/ui/html_pane.h"
-#include "chat/ui/remote_pictures.h"
 #include "core/connection_state.h"
 #include "support/qt_printers.h"
+#include "widgets/html_pane.h"
+#include "widgets/remote_pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +11,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(HtmlPane, BodyStringAndShownDocumentStayTogether)
 {

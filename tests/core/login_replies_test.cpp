@@ -1,12 +1,13 @@
 // The server's login and link replies on the real windows: refusals, suspensions, the
 // questions, the ordered reconnect, and a lost or failed link.
-#include "chat/ui/html_pane.h"
 #include "core/wire.h"
 #include "login_fixture.h"
+#include "widgets/html_pane.h"
 
 #include <QTcpServer>
 
-namespace {
+namespace
+{
 
 const QString kesildi =
     QStringLiteral("Bağlantı Sağlanamadı yada Bağlantı Kesildi, Tekrar Deneniyor...");
@@ -88,7 +89,8 @@ TEST_F(LoginFixture, ServerQuestionsAndAnswers)
     prompts.answer = true;
     hall.send(QStringLiteral(":460 Masaya oturmak ister misiniz?"));
     EXPECT_EQ(hall.next(), QStringLiteral(":460"));
-    hall.send(QStringLiteral(":362 bir") + QChar(0xFF) + QStringLiteral("iki") + QChar(0xFF) + QStringLiteral("üç"));
+    hall.send(QStringLiteral(":362 bir") + QChar(0xFF) + QStringLiteral("iki") + QChar(0xFF) +
+              QStringLiteral("üç"));
     EXPECT_EQ(hall.next(), QStringLiteral(":362"));
     hall.send(QStringLiteral(":365"));
 
@@ -97,11 +99,12 @@ TEST_F(LoginFixture, ServerQuestionsAndAnswers)
     hall.send(QStringLiteral(":362 son"));
     hall.send(QStringLiteral(":714"));
     EXPECT_EQ(hall.next(), QStringLiteral(":712")); // nothing was sent for the two No's
-    EXPECT_EQ(prompts.asked,
-              (QStringList{QStringLiteral("Pelvat Masaya oturmak ister misiniz?"),
-                           QStringLiteral("Dikkat bir\r\niki\r\nüç"),
-                           QStringLiteral("Pelvat Oyunu Bitirmeden Çıkış Yapamazsınız"),
-                           QStringLiteral("Pelvat <b>Hayır</b> mı?"), QStringLiteral("Dikkat son")}));
+    EXPECT_EQ(
+        prompts.asked,
+        (QStringList{QStringLiteral("Pelvat Masaya oturmak ister misiniz?"),
+                     QStringLiteral("Dikkat bir\r\niki\r\nüç"),
+                     QStringLiteral("Pelvat Oyunu Bitirmeden Çıkış Yapamazsınız"),
+                     QStringLiteral("Pelvat <b>Hayır</b> mı?"), QStringLiteral("Dikkat son")}));
 }
 
 TEST_F(LoginFixture, LinkLossShowsTheNoticeOnTheLoginWindow)

@@ -1,17 +1,18 @@
 // The login window end to end: the hall list from the web host, the chooser, "Bağlan",
 // the identification reply, "XROOMOK", the saved login and the links.
-#include "chat/ui/web_pane.h"
 #include "core/hall_link.h"
 #include "core/program_end.h"
 #include "core/wire.h"
 #include "login_fixture.h"
 #include "support/mouse_click.h"
+#include "widgets/web_pane.h"
 
-#include <QFile>
 #include <QDirIterator>
+#include <QFile>
 #include <QMouseEvent>
 
-namespace {
+namespace
+{
 
 QString allSettingsText(const QString& dir)
 {
@@ -19,21 +20,24 @@ QString allSettingsText(const QString& dir)
     QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            all += QString::fromUtf8(f.readAll());
+        if (f.open(QIODevice::ReadOnly)) all += QString::fromUtf8(f.readAll());
     }
     return all;
 }
 
-void click(QWidget* widget) { mouseClick(widget); }
+void click(QWidget* widget)
+{
+    mouseClick(widget);
+}
 
 } // namespace
 
 TEST_F(LoginFixture, FromHallListToLobby)
 {
     web.serve(QStringLiteral("/salonlar/salonlar2.txt"),
-              wire::encode(QStringLiteral("slnlist\n0-Dolu{}35/50{}1{}h\n") + hallLine(1, "Birinci") +
-                           QStringLiteral("\r\n") + hallLine(2, "İkinci", "3/50")));
+              wire::encode(QStringLiteral("slnlist\n0-Dolu{}35/50{}1{}h\n") +
+                           hallLine(1, "Birinci") + QStringLiteral("\r\n") +
+                           hallLine(2, "İkinci", "3/50")));
     bool splashClosed = false;
     w->splashiKapat = [&] { splashClosed = true; };
     w->ac();
@@ -50,7 +54,8 @@ TEST_F(LoginFixture, FromHallListToLobby)
     auto* caption = w->Form6_->findChild<QLabel*>(QStringLiteral("Label1_2"));
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->text(), QStringLiteral("2- İkinci"));
-    EXPECT_EQ(w->Form6_->findChild<QLabel*>(QStringLiteral("Label3_2"))->text(), QStringLiteral("3/50"));
+    EXPECT_EQ(w->Form6_->findChild<QLabel*>(QStringLiteral("Label3_2"))->text(),
+              QStringLiteral("3/50"));
     EXPECT_FALSE(w->Form6_->Image1[3]->isVisibleTo(w->Form6_));
     EXPECT_TRUE(w->Form6_->Image1[2]->isVisibleTo(w->Form6_));
 
@@ -65,9 +70,8 @@ TEST_F(LoginFixture, FromHallListToLobby)
     EXPECT_FALSE(w->Text1[0]->isEnabled());
     EXPECT_FALSE(w->Text1[1]->isEnabled());
     ASSERT_TRUE(hall.waitForClient());
-    ASSERT_TRUE(waitFor([&] {
-        return w->Label5->text() == QStringLiteral("Sisteme Giriliyor Lütfen Bekleyin");
-    }));
+    ASSERT_TRUE(waitFor(
+        [&] { return w->Label5->text() == QStringLiteral("Sisteme Giriliyor Lütfen Bekleyin"); }));
     EXPECT_TRUE(w->Timer5->isActive());
 
     hall.send(QStringLiteral(":701 12345678"));
@@ -77,9 +81,9 @@ TEST_F(LoginFixture, FromHallListToLobby)
     hall.send(QStringLiteral("XROOMOK"));
     ASSERT_TRUE(waitFor([&] { return lobby->isVisible(); }));
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(lobby->windowTitle(), QStringLiteral("[Nick : Isikisğ] [Salon : Birinci] ") +
-                                        QString(50 - 7 - 7, u' ') +
-                                        QStringLiteral("Pelvat(Hoşkin) Oyunu, 101 Oyunu, Batak, King, Okey"));
+    EXPECT_EQ(lobby->windowTitle(),
+              QStringLiteral("[Nick : Isikisğ] [Salon : Birinci] ") + QString(50 - 7 - 7, u' ') +
+                  QStringLiteral("Pelvat(Hoşkin) Oyunu, 101 Oyunu, Batak, King, Okey"));
 
     // The saved login: nick and hall in the settings, the password only in its store.
     EXPECT_EQ(saved("Nick"), QStringLiteral("Isikisğ"));
@@ -117,8 +121,9 @@ TEST_F(LoginFixture, ConnectButtonNeedsAHallAndALogin)
     w->Form6_->listeolustur(1);
     w->Form6_->salonsec(3);
     w->Command1->click();
-    EXPECT_EQ(prompts.asked, (QStringList{QStringLiteral("Dizizozi Bir Salon Seçiniz"),
-                                          QStringLiteral("Dizizozi Kullanıcı Adı ve Şifrenizi Girin")}));
+    EXPECT_EQ(prompts.asked,
+              (QStringList{QStringLiteral("Dizizozi Bir Salon Seçiniz"),
+                           QStringLiteral("Dizizozi Kullanıcı Adı ve Şifrenizi Girin")}));
     EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_FALSE(hall.waitForClient(100));
 
@@ -141,7 +146,8 @@ TEST_F(LoginFixture, SavedLoginIsRestoredOnceAndUntickingForgetsIt)
         s.setValue("Salon", "2");
     }
     store->write(Form7::girisAnahtari(), QStringLiteral("Sifre"), QStringLiteral("sakli"));
-    const QString list = QStringLiteral("slnlist\n") + hallLine(1, "Bir") + u'\n' + hallLine(2, "İki");
+    const QString list =
+        QStringLiteral("slnlist\n") + hallLine(1, "Bir") + u'\n' + hallLine(2, "İki");
     w->Form6_->kanallistele();
     w->tektekayit(list);
     EXPECT_EQ(w->Label3_3->text(), QStringLiteral("2- İki"));
@@ -179,7 +185,8 @@ TEST_F(LoginFixture, SourcesStartAgainAfterAllThreeFailed)
     ASSERT_TRUE(waitFor([&] { return w->liste.listekaynagi == 4 && listRequests().size() == 3; }));
     const QStringList r = listRequests();
     EXPECT_EQ(r[0], QStringLiteral("/salonlar/salonlar2.txt"));
-    EXPECT_TRUE(r[1].startsWith(QStringLiteral("/dizizozi//salonlar.txt?t="))) << r[1].toStdString();
+    EXPECT_TRUE(r[1].startsWith(QStringLiteral("/dizizozi//salonlar.txt?t=")))
+        << r[1].toStdString();
     EXPECT_TRUE(r[2].startsWith(QStringLiteral("/salonlar.txt?t="))) << r[2].toStdString();
 
     web.serve(QStringLiteral("/salonlar/salonlar2.txt"),
@@ -194,7 +201,8 @@ TEST_F(LoginFixture, ChooserDropsHallsThatLeftTheList)
 {
     Form6* c = w->Form6_;
     c->kanallistele();
-    w->tektekayit(QStringLiteral("slnlist\n") + hallLine(5, "Beş", "7/50") + u'\n' + hallLine(150, "Uzak"));
+    w->tektekayit(QStringLiteral("slnlist\n") + hallLine(5, "Beş", "7/50") + u'\n' +
+                  hallLine(150, "Uzak"));
     EXPECT_EQ(c->Label3[5]->text(), QStringLiteral("7/50"));
     EXPECT_TRUE(c->Image1[5]->isVisibleTo(c));
     w->tektekayit(QStringLiteral("slnlist\n") + hallLine(6, "Altı"));
@@ -246,9 +254,10 @@ TEST_F(LoginFixture, LinksOpenTheServicePages)
 
 TEST_F(LoginFixture, ChooserPicksTheHallUnderTheMouse)
 {
-    web.serve(QStringLiteral("/salonlar/salonlar2.txt"),
-              QStringLiteral("slnlist\n%1\n%2").arg(hallLine(1, "Bir"), hallLine(2, "İki")).toUtf8(),
-              "text/plain; charset=utf-8");
+    web.serve(
+        QStringLiteral("/salonlar/salonlar2.txt"),
+        QStringLiteral("slnlist\n%1\n%2").arg(hallLine(1, "Bir"), hallLine(2, "İki")).toUtf8(),
+        "text/plain; charset=utf-8");
     w->ac();
     ASSERT_TRUE(waitFor([&] { return w->Label3_3->text() == QStringLiteral("1- Bir"); }));
     w->ARButton1->click();

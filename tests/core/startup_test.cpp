@@ -1,10 +1,10 @@
 // The lobby's start-up, its recolouring, the splash and the service hosts.
-#include "chat/ui/html_pane.h"
 #include "core/service_hosts.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
 #include "core/ui/win_colour.h"
 #include "startup_fixture.h"
+#include "widgets/html_pane.h"
 
 #include <QAction>
 #include <QDate>
@@ -15,13 +15,16 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class StartupTest : public LobbyTest {};
+class StartupTest : public LobbyTest
+{
+};
 
 } // namespace
 
@@ -41,9 +44,10 @@ TEST_F(StartupTest, LeavesTheLobbyHiddenWithItsMenusHiddenAndTheSplashShown)
         ASSERT_TRUE(m) << name;
         EXPECT_FALSE(m->menuAction()->isVisible()) << name;
     }
-    for (const char* name : {"zozozorad_salonadi", "asilinickisistemdenkurtar", "sistembanned",
-                             "adminiptal", "openhalfgames", "seviyecezasiver", "offlineadminata",
-                             "golduyedencikar", "offlineadminsil", "showallsistembans", "showallban"}) {
+    for (const char* name :
+         {"zozozorad_salonadi", "asilinickisistemdenkurtar", "sistembanned", "adminiptal",
+          "openhalfgames", "seviyecezasiver", "offlineadminata", "golduyedencikar",
+          "offlineadminsil", "showallsistembans", "showallban"}) {
         auto* a = lobby->findChild<QAction*>(QLatin1String(name));
         ASSERT_TRUE(a) << name;
         EXPECT_FALSE(a->isVisible()) << name;
@@ -65,19 +69,27 @@ TEST_F(StartupTest, CreatesTheSeatButtonsHiddenAndTheFrameInItsPlaces)
     }
     EXPECT_FALSE(lobby->findChild<QPushButton*>(QStringLiteral("Command5_95")));
 
-    const QString toolbar[8] = {QStringLiteral("Kanallar"), QStringLiteral("Yeni Masa Aç"),
-                                QStringLiteral("Ayarlar"),  QString(),
-                                QString(),                  QStringLiteral("İstek Hattı"),
-                                QStringLiteral("Desen"),    QString()};
+    const QString toolbar[8] = {QStringLiteral("Kanallar"),
+                                QStringLiteral("Yeni Masa Aç"),
+                                QStringLiteral("Ayarlar"),
+                                QString(),
+                                QString(),
+                                QStringLiteral("İstek Hattı"),
+                                QStringLiteral("Desen"),
+                                QString()};
     for (int i = 0; i < 8; ++i) {
         auto* b = lobby->findChild<QPushButton*>(QStringLiteral("Flatbutton1_%1").arg(i));
         ASSERT_TRUE(b) << i;
         EXPECT_EQ(b->text(), toolbar[i]);
     }
-    const QString links[8] = {QStringLiteral("[Salon Kiralama]"),  QStringLiteral("[Gold Üyelik]"),
-                              QStringLiteral("[Üye Resim Ekle]"),  QStringLiteral("[Arkadaşım Nerede]"),
-                              QStringLiteral("[Şifre Değiştirme]"), QStringLiteral("[Menü(Özel)]"),
-                              QStringLiteral("[Çıkış]"),           QStringLiteral("[Nick Değiştir]")};
+    const QString links[8] = {QStringLiteral("[Salon Kiralama]"),
+                              QStringLiteral("[Gold Üyelik]"),
+                              QStringLiteral("[Üye Resim Ekle]"),
+                              QStringLiteral("[Arkadaşım Nerede]"),
+                              QStringLiteral("[Şifre Değiştirme]"),
+                              QStringLiteral("[Menü(Özel)]"),
+                              QStringLiteral("[Çıkış]"),
+                              QStringLiteral("[Nick Değiştir]")};
     for (int i = 0; i < 8; ++i) {
         auto* l = lobby->findChild<QLabel*>(QStringLiteral("Label5_%1").arg(i));
         ASSERT_TRUE(l) << i;
@@ -136,7 +148,8 @@ TEST_F(StartupTest, RecolourMode1GivesTheBarsTheColourAndTheToolbarTheWindowColo
     for (QFrame* bar : {lobby->Frame2, lobby->Frame3})
         EXPECT_TRUE(bar->styleSheet().contains(QStringLiteral("background-color:") + redName));
     for (QPushButton* b : lobby->ARButton3)
-        EXPECT_TRUE(b->styleSheet().contains(QStringLiteral("QPushButton:hover{background-color:") + redName));
+        EXPECT_TRUE(b->styleSheet().contains(QStringLiteral("QPushButton:hover{background-color:") +
+                                             redName));
     const QString volume = lobby->ProgressBar1->styleSheet();
     EXPECT_TRUE(volume.contains(QStringLiteral("QProgressBar{background-color:#000000")));
     EXPECT_TRUE(volume.contains(QStringLiteral("::chunk{background-color:#ff0000")));
@@ -149,8 +162,9 @@ TEST_F(StartupTest, RecolourMode2ColoursTheToolbarAndLinkTextsOnly)
     lobby->tuslariboya(2, 0x800000); // navy
     for (QPushButton* b : lobby->Flatbutton1) {
         EXPECT_TRUE(b->styleSheet().contains(QStringLiteral("color:#000080;}")));
-        EXPECT_TRUE(b->styleSheet().contains(QStringLiteral("QPushButton:hover{background-color:%1;color:#000080;}")
-                                                 .arg(winColour(lobby->BackColor).name())));
+        EXPECT_TRUE(b->styleSheet().contains(
+            QStringLiteral("QPushButton:hover{background-color:%1;color:#000080;}")
+                .arg(winColour(lobby->BackColor).name())));
     }
     for (QLabel* l : lobby->Label5)
         EXPECT_TRUE(l->styleSheet().contains(QStringLiteral("color:#000080;")));
@@ -169,7 +183,8 @@ TEST_F(StartupTest, HallColourMessagesRecolourThroughTheDispatcher)
     EXPECT_EQ(lobby->BackColor, 0xFFFFFF);
     EXPECT_EQ(lobby->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(lobby->Frame2->styleSheet().contains(QStringLiteral("#ffffff")));
-    EXPECT_TRUE(lobby->Flatbutton1[1]->styleSheet().contains(QStringLiteral("background-color:#ffffff")));
+    EXPECT_TRUE(
+        lobby->Flatbutton1[1]->styleSheet().contains(QStringLiteral("background-color:#ffffff")));
 
     Module1::mesajisle(QStringLiteral(":106 mavi")); // not a number: nothing changes
     EXPECT_EQ(lobby->BackColor, 0xFFFFFF);
@@ -187,7 +202,8 @@ TEST_F(StartupTest, RepaintReappliesMode1WithTheWindowColour)
     lobby->setBackColor(0x00FFFF); // yellow
     lobby->Form_Paint();
     EXPECT_TRUE(lobby->Frame2->styleSheet().contains(QStringLiteral("#ffff00")));
-    EXPECT_TRUE(lobby->Flatbutton1[0]->styleSheet().contains(QStringLiteral("background-color:#ffff00")));
+    EXPECT_TRUE(
+        lobby->Flatbutton1[0]->styleSheet().contains(QStringLiteral("background-color:#ffff00")));
     // A second repaint changes nothing, so it asks for no further repaint.
     const QString sheet = lobby->Frame2->styleSheet();
     lobby->Form_Paint();
@@ -204,9 +220,10 @@ TEST_F(StartupTest, SplashOpensTheLoginWindowOnItsSixthTickAndNotBefore)
     EXPECT_EQ(splash->findChild<QTimer*>(QStringLiteral("Timer2")), splash->Timer2);
     EXPECT_TRUE(splash->Timer2->isActive());
     EXPECT_EQ(splash->Timer2->interval(), 300);
-    const QString texts[6] = {QStringLiteral("Oyun yükleniyor."),  QStringLiteral("Oyun yükleniyor.."),
-                              QStringLiteral("Oyun yükleniyor..."), QStringLiteral("Oyun yükleniyor."),
-                              QStringLiteral("Oyun yükleniyor.."),  QStringLiteral("Oyun yükleniyor...")};
+    const QString texts[6] = {
+        QStringLiteral("Oyun yükleniyor."),   QStringLiteral("Oyun yükleniyor.."),
+        QStringLiteral("Oyun yükleniyor..."), QStringLiteral("Oyun yükleniyor."),
+        QStringLiteral("Oyun yükleniyor.."),  QStringLiteral("Oyun yükleniyor...")};
     for (int tick = 1; tick <= 6; ++tick) {
         splash->Timer2_Timer();
         EXPECT_EQ(splash->Label1->text(), texts[tick - 1]) << tick;
@@ -254,10 +271,12 @@ TEST(ServiceHosts, SettingsThenCommandLineThenDefaults)
     Module1::overrideServiceHosts({}, {});
     auto h = Module1::serviceHosts(settings);
     EXPECT_EQ(h.webHost, Module1::defaultServiceHosts().webHost);
-    EXPECT_EQ(Module1::islemsunucusuFrom(h), Module1::defaultServiceHosts().transactionHost + QStringLiteral("/dizizozi/"));
+    EXPECT_EQ(Module1::islemsunucusuFrom(h),
+              Module1::defaultServiceHosts().transactionHost + QStringLiteral("/dizizozi/"));
 
     settings.setValue(QStringLiteral("Service/WebHost"), QStringLiteral("web.example.test"));
-    settings.setValue(QStringLiteral("Service/TransactionHost"), QStringLiteral("http://islem.example.test/"));
+    settings.setValue(QStringLiteral("Service/TransactionHost"),
+                      QStringLiteral("http://islem.example.test/"));
     h = Module1::serviceHosts(settings);
     EXPECT_EQ(Module1::websunucusuFrom(h), QStringLiteral("web.example.test"));
     EXPECT_EQ(Module1::islemsunucusuFrom(h), QStringLiteral("islem.example.test/dizizozi/"));

@@ -1,8 +1,8 @@
-#include "chat/ui/html_pane.h"
+#include "widgets/html_pane.h"
 
-#include "chat/ui/remote_pictures.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
+#include "widgets/remote_pictures.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -16,7 +16,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 QPointer<HtmlPane>& aktif()
 {
@@ -54,11 +55,13 @@ HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent)
     setUndoRedoEnabled(false);
     setDocument(new QTextDocument(this));
     document()->setUndoRedoEnabled(false);
-    connect(&RemotePictures::instance(), &RemotePictures::arrived, this,
-            &HtmlPane::pictureArrived);
+    connect(&RemotePictures::instance(), &RemotePictures::arrived, this, &HtmlPane::pictureArrived);
 }
 
-HtmlPane::~HtmlPane() { stopMovies(); }
+HtmlPane::~HtmlPane()
+{
+    stopMovies();
+}
 
 int HtmlPane::movingPictures() const
 {
@@ -124,15 +127,13 @@ void HtmlPane::render(const QString& html, qsizetype limit)
     for (auto it = movies_.cbegin(); it != movies_.cend(); ++it)
         if (it.value()->state() == QMovie::Paused && html.contains(it.key().toString()))
             it.value()->setPaused(false);
-    if (limit >= 0)
-        cut(limit);
+    if (limit >= 0) cut(limit);
 }
 
 bool HtmlPane::cut(qsizetype limit)
 {
     const qsizetype p = chat::kesimNoktasi(body_, limit);
-    if (p == 0)
-        return false;
+    if (p == 0) return false;
     body_.remove(0, p);
     bodyBase_ += p;
     int drop = 0;
@@ -154,8 +155,7 @@ bool HtmlPane::cut(qsizetype limit)
     if (!movies_.isEmpty() && ++cutsSinceSweep_ >= 64) {
         cutsSinceSweep_ = 0;
         for (auto it = movies_.cbegin(); it != movies_.cend(); ++it)
-            if (!body_.contains(it.key().toString()))
-                it.value()->setPaused(true);
+            if (!body_.contains(it.key().toString())) it.value()->setPaused(true);
     }
     return true;
 }
@@ -175,11 +175,9 @@ void HtmlPane::showEvent(QShowEvent* event)
 void HtmlPane::applyBackground()
 {
     // Fetched once the pane is on screen: a pane never shown asks for nothing.
-    if (!isVisible() || background_.isEmpty())
-        return;
+    if (!isVisible() || background_.isEmpty()) return;
     const QImage img = RemotePictures::instance().image(background_);
-    if (img.isNull())
-        return; // it is drawn when it arrives
+    if (img.isNull()) return; // it is drawn when it arrives
     QPalette p = palette();
     p.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(img)));
     setPalette(p);
@@ -200,33 +198,26 @@ QVariant HtmlPane::loadResource(int type, const QUrl& name)
 {
     // Nothing but pictures from the web host. An empty answer that is not "null", so
     // the document does not try the name as a local file either.
-    if (type != QTextDocument::ImageResource)
-        return QVariant::fromValue(QByteArray());
-    if (!webadres::resimIzinli(name, Module1::state().websunucusu))
-        return yerTutucu();
+    if (type != QTextDocument::ImageResource) return QVariant::fromValue(QByteArray());
+    if (!webadres::resimIzinli(name, Module1::state().websunucusu)) return yerTutucu();
     RemotePictures& pictures = RemotePictures::instance();
     const QByteArray* bytes = pictures.bytes(name);
     if (!bytes) {
         waiting_.insert(name);
         return yerTutucu();
     }
-    if (!movies_.contains(name) && hareketliMi(*bytes))
-        startMovie(name, *bytes);
+    if (!movies_.contains(name) && hareketliMi(*bytes)) startMovie(name, *bytes);
     const QImage img = pictures.image(name);
     return img.isNull() ? yerTutucu() : img;
 }
 
 void HtmlPane::pictureArrived(const QUrl& url)
 {
-    if (url == background_)
-        applyBackground();
-    if (!waiting_.remove(url))
-        return;
+    if (url == background_) applyBackground();
+    if (!waiting_.remove(url)) return;
     const QByteArray* bytes = RemotePictures::instance().bytes(url);
-    if (!bytes)
-        return;
-    if (hareketliMi(*bytes))
-        startMovie(url, *bytes);
+    if (!bytes) return;
+    if (hareketliMi(*bytes)) startMovie(url, *bytes);
     const QImage img = RemotePictures::instance().image(url);
     document()->addResource(QTextDocument::ImageResource, url, img.isNull() ? yerTutucu() : img);
     // The picture's real size changes the layout of the lines that show it.
@@ -255,22 +246,27 @@ void HtmlPane::stopMovies()
     movies_.clear();
 }
 
-HtmlPane* HtmlPane::aktifwebalani() { return aktif(); }
-void HtmlPane::globalwebalani(HtmlPane* pane) { aktif() = pane; }
+HtmlPane* HtmlPane::aktifwebalani()
+{
+    return aktif();
+}
+void HtmlPane::globalwebalani(HtmlPane* pane)
+{
+    aktif() = pane;
+}
 
 void HtmlPane::copymesaj_Click()
 {
-    if (HtmlPane* pane = aktif())
-        pane->copy();
+    if (HtmlPane* pane = aktif()) pane->copy();
 }
 
 void HtmlPane::selectallitem_Click()
 {
-    if (HtmlPane* pane = aktif())
-        pane->selectAll();
+    if (HtmlPane* pane = aktif()) pane->selectAll();
 }
 
-namespace {
+namespace
+{
 
 QPointer<QMenu>& menuYeri()
 {
@@ -292,8 +288,7 @@ QMenu* HtmlPane::mesajbolumu()
 
 void HtmlPane::mesajbolumuKur(QMenu* menu)
 {
-    if (!menu)
-        return;
+    if (!menu) return;
     if (!menu->findChild<QAction*>(QStringLiteral("copymesaj"))) {
         QAction* copy = menu->addAction(QStringLiteral("Seçili Olanı Kopyala"));
         copy->setObjectName(QStringLiteral("copymesaj"));
@@ -317,6 +312,5 @@ void HtmlPane::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTextBrowser::mouseDoubleClickEvent(event);
     const QString word = textCursor().selectedText().trimmed();
-    if (!word.isEmpty())
-        emit wordDoubleClicked(word);
+    if (!word.isEmpty()) emit wordDoubleClicked(word);
 }

@@ -1,4 +1,4 @@
-#include "chat/ui/remote_pictures.h"
+#include "widgets/remote_pictures.h"
 
 #include "chat/web_address.h"
 #include "core/connection_state.h"
@@ -7,7 +7,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-namespace {
+namespace
+{
 // A picture larger than this is no emoticon or background: refused.
 constexpr qint64 enBuyukResim = 4 * 1024 * 1024;
 // Kept pictures before the cache starts over.
@@ -34,8 +35,7 @@ void RemotePictures::clear()
 
 const QByteArray* RemotePictures::bytes(const QUrl& url)
 {
-    if (auto it = bytes_.constFind(url); it != bytes_.cend())
-        return &it.value();
+    if (auto it = bytes_.constFind(url); it != bytes_.cend()) return &it.value();
     if (!pending_.contains(url) && !failed_.contains(url) &&
         webadres::resimIzinli(url, Module1::state().websunucusu))
         fetch(url);
@@ -44,11 +44,9 @@ const QByteArray* RemotePictures::bytes(const QUrl& url)
 
 QImage RemotePictures::image(const QUrl& url)
 {
-    if (auto it = images_.constFind(url); it != images_.cend())
-        return it.value();
+    if (auto it = images_.constFind(url); it != images_.cend()) return it.value();
     const QByteArray* data = bytes(url);
-    if (!data)
-        return {};
+    if (!data) return {};
     QImage img = QImage::fromData(*data);
     images_.insert(url, img);
     return img;
@@ -63,8 +61,7 @@ void RemotePictures::fetch(const QUrl& url)
     QNetworkReply* reply = nam_->get(request);
     pending_.insert(url);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > enBuyukResim)
-            reply->abort();
+        if (received > enBuyukResim) reply->abort();
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         reply->deleteLater();

@@ -1,4 +1,4 @@
-#include "chat/ui/web_pane.h"
+#include "widgets/web_pane.h"
 
 #include "chat/web_address.h"
 #include "core/connection_state.h"
@@ -8,10 +8,12 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-namespace {
+namespace
+{
 
 // A page that goes nowhere but the web host and opens no windows.
-class GuardedPage : public QWebEnginePage {
+class GuardedPage : public QWebEnginePage
+{
 public:
     using QWebEnginePage::QWebEnginePage;
 
@@ -19,8 +21,7 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override
     {
         // The client's own content arrives as a data address; a click never may.
-        if (url.scheme() == u"data")
-            return type != NavigationTypeLinkClicked;
+        if (url.scheme() == u"data") return type != NavigationTypeLinkClicked;
         return webadres::sayfaIzinli(url, Module1::state().websunucusu);
     }
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
@@ -34,8 +35,7 @@ bool WebPane::navigate(const QString& pathOrUrl)
 {
     const QString& host = Module1::state().websunucusu;
     const QUrl url = webadres::sayfaAdresi(host, pathOrUrl);
-    if (!webadres::sayfaIzinli(url, host))
-        return false;
+    if (!webadres::sayfaIzinli(url, host)) return false;
     address_ = url;
     ready_ = false;
     if (view_)
@@ -72,7 +72,10 @@ void WebPane::setElement(const QString& idOrName, const QString& property, const
     run(webadres::ogeYazBetigi(idOrName, property, value));
 }
 
-void WebPane::clickElement(const QString& idOrName) { run(webadres::ogeTiklaBetigi(idOrName)); }
+void WebPane::clickElement(const QString& idOrName)
+{
+    run(webadres::ogeTiklaBetigi(idOrName));
+}
 
 void WebPane::readElement(const QString& idOrName, const QString& property,
                           std::function<void(const QString&)> done)
@@ -82,8 +85,7 @@ void WebPane::readElement(const QString& idOrName, const QString& property,
 
 QWebEngineView* WebPane::view()
 {
-    if (view_)
-        return view_;
+    if (view_) return view_;
     view_ = new QWebEngineView(this);
     auto* page = new GuardedPage(view_);
     QWebEngineSettings* s = page->settings();
@@ -114,15 +116,13 @@ void WebPane::showEvent(QShowEvent* event)
 void WebPane::viewWhenShown()
 {
     // A pane with nothing to show needs no browser yet.
-    if (!view_ && isVisible() && (!address_.isEmpty() || bodyPending_))
-        view();
+    if (!view_ && isVisible() && (!address_.isEmpty() || bodyPending_)) view();
 }
 
 void WebPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (view_)
-        view_->setGeometry(rect());
+    if (view_) view_->setGeometry(rect());
 }
 
 void WebPane::loaded(bool)
@@ -143,14 +143,12 @@ void WebPane::run(const QString& script, std::function<void(const QString&)> don
     if (!view_ || !ready_) {
         // Kept for the page's load; a pane that never loads keeps only the newest.
         constexpr size_t enCokBekleyen = 64;
-        if (queued_.size() >= enCokBekleyen)
-            queued_.erase(queued_.begin());
+        if (queued_.size() >= enCokBekleyen) queued_.erase(queued_.begin());
         queued_.emplace_back(script, std::move(done));
         return;
     }
     view_->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                                  [done = std::move(done)](const QVariant& result) {
-                                     if (done)
-                                         done(result.toString());
+                                     if (done) done(result.toString());
                                  });
 }
