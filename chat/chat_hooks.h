@@ -30,10 +30,25 @@ struct Hooks {
     std::function<void(int desenno)> yonetimArkaplani = [](int) {};
     // Form1.ozelmesajlarikapat's work on the private windows.
     std::function<void()> ozelPencereleriKapat = [] {};
-    // The emoticon picker (Form9) for the hall input, the complaint window (Form19)
-    // from the hall, and the settings window (Form2).
-    std::function<void()> ifadeSecici = [] {};
-    std::function<void()> sikayetPenceresi = [] {};
+    // The emoticon picker (Form9), opened for one chat input: its target name ("form1"
+    // the hall, "form24" a table, "salonyonetim" and "ustyonetim" the managers'
+    // windows, "form10" a private window) and, for a table or a private window, its
+    // number.
+    std::function<void(const QString& hedef, int16_t numara)> ifadeSeciciAc =
+        [](const QString&, int16_t) {};
+    // The complaint window (Form19), opened with the complaint's origin ("form1" the
+    // hall, a table's number, "ozel" a private window) and the complaint text; false
+    // while there is no complaint window to open.
+    std::function<bool(const QString& koken, const QString& metin)> sikayetAc =
+        [](const QString&, const QString&) { return false; };
+    // Module1.masasohbetyaz: appends text to table `masa`'s chat input, or gives that
+    // input the focus when the text is "setfocus".
+    std::function<void(int16_t masa, const QString& metin)> masaSohbetYaz =
+        [](int16_t, const QString&) {};
+    // Form1.formimageekle: the same for the input of private window `pencere`.
+    std::function<void(int16_t pencere, const QString& metin)> ozelPencereyeYaz =
+        [](int16_t, const QString&) {};
+    // The settings window (Form2).
     std::function<void()> ayarlarPenceresi = [] {};
 };
 

@@ -307,7 +307,7 @@ void Form1::Text1_KeyDown(int key)
 
 void Form1::Command1_Click()
 {
-    chathooks::hooks().ifadeSecici();
+    chathooks::hooks().ifadeSeciciAc(QStringLiteral("form1"), 0);
 }
 
 void Form1::Command2_Click(int index)
@@ -346,7 +346,7 @@ void Form1::Command3_Click(int index)
             salonuyari(sikayetSiniri);
             return;
         }
-        chathooks::hooks().sikayetPenceresi();
+        chathooks::hooks().sikayetAc(QStringLiteral("form1"), QString());
         sikayetkapisi = false;
         break;
     case 2:

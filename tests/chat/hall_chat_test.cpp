@@ -269,7 +269,11 @@ TEST_F(HallChat, PaneModes)
 TEST_F(HallChat, ComplaintGateWarningStripEnlargeAndQuote)
 {
     int complaints = 0;
-    chathooks::hooks().sikayetPenceresi = [&] { ++complaints; };
+    chathooks::hooks().sikayetAc = [&](const QString& origin, const QString&) {
+        EXPECT_EQ(origin, QStringLiteral("form1"));
+        ++complaints;
+        return true;
+    };
     lobby->chatTemizle();
     lobby->Command3_Click(1);
     EXPECT_EQ(complaints, 0);
