@@ -30,6 +30,8 @@ struct Hooks {
     std::function<void(int desenno)> yonetimArkaplani = [](int) {};
     // Form1.ozelmesajlarikapat's work on the private windows.
     std::function<void()> ozelPencereleriKapat = [] {};
+    // Form1.privatemessage: opens (or raises) the private window for a nick.
+    std::function<void(const QString& nick)> ozelPencereAc = [](const QString&) {};
     // The emoticon picker (Form9), opened for one chat input: its target name ("form1"
     // the hall, "form24" a table, "salonyonetim" and "ustyonetim" the managers'
     // windows, "form10" a private window) and, for a table or a private window, its

@@ -266,6 +266,11 @@ void Form1::ozelmesajlarikapat()
     chathooks::hooks().ozelPencereleriKapat();
 }
 
+void Form1::privatemessage(const QString& nick)
+{
+    chathooks::hooks().ozelPencereAc(nick);
+}
+
 // ---- The input --------------------------------------------------------------------
 
 void Form1::Text1_Change()

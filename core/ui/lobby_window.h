@@ -201,6 +201,8 @@ public:
     // Ends the pane's write stream and empties its body.
     void chatTemizle();
     void ozelmesajlarikapat();
+    // Opens the private-message window for `nick`, or raises it when it is open.
+    void privatemessage(const QString& nick);
 
     HtmlPane* chatpanel = nullptr;        // hall chat pane
     std::array<WebPane*, 2> WebBrowser1{}; // top panes: ticker and announcements
