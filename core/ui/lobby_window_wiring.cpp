@@ -59,4 +59,7 @@ void Form1::connectWindows()
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form11"), [] { Form11::unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form17"), [] { Form17::unload(); });
+
+    // The staff windows (moderation/ui/staff_menu_commands.cpp).
+    connectStaffWindows();
 }

@@ -1,19 +1,61 @@
 #include "core/ui/prompts.h"
 
+#include "core/ui/win_colour.h"
+
+#include <QColorDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 
-class MessageBoxPrompts final : public Prompts {
+QMessageBox::Icon kutuSimgesi(Prompts::Icon icon)
+{
+    switch (icon) {
+    case Prompts::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompts::Icon::Stop:
+        return QMessageBox::Critical;
+    case Prompts::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+class MessageBoxPrompts final : public Prompts
+{
 public:
     bool evetHayir(const QString& caption, const QString& text) override
     {
-        return mesajKutusu(nullptr, QMessageBox::Information, caption, text,
-                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return soru(Icon::Information, caption, text);
     }
     void bilgi(const QString& caption, const QString& text) override
     {
-        mesajKutusu(nullptr, QMessageBox::Information, caption, text);
+        uyari(Icon::Information, caption, text);
+    }
+    bool soru(Icon icon, const QString& caption, const QString& text) override
+    {
+        return mesajKutusu(nullptr, kutuSimgesi(icon), caption, text,
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+    void uyari(Icon icon, const QString& caption, const QString& text) override
+    {
+        mesajKutusu(nullptr, kutuSimgesi(icon), caption, text);
+    }
+    std::optional<QString> girdi(const QString& caption, const QString& prompt,
+                                 const QString& varsayilan) override
+    {
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, varsayilan, &ok);
+        if (!ok) return std::nullopt;
+        return answer;
+    }
+    std::optional<int32_t> renkSec(int32_t renk) override
+    {
+        const QColor chosen = QColorDialog::getColor(winColour(renk));
+        if (!chosen.isValid()) return std::nullopt;
+        return winColourNumber(chosen);
     }
 };
 
@@ -36,4 +78,7 @@ Prompts& prompts()
     return installed ? *installed : boxes;
 }
 
-void installPrompts(Prompts* p) { installed = p; }
+void installPrompts(Prompts* p)
+{
+    installed = p;
+}

@@ -1,11 +1,14 @@
 #pragma once
 
-// The modal questions and notices of the login and link replies, behind one small
-// interface so that tests script the answers. The program's one uses QMessageBox,
-// texts always as plain text.
+// The modal questions and notices of the program (the login and link replies, the
+// staff commands), behind one small interface so that tests script the answers. The
+// program's one uses QMessageBox, QInputDialog and QColorDialog, texts always as
+// plain text.
 
 #include <QMessageBox>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 // The program's title, borne by every message box without a title of its own.
 inline const QString programTitle = QStringLiteral("Pelvat");
@@ -15,14 +18,38 @@ QMessageBox::StandardButton mesajKutusu(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& caption, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
-class Prompts {
+class Prompts
+{
 public:
-    enum class Icon { Information, Warning };
+    enum class Icon { Information, Warning, Stop };
     virtual ~Prompts() = default;
     // A Yes/No question; true for Yes.
     virtual bool evetHayir(const QString& caption, const QString& text) = 0;
     // A notice with one OK button.
     virtual void bilgi(const QString& caption, const QString& text) = 0;
+
+    // The same two with an icon of their own. Unless a script says otherwise they
+    // ask as the two above do.
+    virtual bool soru(Icon, const QString& caption, const QString& text)
+    {
+        return evetHayir(caption, text);
+    }
+    virtual void uyari(Icon, const QString& caption, const QString& text) { bilgi(caption, text); }
+    // An input box with a prompt and a default answer; nothing when it is cancelled.
+    // A script that does not answer cancels.
+    virtual std::optional<QString> girdi(const QString& caption, const QString& prompt,
+                                         const QString& varsayilan)
+    {
+        (void)caption, (void)prompt, (void)varsayilan;
+        return std::nullopt;
+    }
+    // The colour dialog, opened on `renk` (a Windows colour number, red in the low
+    // byte); the chosen colour, nothing when it is cancelled.
+    virtual std::optional<int32_t> renkSec(int32_t renk)
+    {
+        (void)renk;
+        return std::nullopt;
+    }
 };
 
 // The prompts in use; a test installs its own (nullptr restores the message boxes).
