@@ -85,61 +85,66 @@ QString salonkomutu(QStringView anahtar, QStringView deger)
 
 std::optional<Soru> dogrudanSoru(QStringView menu, const QString& islemnick)
 {
-    for (const Aninda& k : anindaKomutlar)
-        if (menu == QLatin1String(k.menu)) return Soru{};
-    for (const Sabit& k : sabitKomutlar)
-        if (menu == QLatin1String(k.menu)) return Soru{};
-    for (const RenkKomutu& k : renkKomutlari)
-        if (menu == QLatin1String(k.menu)) return Soru{Soru::Renk, {}, {}, {}, false};
-    if (menu == u"nickgizle" || menu == u"showallban") return Soru{};
+    // The items that ask before they send; the kick question names its target.
+    static const std::pair<const char*, Soru> sorular[] = {
+        {"yoneticiliktenayril",
+         {Soru::EvetHayir,
+          {},
+          QStringLiteral("Dikkat:") + crlf +
+              QStringLiteral(" Yöneticiliğiniz alınacak. Onaylıyor musunuz ?"),
+          {},
+          true}},
+        {"butunmasalaramesaj",
+         {Soru::Girdi,
+          QStringLiteral("Bütün masalara mesaj"),
+          QStringLiteral("Mesajınızı yazın"),
+          {},
+          false}},
+        {"masadevam",
+         {Soru::Girdi,
+          QStringLiteral("Sadece yarım oyunu devam ettirebilirsiniz. Lütfen masa numarasını girin"),
+          QStringLiteral("Yarım oyunu devam ettir"),
+          {},
+          false}},
+        {"zemindeseni",
+         {Soru::Girdi, QStringLiteral("Zemin Desenini Değiştir"),
+          QStringLiteral("0-17 arası bir sayı giriniz"), QStringLiteral("0"), false}},
+        {"orjinalrenk",
+         {Soru::EvetHayir,
+          QStringLiteral("Confirm"),
+          QStringLiteral("Dikkat: Orjinal renklere dönmek istiyor musunuz?"),
+          {},
+          false}},
+        {"asilinickisistemdenkurtar",
+         {Soru::Girdi,
+          QStringLiteral("Asılı Nicki Sistemden Kurtar"),
+          QStringLiteral("Asılı olan nicki giriniz"),
+          {},
+          false}},
+        {"showallsistembans",
+         {Soru::Girdi,
+          QStringLiteral("Uyarı"),
+          QStringLiteral("Dikkat! Salon kapatılacaktır. ") + crlf +
+              QStringLiteral("Salon kaç saat ceza alacak ?"),
+          {},
+          false}},
+    };
     if (menu == u"sistemdenat")
         return Soru{Soru::Girdi, QStringLiteral("Sistemden at"),
                     QStringLiteral("Dikkat! ") + islemnick +
                         QStringLiteral(" sistemden atılacaktır.") + crlf + crlf +
                         QStringLiteral("Sistemden atma sebebini belirtiniz."),
                     QStringLiteral("Sebep yazınız"), false};
-    if (menu == u"yoneticiliktenayril")
-        return Soru{Soru::EvetHayir,
-                    {},
-                    QStringLiteral("Dikkat:") + crlf +
-                        QStringLiteral(" Yöneticiliğiniz alınacak. Onaylıyor musunuz ?"),
-                    {},
-                    true};
-    if (menu == u"butunmasalaramesaj")
-        return Soru{Soru::Girdi,
-                    QStringLiteral("Bütün masalara mesaj"),
-                    QStringLiteral("Mesajınızı yazın"),
-                    {},
-                    false};
-    if (menu == u"masadevam")
-        return Soru{Soru::Girdi,
-                    QStringLiteral("Sadece yarım oyunu devam ettirebilirsiniz. Lütfen masa "
-                                   "numarasını girin"),
-                    QStringLiteral("Yarım oyunu devam ettir"),
-                    {},
-                    false};
-    if (menu == u"zemindeseni")
-        return Soru{Soru::Girdi, QStringLiteral("Zemin Desenini Değiştir"),
-                    QStringLiteral("0-17 arası bir sayı giriniz"), QStringLiteral("0"), false};
-    if (menu == u"orjinalrenk")
-        return Soru{Soru::EvetHayir,
-                    QStringLiteral("Confirm"),
-                    QStringLiteral("Dikkat: Orjinal renklere dönmek istiyor musunuz?"),
-                    {},
-                    false};
-    if (menu == u"asilinickisistemdenkurtar")
-        return Soru{Soru::Girdi,
-                    QStringLiteral("Asılı Nicki Sistemden Kurtar"),
-                    QStringLiteral("Asılı olan nicki giriniz"),
-                    {},
-                    false};
-    if (menu == u"showallsistembans")
-        return Soru{Soru::Girdi,
-                    QStringLiteral("Uyarı"),
-                    QStringLiteral("Dikkat! Salon kapatılacaktır. ") + crlf +
-                        QStringLiteral("Salon kaç saat ceza alacak ?"),
-                    {},
-                    false};
+    for (const auto& [ad, soru] : sorular)
+        if (menu == QLatin1String(ad)) return soru;
+    for (const RenkKomutu& k : renkKomutlari)
+        if (menu == QLatin1String(k.menu)) return Soru{Soru::Renk, {}, {}, {}, false};
+    // The rest send without asking.
+    for (const Aninda& k : anindaKomutlar)
+        if (menu == QLatin1String(k.menu)) return Soru{};
+    for (const Sabit& k : sabitKomutlar)
+        if (menu == QLatin1String(k.menu)) return Soru{};
+    if (menu == u"nickgizle" || menu == u"showallban") return Soru{};
     return std::nullopt;
 }
 

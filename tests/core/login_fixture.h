@@ -13,6 +13,7 @@
 #include "core/ui/login_window.h"
 #include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
+#include "core/wire.h"
 #include "identity_fakes.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
@@ -121,6 +122,23 @@ protected:
         w->Command1->click();
         ASSERT_TRUE(hall.waitForClient());
         ASSERT_TRUE(waitFor([&] { return lobby->link().isConnected(); }));
+    }
+
+    // Logs in through the login window and waits for the lobby.
+    void logIn(const QString& nick = QStringLiteral("ali"))
+    {
+        connectToHall(nick, QStringLiteral("gizli"));
+        hall.send(QStringLiteral(":701 12345678"));
+        ASSERT_TRUE(hall.expectPrefix(QStringLiteral(":701 ")));
+        hall.send(QStringLiteral("XROOMOK"));
+        ASSERT_TRUE(waitFor([&] { return lobby->isVisible(); }));
+    }
+
+    // The next message the client sends, as the bytes on the wire with the terminator.
+    QByteArray nextBytes()
+    {
+        const auto m = hall.next();
+        return m ? wire::frame(*m) : QByteArray("(nothing)");
     }
 
     QString saved(const QString& value) const

@@ -23,26 +23,9 @@ QStringList rowTexts(const QTreeWidget* list, int columns)
 
 class LobbyEndToEnd : public LoginFixture {
 protected:
-    // Logs in as "ali" through the login window and waits for the lobby.
-    void logIn()
-    {
-        connectToHall(QStringLiteral("ali"), QStringLiteral("gizli"));
-        hall.send(QStringLiteral(":701 12345678"));
-        ASSERT_TRUE(hall.expectPrefix(QStringLiteral(":701 ")));
-        hall.send(QStringLiteral("XROOMOK"));
-        ASSERT_TRUE(waitFor([&] { return lobby->isVisible(); }));
-    }
-
     QPushButton* button(int index) const
     {
         return lobby->findChild<QPushButton*>(QStringLiteral("Command5_%1").arg(index));
-    }
-
-    // The next message the client sends, as the bytes on the wire with the terminator.
-    QByteArray nextBytes()
-    {
-        const auto m = hall.next();
-        return m ? wire::frame(*m) : QByteArray("(nothing)");
     }
 };
 

@@ -3,12 +3,12 @@
 // the staff menu whose items reach the hall byte for byte.
 #include "core/wire.h"
 #include "lobby/ui/invite_list_window.h"
+#include "support/mouse_click.h"
 #include "tests/core/login_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTreeWidget>
 
 namespace
@@ -17,37 +17,19 @@ namespace
 class ModerationEndToEnd : public LoginFixture
 {
 protected:
-    void logIn()
-    {
-        connectToHall(QStringLiteral("ali"), QStringLiteral("gizli"));
-        hall.send(QStringLiteral(":701 12345678"));
-        ASSERT_TRUE(hall.expectPrefix(QStringLiteral(":701 ")));
-        hall.send(QStringLiteral("XROOMOK"));
-        ASSERT_TRUE(waitFor([&] { return lobby->isVisible(); }));
-    }
-
     // A right-click on the user's row of the lobby's list.
     void rightClick(const QString& nick)
     {
         QTreeWidget* list = lobby->ListView2;
         const auto rows = list->findItems(nick, Qt::MatchExactly);
         ASSERT_FALSE(rows.isEmpty());
-        const QPoint at = list->visualItemRect(rows.first()).center();
-        QMouseEvent e(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at),
-                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &e);
+        mousePress(list->viewport(), Qt::RightButton, list->visualItemRect(rows.first()).center());
     }
 
     // The item of the open staff menu.
     QAction* item(const char* name)
     {
         return lobby->ymanu->findChild<QAction*>(QLatin1String(name));
-    }
-
-    QByteArray nextBytes()
-    {
-        const auto m = hall.next();
-        return m ? wire::frame(*m) : QByteArray("(nothing)");
     }
 };
 

@@ -5,13 +5,13 @@
 #include "core/wire.h"
 #include "lobby/ui/staff_list_window.h"
 #include "moderation/authority.h"
+#include "support/mouse_click.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace
@@ -20,9 +20,7 @@ namespace
 // A press of `button` at `pos` of the user list's viewport.
 void press(QTreeWidget* list, Qt::MouseButton button, QPoint pos)
 {
-    QMouseEvent e(QEvent::MouseButtonPress, pos, list->viewport()->mapToGlobal(pos), button, button,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(list->viewport(), &e);
+    mousePress(list->viewport(), button, pos);
 }
 
 QPoint rowCentre(QTreeWidget* list, const QString& nick)
