@@ -7,9 +7,11 @@
 #include "core/ui/page_opener.h"
 #include "core/wire.h"
 #include "moderation/moderation_hooks.h"
+#include "moderation/ui/bot_page_window.h"
 #include "support/mouse_click.h"
 #include "widgets/click_label.h"
 #include "widgets/html_pane.h"
+#include "widgets/web_pane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -290,6 +292,13 @@ TEST_F(StaffTest, OpenersOfThePagesAndTheManagersWindows)
     EXPECT_EQ(opened, (QStringList{"http://web.example:8080/kurallar.html",
                                    "http://web.example:8080/radyoadmin.php?salon=7%26x%3D1"}));
     EXPECT_EQ(managers, (QList<int>{1, 2}));
+    // The bot page on the web host.
+    Module1::state().websunucusu = QStringLiteral("127.0.0.1:9");
+    choose("salon_botu");
+    ASSERT_TRUE(Form27::instance(false));
+    EXPECT_EQ(Form27::instance(false)->WebBrowser1->address(),
+              QUrl(QStringLiteral("http://127.0.0.1:9/botyonetim.php")));
+    Form27::instance(false)->close();
     EXPECT_EQ(sent(), QStringList());
     installPageOpener(nullptr);
     moderation::hooks().yonetimPenceresiAc = [](int) {};
