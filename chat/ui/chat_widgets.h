@@ -36,6 +36,17 @@ inline QTimer* zamanlayici(QObject* parent, const QString& name, int interval)
     return t;
 }
 
+// One line only: whatever was typed or pasted loses its line breaks.
+inline void satirSonlariniSil(QLineEdit* edit)
+{
+    QString text = edit->text();
+    if (text.contains(u'\r') || text.contains(u'\n')) {
+        text.remove(u'\r');
+        text.remove(u'\n');
+        edit->setText(text);
+    }
+}
+
 // At most 150 typed characters. Text that the program puts in (a quoted word, an
 // emoticon code) is not held to it, and a longer text can still be shortened.
 class YazmaSiniri final : public QValidator

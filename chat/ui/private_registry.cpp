@@ -88,7 +88,7 @@ OzelDurum* OzelPencereler::durumBul(const QString& nick) const
     return it == kayitlar_.cend() ? nullptr : it->get();
 }
 
-OzelDurum& OzelPencereler::durum(const QString& nick)
+std::shared_ptr<OzelDurum> OzelPencereler::durum(const QString& nick)
 {
     const QString anahtar = lobby::nickAnahtari(nick);
     auto it = kayitlar_.find(anahtar);
@@ -97,7 +97,7 @@ OzelDurum& OzelPencereler::durum(const QString& nick)
         d->numara = yeniNumara();
         it = kayitlar_.insert(anahtar, std::move(d));
     }
-    return **it;
+    return *it;
 }
 
 int16_t OzelPencereler::yeniNumara()
@@ -117,13 +117,13 @@ int16_t OzelPencereler::yeniNumara()
     return 0;
 }
 
-Form10* OzelPencereler::yukle(OzelDurum& d, const QString&)
+Form10* OzelPencereler::yukle(const std::shared_ptr<OzelDurum>& d)
 {
-    if (d.pencere) return d.pencere;
+    if (d->pencere) return d->pencere;
     auto* w = new Form10(d);
-    d.pencere = w;
+    d->pencere = w;
     // A window of an ended conversation is gone for good once it is closed.
-    connect(w, &QObject::destroyed, this, [this, p = &d] {
+    connect(w, &QObject::destroyed, this, [this, p = d.get()] {
         bitenler_.remove_if([p](const std::shared_ptr<OzelDurum>& b) { return b.get() == p; });
     });
     return w;
@@ -131,7 +131,7 @@ Form10* OzelPencereler::yukle(OzelDurum& d, const QString&)
 
 Form10* OzelPencereler::pencere(const QString& nick)
 {
-    return yukle(durum(nick), nick);
+    return yukle(durum(nick));
 }
 
 Form10* OzelPencereler::yukluPencere(const QString& nick) const
@@ -169,17 +169,13 @@ QString OzelPencereler::tablodakiNick(const QString& nick) const
     return nick;
 }
 
-namespace
-{
-
-int32_t sayi(Form1& lobi, const QString& nick, int sec)
+int32_t OzelPencereler::ozellik(const QString& nick, int sec)
 {
     int32_t v = 0;
-    guarded([&] { v = numbers::lead32(lobi.onlineuserozellik2(nick, sec)); });
+    if (Form1* lobi = lobbyWindow())
+        guarded([&] { v = numbers::lead32(lobi->onlineuserozellik2(nick, sec)); });
     return v;
 }
-
-} // namespace
 
 bool OzelPencereler::ozelAcik()
 {
@@ -188,12 +184,12 @@ bool OzelPencereler::ozelAcik()
 
 int32_t OzelPencereler::kendiRengi() const
 {
-    return sayi(lobi_, Module1::state().benimnick, 2);
+    return ozellik(Module1::state().benimnick, 2);
 }
 
 void OzelPencereler::dugmeKurali(Form10& w, const QString& nick)
 {
-    const ozel::Dugmeler d = ozel::dugmeKurali(ozelAcik(), sayi(lobi_, nick, 10));
+    const ozel::Dugmeler d = ozel::dugmeKurali(ozelAcik(), ozellik(nick, 10));
     w.Command6[0]->setEnabled(d.gozardi.etkin);
     if (d.gozardi.baslik) w.Command6[0]->setText(*d.gozardi.baslik);
     w.Command6[1]->setEnabled(d.izin.etkin);
@@ -206,7 +202,7 @@ void OzelPencereler::basligiYaz(Form10& w, const QString& nick, bool bosluklu)
     guarded([&] { w.Label4[5]->setText(lobi_.yetkiderecesi(nick)); });
     const QString baslik = ozel::baslik(nick, bosluklu);
     w.Label3->setText(baslik);
-    if (sayi(lobi_, nick, 11) == 2) w.Image1->show();
+    if (ozellik(nick, 11) == 2) w.Image1->show();
     // The id before the nick: a new nick asks for the picture with that id.
     w.Label6->setText(lobi_.onlineuserozellik2(nick, 7));
     w.setWindowTitle(baslik);
@@ -216,8 +212,8 @@ void OzelPencereler::basligiYaz(Form10& w, const QString& nick, bool bosluklu)
 
 void OzelPencereler::istatistikYaz(Form10& w, const QString& nick, ozel::Taraf taraf)
 {
-    const int32_t kazandi = sayi(lobi_, nick, 4), yarim = sayi(lobi_, nick, 5),
-                  kaybetti = sayi(lobi_, nick, 6);
+    const int32_t kazandi = ozellik(nick, 4), yarim = ozellik(nick, 5),
+                  kaybetti = ozellik(nick, 6);
     const ozel::Istatistik s = ozel::istatistik(kazandi, yarim, kaybetti, taraf);
     w.Label4[2]->setText(s.kazandiSatiri());
     w.Label4[3]->setText(s.kaybettiSatiri());
@@ -227,7 +223,7 @@ void OzelPencereler::istatistikYaz(Form10& w, const QString& nick, ozel::Taraf t
     w.Label5[2]->setText(QString::number(kazandi));
     w.Label5[3]->setText(QString::number(yarim));
     w.Label5[4]->setText(QString::number(kaybetti));
-    w.Label5[5]->setText(QString::number(sayi(lobi_, nick, 16)));
+    w.Label5[5]->setText(QString::number(ozellik(nick, 16)));
 }
 
 // ---- Openers
@@ -314,7 +310,7 @@ void OzelPencereler::konusmayiBitir(const QString& nick, const QString& satir)
 
 void OzelPencereler::ozeloyundanayrilma(const QString& nick)
 {
-    if (sayi(lobi_, nick, 13) != 1) return;
+    if (ozellik(nick, 13) != 1) return;
     konusmayiBitir(nick, ozel::ayrilmaSatiri(nick, kendiRengi()));
 }
 
@@ -322,7 +318,7 @@ void OzelPencereler::ozelmesajlarikapat()
 {
     QStringList acik;
     for (const auto& d : std::as_const(kayitlar_))
-        if (d->pencere && sayi(lobi_, d->pencere->Label1->text(), 13) == 1)
+        if (d->pencere && ozellik(d->pencere->Label1->text(), 13) == 1)
             acik << d->pencere->Label1->text();
     const QString satir = ozel::kapatmaSatiri(kendiRengi());
     for (const QString& nick : acik)
@@ -338,7 +334,7 @@ void OzelPencereler::ozelmesaj(const QString& body, int kind)
     if (!gelen) return;
     const QString& nick = gelen->nick;
     Form10* w = pencere(nick);
-    const bool ilk = sayi(lobi_, nick, 13) == 0;
+    const bool ilk = ozellik(nick, 13) == 0;
     if (ilk) lobi_.onlineusercolor(tablodakiNick(nick) + QStringLiteral(" 1"), 6);
 
     if (kind == 4) {
@@ -361,7 +357,7 @@ void OzelPencereler::ozelmesaj(const QString& body, int kind)
     guarded([&] { basligiYaz(*w, nick, true); });
 
     const QString& host = Module1::state().websunucusu;
-    const QString html = kind == 1 ? ozel::gelenSatiri(*gelen, sayi(lobi_, nick, 1), host)
+    const QString html = kind == 1 ? ozel::gelenSatiri(*gelen, ozellik(nick, 1), host)
                                    : chat::sikayetHtmlTemizle(gelen->metin, host);
     w->panelEkle(html);
     w->Flash();

@@ -62,6 +62,8 @@ public:
     // The user table's spelling of a nick (the nick itself when nobody holds it), so
     // that the table's exact-case setter finds the record.
     QString tablodakiNick(const QString& nick) const;
+    // A user attribute by nick as a number; 0 when there is no lobby or it does not read.
+    static int32_t ozellik(const QString& nick, int sec);
     // The user's own "Özel Mesajlar Açık".
     static bool ozelAcik();
     // The user-list opener's and every incoming line's button rule, from the peer's
@@ -70,9 +72,9 @@ public:
 
 private:
     // The peer's state, made when he has none.
-    OzelDurum& durum(const QString& nick);
+    std::shared_ptr<OzelDurum> durum(const QString& nick);
     OzelDurum* durumBul(const QString& nick) const;
-    Form10* yukle(OzelDurum& d, const QString& nick);
+    Form10* yukle(const std::shared_ptr<OzelDurum>& d);
     int16_t yeniNumara();
     void konusmayiBitir(const QString& nick, const QString& satir);
     void basligiYaz(Form10& w, const QString& nick, bool bosluklu);

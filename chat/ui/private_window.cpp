@@ -98,7 +98,8 @@ QPixmap profilResmi()
 
 } // namespace
 
-Form10::Form10(OzelDurum& d) : QWidget(nullptr), durum(d)
+Form10::Form10(std::shared_ptr<OzelDurum> d)
+    : QWidget(nullptr), durum(*d), durumSahibi_(std::move(d))
 {
     setObjectName(QStringLiteral("Form10"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -279,6 +280,8 @@ void Form10::closeEvent(QCloseEvent* event)
             if (OzelPencereler* r = ozelpencereler()) r->ozelmesajsil(Label1->text());
     });
     durum.aktifmi = false;
+    // Unloaded: the next touch builds the window afresh, while this one goes away.
+    durum.pencere = nullptr;
     event->accept();
 }
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class Form10;
 class HtmlPane;
@@ -39,7 +40,9 @@ class Form10 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form10(OzelDurum& durum);
+    // The window shares its state with the registry, so that a window closing after the
+    // registry has gone still finds it.
+    explicit Form10(std::shared_ptr<OzelDurum> durum);
     ~Form10() override;
 
     OzelDurum& durum;
@@ -137,6 +140,7 @@ private:
     // The echo of a typed text as an own line.
     void yankila(const QString& t);
 
+    std::shared_ptr<OzelDurum> durumSahibi_;
     int titresimKalan_ = 0;
     int titresimSatirlari_ = 0;
 };

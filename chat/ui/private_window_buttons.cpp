@@ -29,13 +29,7 @@
 namespace
 {
 
-int32_t ozellik(const QString& nick, int sec)
-{
-    int32_t v = 0;
-    if (Form1* lobi = lobbyWindow())
-        guarded([&] { v = numbers::lead32(lobi->onlineuserozellik2(nick, sec)); });
-    return v;
-}
+constexpr auto ozellik = &OzelPencereler::ozellik;
 
 // The window's own small pictures (ImageList1), from the lobby's rank icons: pictures
 // 1 to 6, 9 and 10 the rank badges, 7 and 8 the two kinds of figure.

@@ -4,6 +4,7 @@
 #include "chat/chat_hooks.h"
 #include "chat/private_messages.h"
 #include "chat/styled_text.h"
+#include "chat/ui/chat_widgets.h"
 #include "chat/ui/private_registry.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
@@ -20,14 +21,7 @@
 namespace
 {
 
-// A user attribute as a number; 0 when there is no lobby or it does not read.
-int32_t ozellik(const QString& nick, int sec)
-{
-    int32_t v = 0;
-    if (Form1* lobi = lobbyWindow())
-        guarded([&] { v = numbers::lead32(lobi->onlineuserozellik2(nick, sec)); });
-    return v;
-}
+constexpr auto ozellik = &OzelPencereler::ozellik;
 
 QString yaziBoyutu(const QLineEdit* input)
 {
@@ -39,13 +33,7 @@ QString yaziBoyutu(const QLineEdit* input)
 void Form10::Text1_Change()
 {
     Timer3->stop();
-    // One line only: nothing typed or pasted leaves a line break behind.
-    QString text = Text1->text();
-    if (text.contains(u'\r') || text.contains(u'\n')) {
-        text.remove(u'\r');
-        text.remove(u'\n');
-        Text1->setText(text);
-    }
+    chatui::satirSonlariniSil(Text1);
 }
 
 void Form10::Text1_KeyDown(int key)
