@@ -120,6 +120,7 @@ int16_t OzelPencereler::yeniNumara()
 Form10* OzelPencereler::yukle(const std::shared_ptr<OzelDurum>& d)
 {
     if (d->pencere) return d->pencere;
+    if (pencereler().size() >= enFazlaPencere) throw StepFailure("too many private windows");
     auto* w = new Form10(d);
     d->pencere = w;
     // A window of an ended conversation is gone for good once it is closed.
@@ -212,8 +213,7 @@ void OzelPencereler::basligiYaz(Form10& w, const QString& nick, bool bosluklu)
 
 void OzelPencereler::istatistikYaz(Form10& w, const QString& nick, ozel::Taraf taraf)
 {
-    const int32_t kazandi = ozellik(nick, 4), yarim = ozellik(nick, 5),
-                  kaybetti = ozellik(nick, 6);
+    const int32_t kazandi = ozellik(nick, 4), yarim = ozellik(nick, 5), kaybetti = ozellik(nick, 6);
     const ozel::Istatistik s = ozel::istatistik(kazandi, yarim, kaybetti, taraf);
     w.Label4[2]->setText(s.kazandiSatiri());
     w.Label4[3]->setText(s.kaybettiSatiri());

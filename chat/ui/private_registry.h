@@ -28,8 +28,11 @@ public:
     explicit OzelPencereler(Form1& lobi);
     ~OzelPencereler() override;
 
-    // The peer's window, built (hidden) when it is not loaded.
+    // The peer's window, built (hidden) when it is not loaded. Past `enFazlaPencere`
+    // loaded windows no new one is built: the step fails (StepFailure), so a flood of
+    // made-up senders cannot exhaust the machine.
     Form10* pencere(const QString& nick);
+    int enFazlaPencere = 500;
     // The peer's window when it is loaded, else null.
     Form10* yukluPencere(const QString& nick) const;
     // The loaded window with the picker's number, else null.

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -251,6 +252,13 @@ TEST_F(PrivateWindow, IncomingKindsThreeAndFour)
     for (const char* bad : {"PRIVMSG", "PRIVMSG ", "PRIVMSG x", ":827 y", "SRIVMSG z", ":826 "})
         in(QString::fromLatin1(bad));
     EXPECT_EQ(r().pencereler().size(), windows);
+    // A flood of made-up senders stops at the window limit; known windows still work.
+    r().enFazlaPencere = windows + 1;
+    for (int i = 0; i < 5; ++i)
+        in(QStringLiteral(":826 sahte%1").arg(i));
+    EXPECT_EQ(r().pencereler().size(), windows + 1);
+    ozelSatir(QStringLiteral("mudur"), QStringLiteral("hâlâ burada0"));
+    EXPECT_TRUE(govde(p).contains(QStringLiteral("hâlâ burada")));
 }
 
 TEST_F(PrivateWindow, BuzzOutOnceAndRefusals)
@@ -482,6 +490,28 @@ TEST_F(PrivateWindow, ComplaintSaveAndPicker)
     chathooks::hooks().ozelPencereyeYaz(int16_t(numara + 1), QStringLiteral("/008"));
     chathooks::hooks().ozelPencereyeYaz(numara, QStringLiteral("setfocus"));
     EXPECT_EQ(p->Text1->text(), QStringLiteral("a/007"));
+}
+
+TEST_F(PrivateWindow, InputKeepsOneLineAndEscapeClosesTheWindow)
+{
+    katil(QStringLiteral("ali"));
+    r().privatemessage(QStringLiteral("ali"));
+    Form10* p = w(QStringLiteral("ali"));
+    ASSERT_TRUE(p);
+    p->Text1->setText(QStringLiteral("bir\r\niki\n"));
+    EXPECT_EQ(p->Text1->text(), QStringLiteral("biriki"));
+    // Text the picker puts in is not held to the 150 typed characters.
+    p->Text1->setText(QString(150, u'x'));
+    p->Text1->insert(QStringLiteral("y"));
+    EXPECT_EQ(p->Text1->text().size(), 150);
+    chathooks::hooks().ozelPencereyeYaz(p->durum.numara, QStringLiteral("/007"));
+    EXPECT_TRUE(p->Text1->text().endsWith(QStringLiteral("/007")));
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(p->Text1, &escape);
+    waitFor([&] { return !w(QStringLiteral("ali")); });
+    EXPECT_FALSE(w(QStringLiteral("ali")));
+    EXPECT_EQ(attr(QStringLiteral("ali"), 13), QStringLiteral("0"));
 }
 
 TEST_F(PrivateWindow, FriendRemovalWaitsForTheGateAndAsks)
