@@ -1,5 +1,6 @@
 // Form1's staff menu items: what each one does when it is chosen, and the ties of
 // the staff windows to the lobby.
+#include "chat/chat_hooks.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
@@ -122,6 +123,8 @@ void Form1::dogrudanKomut(const QString& name)
 
 void Form1::connectStaffWindows()
 {
+    // The private windows' "i" button names the target of the staff popup.
+    chathooks::hooks().islemnickim = [this](const QString& nick) { islemnickim(nick); };
     Form14::kancalariKur();
     // A close by the server switches the welcome bot and the points corrector off.
     botAnahtarlariniKapat = [] {
