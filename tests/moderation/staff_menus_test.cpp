@@ -2,6 +2,7 @@
 // and what the menus' items and the operation dialog send to the hall.
 #include "staff_fixture.h"
 
+#include "chat/chat_hooks.h"
 #include "core/wire.h"
 #include "lobby/ui/staff_list_window.h"
 #include "moderation/authority.h"
@@ -90,6 +91,10 @@ TEST_F(StaffTest, TheRowUnderThePointerIsTheTarget)
     press(list(), Qt::RightButton, blank);
     EXPECT_FALSE(f->ymanu->isVisible());
     EXPECT_EQ(f->islemnick, QStringLiteral("Ayşe"));
+
+    // A private window's staff button names its peer.
+    chathooks::hooks().islemnickim(QStringLiteral("Mert"));
+    EXPECT_EQ(f->islemnick, QStringLiteral("Mert"));
 }
 
 TEST_F(StaffTest, ItemsAskTheirQuestionAndSendForTheTarget)
