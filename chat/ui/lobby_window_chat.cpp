@@ -6,12 +6,14 @@
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
+#include "chat/complaints.h"
 #include "chat/styled_text.h"
 #include "chat/ui/log_saver.h"
 #include "chat/web_address.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "widgets/html_pane.h"
+#include "widgets/typing_limit.h"
 #include "widgets/web_pane.h"
 
 #include <QDate>
@@ -21,7 +23,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QValidator>
 
 namespace
 {
@@ -41,25 +42,6 @@ const QString yoneticiNotu = QStringLiteral(
     "basabilirsiniz.</font></strong>");
 const QString sikayetSiniri =
     QStringLiteral("255 1Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz");
-
-// The input takes at most 150 typed characters; text put in by the program (a
-// quoted word) is not held to it, and a longer text can still be shortened.
-class YazmaSiniri final : public QValidator
-{
-public:
-    explicit YazmaSiniri(QLineEdit* edit) : QValidator(edit)
-    {
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { onceki_ = text.size(); });
-    }
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= 150 || input.size() <= onceki_ ? Acceptable : Invalid;
-    }
-
-private:
-    qsizetype onceki_ = 0;
-};
 
 QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption, const QString& tip,
                    const QRect& place)
@@ -127,7 +109,7 @@ void Form1::setupChat()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips(0, 2850, 9360, 360));
     Text1->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    Text1->setValidator(new YazmaSiniri(Text1));
+    Text1->setValidator(new YazmaSiniri(Text1, 150));
     connect(Text1, &QLineEdit::textChanged, this, [this] { guarded([&] { Text1_Change(); }); });
     connect(Text1, &QLineEdit::returnPressed, this,
             [this] { guarded([&] { Text1_KeyDown(Qt::Key_Return); }); });
@@ -351,7 +333,9 @@ void Form1::Command3_Click(int index)
             salonuyari(sikayetSiniri);
             return;
         }
-        chathooks::hooks().sikayetAc(QStringLiteral("form1"), QString());
+        // The complaint quotes the hall pane's last lines, as the table windows do.
+        chathooks::hooks().sikayetAc(QStringLiteral("form1"),
+                                     sikayet::sonSatirlar(chatpanel->bodyHtml()));
         sikayetkapisi = false;
         break;
     case 2:
