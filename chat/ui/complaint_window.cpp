@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -99,8 +98,9 @@ Form19::Form19() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
     Label2->hide();
-    Text1 = new QPlainTextEdit(QStringLiteral("Text1"), this);
+    Text1 = new QLabel(QStringLiteral("Text1"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setTextFormat(Qt::PlainText);
     Text1->setGeometry(px(360), px(3120), px(3135), px(495));
     Text1->hide();
 }
@@ -111,7 +111,7 @@ bool Form19::ac(const QString& koken, const QString& metin)
     w->show();
     w->raise();
     w->Label2->setText(koken);
-    w->Text1->setPlainText(metin);
+    w->Text1->setText(metin);
     if (koken == u"form1")
         w->salonYoneticileri();
     else
@@ -162,7 +162,7 @@ void Form19::sikayetet(const QString& manager)
     const QString id = lobby ? lobby->onlineuserozellik2(manager, 7) : QStringLiteral("0");
     const QFont f = Text1->font();
     Module1::gonder(sikayet::mesaj(id, manager, f.family(), chat::yaziBoyutu(f.pointSizeF()),
-                                   Label2->text(), Text1->toPlainText()));
+                                   Label2->text(), Text1->text()));
 }
 
 void Form19::Command1_Click()
@@ -190,4 +190,10 @@ void Form19::Command1_Click()
 void Form19::Command2_Click()
 {
     close();
+}
+
+void Form19::closeEvent(QCloseEvent* event)
+{
+    if (theWindow == this) theWindow = nullptr;
+    QWidget::closeEvent(event);
 }

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
@@ -35,8 +34,12 @@ public:
     QTreeWidget* ListView1 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
-    QLabel* Label2 = nullptr;        // the origin, hidden
-    QPlainTextEdit* Text1 = nullptr; // the complaint text, hidden
+    QLabel* Label2 = nullptr; // the origin, hidden
+    QLabel* Text1 = nullptr;  // the complaint text, hidden, kept as given
 
     Form19();
+
+protected:
+    // A closed window is forgotten at once: the next opening builds a new one.
+    void closeEvent(QCloseEvent* event) override;
 };
