@@ -54,12 +54,7 @@ QString girisNicki()
 
 Form19* Form19::instance(bool create)
 {
-    if (!theWindow && create) {
-        theWindow = new Form19;
-        if (Form1* lobby = lobbyWindow())
-            QObject::connect(lobby, &QObject::destroyed, [p = theWindow] { delete p.data(); });
-    }
-    return theWindow;
+    return lobby::ui::lobiPenceresi(theWindow, create);
 }
 
 void Form19::unload()

@@ -66,13 +66,7 @@ QLineEdit* girdi(const QString& hedef)
 
 Form9* Form9::instance(bool create)
 {
-    if (!thePicker && create) {
-        thePicker = new Form9;
-        // The picker lives as long as the lobby; without one it lives for the run.
-        if (Form1* lobby = lobbyWindow())
-            QObject::connect(lobby, &QObject::destroyed, [p = thePicker] { delete p.data(); });
-    }
-    return thePicker;
+    return lobby::ui::lobiPenceresi(thePicker, create);
 }
 
 Form9::Form9() : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)

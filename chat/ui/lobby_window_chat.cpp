@@ -257,13 +257,7 @@ void Form1::privatemessage(const QString& nick)
 
 void Form1::Text1_Change()
 {
-    // One line only: nothing typed or pasted leaves a line break behind.
-    QString text = Text1->text();
-    if (text.contains(u'\r') || text.contains(u'\n')) {
-        text.remove(u'\r');
-        text.remove(u'\n');
-        Text1->setText(text);
-    }
+    satirSonlariniSil(Text1);
 }
 
 void Form1::Text1_KeyDown(int key)

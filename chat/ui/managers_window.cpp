@@ -223,12 +223,7 @@ void Form18::Command3_Click()
 void Form18::Text1_Change()
 {
     Timer1->stop();
-    QString text = Text1->text();
-    if (text.contains(u'\r') || text.contains(u'\n')) {
-        text.remove(u'\r');
-        text.remove(u'\n');
-        Text1->setText(text);
-    }
+    satirSonlariniSil(Text1);
 }
 
 void Form18::Text1_KeyDown(int key)
@@ -301,7 +296,7 @@ Form18* ustyonetim()
     return ust;
 }
 
-void yonetimPencereleriniKur(QObject* owner)
+void yonetimPencereleriniKur()
 {
     for (QPointer<Form18>* slot : {&salon, &ust}) {
         if (*slot) continue;
@@ -309,8 +304,7 @@ void yonetimPencereleriniKur(QObject* owner)
         w->setObjectName(slot == &salon ? QStringLiteral("salonyonetim")
                                         : QStringLiteral("ustyonetim"));
         *slot = w;
-        QObject::connect(owner, &QObject::destroyed,
-                         [p = QPointer<Form18>(w)] { delete p.data(); });
+        lobby::ui::lobiyleGitsin(w);
         guarded([&] { w->bosSayfa(); });
         guarded([&] { w->arkaplan(); });
     }

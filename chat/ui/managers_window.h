@@ -78,7 +78,7 @@ namespace Module1
 Form18* salonyonetim();
 Form18* ustyonetim();
 // Makes both windows, hidden, their panes on the empty page with the pattern's
-// background; they go when `owner` goes.
-void yonetimPencereleriniKur(QObject* owner);
+// background; they go with the lobby window.
+void yonetimPencereleriniKur();
 
 } // namespace Module1

@@ -13,9 +13,9 @@
 #include "core/ui/lobby_window.h"
 #include "widgets/html_pane.h"
 
-void yonetimSohbetiniKur(Form1& lobby)
+void yonetimSohbetiniKur()
 {
-    guarded([&] { Module1::yonetimPencereleriniKur(&lobby); });
+    guarded([&] { Module1::yonetimPencereleriniKur(); });
     // The picker is made now, its page asked for; its browser starts when it is
     // first shown.
     guarded([] { Form9::instance(); });

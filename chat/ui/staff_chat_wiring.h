@@ -1,8 +1,6 @@
 #pragma once
 
-class Form1;
-
-// Makes the managers' windows and the emoticon picker with the lobby, points the chat
-// hooks at them and at the complaint window, and registers their part of the
-// interface reset.
-void yonetimSohbetiniKur(Form1& lobby);
+// Makes the managers' windows and the emoticon picker with the lobby window, points
+// the chat hooks at them and at the complaint window, and registers their part of
+// the interface reset.
+void yonetimSohbetiniKur();

@@ -57,7 +57,7 @@ void Form1::connectWindows()
     chat.kaydirmayiCoz = [](const QString& s) { return loginWindow()->decodeencode(s, 2); };
 
     // The managers' windows, the complaint window and the emoticon picker.
-    yonetimSohbetiniKur(*this);
+    yonetimSohbetiniKur();
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });
