@@ -3,13 +3,16 @@
 #include "support/lobby_on_hall.h"
 
 #include "chat/ui/emoticon_picker.h"
+#include "chat/ui/log_saver.h"
 #include "chat/ui/managers_window.h"
 #include "chat/web_address.h"
 #include "core/ui/interface_reset.h"
 #include "widgets/html_pane.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -148,4 +151,28 @@ TEST_F(LobbyOnHall, ManagersWindowControls)
     // The pattern menu and ":108" reach the hall managers' pane.
     in(QStringLiteral(":108 9"));
     EXPECT_EQ(Module1::salonyonetim()->chatweb->background(), arkaplan(9));
+
+    // The layout follows the window's outer size (in twips, 15 to the pixel).
+    ust->resize(600, 450);
+    const int w = ust->frameGeometry().width() * 15, h = ust->frameGeometry().height() * 15;
+    EXPECT_EQ(ust->Command1->pos(), QPoint((w - 510) / 15, (h - 885) / 15));
+    EXPECT_EQ(ust->Text1->geometry(), QRect(0, (h - 885) / 15, (w - 495) / 15, 375 / 15));
+    EXPECT_EQ(ust->chatweb->size(), QSize((w - 195) / 15, (h - 870) / 15));
+    EXPECT_EQ(ust->Command2[0]->x(), (w - 750) / 15);
+    EXPECT_EQ(ust->Command2[1]->x(), (w - 990) / 15);
+
+    // Saved as a log with its own label and notice.
+    QTemporaryDir desktop;
+    Module1::state().masaustuyolu = desktop.path();
+    Module1::state().salonnumarasi = QStringLiteral("3");
+    sohbetkaydi::saat() = [] { return QDateTime(QDate(2011, 5, 12), QTime(21, 4, 33)); };
+    in(QStringLiteral("UDMINMSG 0a kayıt"));
+    ust->Command2_Click(1);
+    const QStringList files = QDir(desktop.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("salon3 panel ")));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith(
+        QStringLiteral("Masaüstüne, yönetim mesajlaşma kaydı alındı !")));
+    sohbetkaydi::saat() = [] { return QDateTime::currentDateTime(); };
 }
