@@ -175,7 +175,9 @@ TEST(Discard, RefusalsAndMessages)
             EXPECT_EQ(s.yanipsonme, QString::fromUtf8(d.uyari) == u"Yerden Taş Çekmediniz");
         } else {
             EXPECT_FALSE(m.sirabende || m.saatcalisiyor || m.toplamacezasi);
-            if (!s.mesajlar.isEmpty()) EXPECT_FALSE(m.yerdencekti || m.yandanaldi);
+            if (!s.mesajlar.isEmpty()) {
+                EXPECT_FALSE(m.yerdencekti || m.yandanaldi);
+            }
             EXPECT_EQ(m.sonacilanturu, -1);
         }
     }
