@@ -70,6 +70,8 @@ SatirOzeti ozet(const TasMasasi& m, int satir)
     return o;
 }
 
+int okeyYerineGecer(const TasMasasi& m, int hucre, int satir, int alan, int tas);
+
 } // namespace
 
 int seciliTas(const TasMasasi& m)
@@ -284,10 +286,12 @@ bool tasislekkontrol(const TasMasasi& m, int tas)
     if (tas == m.okeykodu) return true;
     for (int r = 0; r < seriSatiri; ++r)
         if (satirtaskontrol(m, r) && tasuyumkontrol(m, r, 0, tas) >= 0) return true;
-    for (int r = 0; r < seriSatiri; ++r)
+    // An okey face that the tile could take back; a faulty layout takes none back.
+    const bool dizilimHatali = oyuntashatakontrol(m);
+    for (int r = 0; r < seriSatiri && !dizilimHatali; ++r)
         for (int c = 0; c < seriHucresi; ++c)
             if ((masada(m, r, c) == okeyYuzu || benim(m, r, c) == okeyYuzu) &&
-                oyunokeyalkontrol(m, c, r, 1, tas).hucre >= 0)
+                okeyYerineGecer(m, c, r, 1, tas) >= 0)
                 return true;
     for (const auto* alan : {&m.ciftalani, &m.ciftalanim})
         for (const SatirKaydi& s : *alan)
@@ -298,7 +302,15 @@ bool tasislekkontrol(const TasMasasi& m, int tas)
 OkeyAlma oyunokeyalkontrol(const TasMasasi& m, int hucre, int satir, int alan, int tas)
 {
     if (oyuntashatakontrol(m)) return {-1, QString::fromUtf16(dizilimHatasiYazisi) + u' '};
-    if (tas <= 0) return {};
+    return {okeyYerineGecer(m, hucre, satir, alan, tas), {}};
+}
+
+namespace
+{
+
+int okeyYerineGecer(const TasMasasi& m, int hucre, int satir, int alan, int tas)
+{
+    if (tas <= 0) return -1;
     const int okey = m.okeykodu;
     if (alan == 1 && seriSatiriGecerli(satir) && hucre >= 0 && hucre <= seriHucresi) {
         const int tur = satirerkekkontrol(m, satir, tas);
@@ -306,9 +318,9 @@ OkeyAlma oyunokeyalkontrol(const TasMasasi& m, int hucre, int satir, int alan, i
         if (tur == 1) {
             const int r = okeyYerine(ilkGercek(m, satir), okey);
             if (r > 0 && tasRengi(t) == tasRengi(r) && tasindegeri(t, okey) - 1 == hucre)
-                return {hucre, {}};
+                return hucre;
         } else if (tur == 2) {
-            if (ozet(m, satir).sayi < 4 || satiraynitaskontrol(m, satir, tas)) return {};
+            if (ozet(m, satir).sayi < 4 || satiraynitaskontrol(m, satir, tas)) return -1;
             int r = 0;
             for (int c = 0; c < seriHucresi; ++c) {
                 if (gercek(benim(m, satir, c)))
@@ -316,15 +328,17 @@ OkeyAlma oyunokeyalkontrol(const TasMasasi& m, int hucre, int satir, int alan, i
                 else if (gercek(masada(m, satir, c)))
                     r = masada(m, satir, c);
             }
-            if (r > 0 && tasindegeri(t, okey) == tasindegeri(r, okey)) return {hucre, {}};
+            if (r > 0 && tasindegeri(t, okey) == tasindegeri(r, okey)) return hucre;
         }
     } else if (alan == 2 && ciftSatiriGecerli(satir) && (hucre == 0 || hucre == 1)) {
         const int yan = hucre == 1 ? 0 : 1;
         if (tas == m.ciftalani[size_t(satir)][size_t(yan)] ||
             tas == m.ciftalanim[size_t(satir)][size_t(yan)])
-            return {hucre, {}};
+            return hucre;
     }
-    return {};
+    return -1;
 }
+
+} // namespace
 
 } // namespace tiles

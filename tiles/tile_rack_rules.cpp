@@ -222,7 +222,6 @@ BankoSonucu bankooyunu(const Raf& iskarta, int secilislot, int okeykodu, int ama
     s.ceza = std::max(0, std::min(toplam, 2 * ciftCezasi));
     s.gruplanan = gruplanan;
     s.sonuc = amac == 1 ? s.ceza : gruplanan;
-    s.yazi = QStringLiteral("Ceza: ") + QString::number(s.ceza);
     return s;
 }
 

@@ -34,7 +34,8 @@ struct BankoSonucu {
     int ceza = 0;      // the penalty (0 for purpose 2)
     int gruplanan = 0; // the points of the accepted groups
     int sonuc = 0;     // what bankooyunu returns for its purpose
-    QString yazi;      // "Ceza: " and the penalty, for Label5(8)
+    // "Ceza: " and the penalty, for Label5(8).
+    QString yazi() const { return QStringLiteral("Ceza: ") + QString::number(ceza); }
 };
 BankoSonucu bankooyunu(const Raf& iskarta, int secilislot, int okeykodu, int amac);
 

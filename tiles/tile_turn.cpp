@@ -159,7 +159,7 @@ AtisSonucu oyunyanatasat(TasMasasi& m)
         if (tur == 11) {
             const BankoSonucu b = bankooyunu(m.iskarta, m.secilislot, m.okeykodu, 1);
             s.gonder(QStringLiteral(":777 ") + QString::number(b.sonuc));
-            s.cezaYazisi = b.yazi;
+            s.cezaYazisi = b.yazi();
         }
         m.puansatirigorunur = m.puansatiri != m.turbasitoplam;
     }

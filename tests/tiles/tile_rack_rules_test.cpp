@@ -193,10 +193,10 @@ TEST(BankoPenalty, Cases)
         raf[41] = tas(3, 12); // the side tile never counts either
         const BankoSonucu ceza = bankooyunu(raf, d.secili, okey, 1);
         EXPECT_EQ(ceza.sonuc, d.ceza) << d.ad;
-        EXPECT_EQ(ceza.yazi, QStringLiteral("Ceza: ") + QString::number(d.ceza)) << d.ad;
+        EXPECT_EQ(ceza.yazi(), QStringLiteral("Ceza: ") + QString::number(d.ceza)) << d.ad;
         const BankoSonucu puan = bankooyunu(raf, d.secili, okey, 2);
         EXPECT_EQ(puan.sonuc, d.gruplanan) << d.ad;
-        EXPECT_EQ(puan.yazi, QStringLiteral("Ceza: 0")) << d.ad;
+        EXPECT_EQ(puan.yazi(), QStringLiteral("Ceza: 0")) << d.ad;
     }
 }
 
