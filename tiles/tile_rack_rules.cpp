@@ -225,6 +225,14 @@ BankoSonucu bankooyunu(const Raf& iskarta, int secilislot, int okeykodu, int ama
     return s;
 }
 
+std::optional<PuanEtiketi> elsayitoplam(const TasMasasi& m, bool puanHesapla)
+{
+    if (!puanHesapla) return std::nullopt;
+    if (m.acildi) return PuanEtiketi{};
+    const BankoSonucu b = bankooyunu(m.iskarta, m.secilislot, m.okeykodu, 2);
+    return PuanEtiketi{true, QString::number(b.sonuc)};
+}
+
 QString iskartataspuanlari(const Raf& iskarta, int secilislot, int okeykodu)
 {
     int toplam = 0, okeyler = 0;

@@ -7,6 +7,7 @@
 #include "tiles/tile_table_model.h"
 
 #include <QString>
+#include <optional>
 
 namespace tiles
 {
@@ -38,6 +39,15 @@ struct BankoSonucu {
     QString yazi() const { return QStringLiteral("Ceza: ") + QString::number(ceza); }
 };
 BankoSonucu bankooyunu(const Raf& iskarta, int secilislot, int okeykodu, int amac);
+
+// Form20.elsayitoplam: the points label beside the rack (Label13 over Image9) while
+// "Puan Hesapla" is ticked: shown with the points of the rack's groups until the
+// user's laid tiles reach the opening, hidden after. Nothing while it is unticked.
+struct PuanEtiketi {
+    bool goster = false;
+    QString yazi; // Label13's caption when shown
+};
+std::optional<PuanEtiketi> elsayitoplam(const TasMasasi& m, bool puanHesapla);
 
 // Form20.iskartataspuanlari: "sum okeys" over slots 1..40 but the selected one.
 QString iskartataspuanlari(const Raf& iskarta, int secilislot, int okeykodu);

@@ -200,6 +200,20 @@ TEST(BankoPenalty, Cases)
     }
 }
 
+TEST(BankoPenalty, PointsLabelBesideTheRack)
+{
+    TasMasasi m;
+    m.okeykodu = okey;
+    diz(m.iskarta, 1, {tas(0, 10), tas(0, 11), tas(0, 12), 0, tas(1, 4)});
+    EXPECT_FALSE(elsayitoplam(m, false));
+    const auto etiket = elsayitoplam(m, true);
+    ASSERT_TRUE(etiket);
+    EXPECT_TRUE(etiket->goster);
+    EXPECT_EQ(etiket->yazi, QStringLiteral("33"));
+    m.acildi = true;
+    EXPECT_FALSE(elsayitoplam(m, true)->goster);
+}
+
 TEST(HandSums, OkeysCountApartAndTheFalseJokerIsTheOkeysTile)
 {
     std::array<int16_t, 51> raf{};
