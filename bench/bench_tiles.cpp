@@ -92,23 +92,8 @@ tiles::TasMasasi laidTable()
     return m;
 }
 
-void BM_FinishCheck(benchmark::State& state)
-{
-    const Raflar& r = raflar();
-    tiles::Raf raf{};
-    int bitenler = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kRafSayisi; ++i) {
-            yukle(raf, r.raf[size_t(i)]);
-            bitenler += tiles::oyunelbittikontrol(raf, r.secili[size_t(i)], r.okey[size_t(i)]) > 0;
-        }
-        benchmark::DoNotOptimize(bitenler);
-    }
-    state.SetItemsProcessed(state.iterations() * kRafSayisi);
-}
-BENCHMARK(BM_FinishCheck)->Unit(benchmark::kMillisecond);
-
-void BM_BankoPenalty(benchmark::State& state)
+// Loads every rack in turn and runs `kural` on it, once per iteration of the state.
+template <typename Kural> void herRaf(benchmark::State& state, Kural kural)
 {
     const Raflar& r = raflar();
     tiles::Raf raf{};
@@ -116,11 +101,26 @@ void BM_BankoPenalty(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < kRafSayisi; ++i) {
             yukle(raf, r.raf[size_t(i)]);
-            toplam += tiles::bankooyunu(raf, r.secili[size_t(i)], r.okey[size_t(i)], 1).sonuc;
+            toplam += kural(raf, r.secili[size_t(i)], r.okey[size_t(i)]);
         }
         benchmark::DoNotOptimize(toplam);
     }
     state.SetItemsProcessed(state.iterations() * kRafSayisi);
+}
+
+void BM_FinishCheck(benchmark::State& state)
+{
+    herRaf(state, [](const tiles::Raf& raf, int secili, int okey) {
+        return tiles::oyunelbittikontrol(raf, secili, okey);
+    });
+}
+BENCHMARK(BM_FinishCheck)->Unit(benchmark::kMillisecond);
+
+void BM_BankoPenalty(benchmark::State& state)
+{
+    herRaf(state, [](const tiles::Raf& raf, int secili, int okey) {
+        return tiles::bankooyunu(raf, secili, okey, 1).sonuc;
+    });
 }
 BENCHMARK(BM_BankoPenalty)->Unit(benchmark::kMillisecond);
 
@@ -146,18 +146,10 @@ BENCHMARK(BM_MeldChecks)->Unit(benchmark::kMillisecond);
 // The baseline: the same racks loaded and sorted.
 void BM_PlainSort(benchmark::State& state)
 {
-    const Raflar& r = raflar();
-    tiles::Raf raf{};
-    int toplam = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kRafSayisi; ++i) {
-            yukle(raf, r.raf[size_t(i)]);
-            std::sort(raf.begin() + 1, raf.begin() + 41);
-            toplam += raf[40];
-        }
-        benchmark::DoNotOptimize(toplam);
-    }
-    state.SetItemsProcessed(state.iterations() * kRafSayisi);
+    herRaf(state, [](tiles::Raf raf, int, int) {
+        std::sort(raf.begin() + 1, raf.begin() + 41);
+        return int(raf[40]);
+    });
 }
 BENCHMARK(BM_PlainSort)->Unit(benchmark::kMillisecond);
 

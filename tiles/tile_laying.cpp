@@ -208,9 +208,21 @@ void koy(TasMasasi& m, int alan, int satir, int sutun, Tepki& t)
     acilanSay(m, 1, 1);
 }
 
-bool tiklanabilir(const TasMasasi& m, bool solTus)
+// A click on an area that may lay a tile: 101 or 51, a hand running, the left button,
+// a rack tile selected, and the user's turn (else siraDegilse gives the notice).
+bool tiklanabilir(const TasMasasi& m, bool solTus, int x, int y)
 {
-    return m.oyundevam && solTus && seciliTas(m) > 0 && m.secilislot < yanTasSlotu;
+    return yuzbirVeyaElliBir(m.oyunturu) && m.oyundevam && solTus && seciliTas(m) > 0 &&
+           m.secilislot < yanTasSlotu && x >= 0 && y >= 0 && m.sirabende;
+}
+
+Tepki siraDegilse(const TasMasasi& m, bool solTus)
+{
+    Tepki t;
+    if (yuzbirVeyaElliBir(m.oyunturu) && m.oyundevam && solTus && seciliTas(m) > 0 &&
+        m.secilislot < yanTasSlotu && !m.sirabende)
+        t.uyari = QStringLiteral("Sira Sizde Değil");
+    return t;
 }
 
 // One attempt of the automatic opening: the own cells it filled.
@@ -348,92 +360,69 @@ QPoint ciftImleci(int x, int y)
 
 Tepki seriAlaninaTikla(TasMasasi& m, int x, int y, bool solTus)
 {
-    if (!yuzbirVeyaElliBir(m.oyunturu) || !tiklanabilir(m, solTus) || x < 0 || y < 0) return {};
-    if (!m.sirabende) {
-        Tepki t;
-        t.uyari = QStringLiteral("Sira Sizde Değil");
-        return t;
-    }
+    if (!tiklanabilir(m, solTus, x, y)) return siraDegilse(m, solTus);
     const AlanYeri y2 = seriAlaniYeri(x, y);
     return serialankontrol(m, y2.hucre, y2.satir);
 }
 
 Tepki ciftAlaninaTikla(TasMasasi& m, int x, int y, bool solTus)
 {
-    if (!yuzbirVeyaElliBir(m.oyunturu) || !tiklanabilir(m, solTus) || x < 0 || y < 0) return {};
-    if (!m.sirabende) {
-        Tepki t;
-        t.uyari = QStringLiteral("Sira Sizde Değil");
-        return t;
-    }
+    if (!tiklanabilir(m, solTus, x, y)) return siraDegilse(m, solTus);
     const AlanYeri y2 = ciftAlaniYeri(x, y);
     return ciftalankontrol(m, y2.hucre, y2.satir);
 }
 
-Tepki serialankontrol(TasMasasi& m, int hucre, int satir)
+namespace
 {
-    if (!yerGecerli(1, satir, hucre) || seciliTas(m) <= 0 || m.secilislot > rafSlotu) return {};
-    if (!cekti(m)) return cekmedi();
-    const int tas = seciliTas(m);
-    Tepki t;
-    int a = -1, b = -1;
-    if (m.serialanim[size_t(satir)][size_t(hucre)] == okeyYuzu) {
-        const OkeyAlma o = oyunokeyalkontrol(m, hucre, satir, 1, tas);
-        a = o.hucre;
-        if (!o.uyari.isEmpty()) t.uyari = o.uyari;
-    }
-    if (m.serialani[size_t(satir)][size_t(hucre)] == okeyYuzu && m.acildi) {
-        const OkeyAlma o = oyunokeyalkontrol(m, hucre, satir, 1, tas);
-        b = o.hucre;
-        if (!o.uyari.isEmpty()) t.uyari = o.uyari;
-    }
-    if (a >= 0) return okeyAl(m, 1, satir, hucre, false, 1);
-    if (b >= 0) return okeyAl(m, 1, satir, hucre, true, 1);
 
+// Both areas' lay of the selected tile at (row, cell or half): an okey face there may
+// be taken back by its tile; otherwise the rules choose the cell and the tile is laid.
+Tepki alanaKoy(TasMasasi& m, int alan, int sutun, int satir)
+{
+    const int tas = seciliTas(m);
+    if (tas <= 0 || m.secilislot > rafSlotu) return {};
+    if (!cekti(m)) return cekmedi();
+    Tepki t;
+    auto okeyeSor = [&] {
+        const OkeyAlma o = oyunokeyalkontrol(m, sutun, satir, alan, tas);
+        if (!o.uyari.isEmpty()) t.uyari = o.uyari;
+        return o.hucre;
+    };
+    const int kendi = kendiAlani(m, alan)[size_t(satir)][size_t(sutun)];
+    const int masa = alan == 1 ? m.serialani[size_t(satir)][size_t(sutun)]
+                               : m.ciftalani[size_t(satir)][size_t(sutun)];
+    const int a = kendi == okeyYuzu ? okeyeSor() : -1;
+    const int b = masa == okeyYuzu && m.acildi ? okeyeSor() : -1;
+    // Taking an okey face back in the pairs area leaves the move clock as it is.
+    const int saatEsigi = alan == 1 ? 1 : 0;
+    if (a >= 0) return okeyAl(m, alan, satir, sutun, false, saatEsigi);
+    if (b >= 0) return okeyAl(m, alan, satir, sutun, true, saatEsigi);
+
+    if (alan == 2 && (kendi > 0 || masa > 0)) return t; // the clicked half is taken
     if (iskartasontaskontrol(m)) return t;
     yenidenHesapla(m);
-    const Izin izin = sericiftkontrol(m, 1, satir);
-    const int yer = tasuyumkontrol(m, satir, hucre, tas);
+    const Izin izin = sericiftkontrol(m, alan, satir);
+    const int yer =
+        alan == 1 ? tasuyumkontrol(m, satir, sutun, tas) : casuyumkontrol(m, satir, tas);
     if (!izin.verildi) t.uyari = izin.uyari;
     if (!izin.verildi || yer < 0) return t;
-    koy(m, 1, satir, yer, t);
+    koy(m, alan, satir, yer, t);
     return t;
+}
+
+} // namespace
+
+Tepki serialankontrol(TasMasasi& m, int hucre, int satir)
+{
+    if (!yerGecerli(1, satir, hucre)) return {};
+    return alanaKoy(m, 1, hucre, satir);
 }
 
 Tepki ciftalankontrol(TasMasasi& m, int yarim, int satir)
 {
     // Row 40 exists in the arrays but is never laid into.
     if (satir < 0 || satir > 39 || yarim < 0 || yarim > 1) return {};
-    if (seciliTas(m) <= 0 || m.secilislot > rafSlotu) return {};
-    if (!cekti(m)) return cekmedi();
-    const int tas = seciliTas(m);
-    Tepki t;
-    int a = -1, b = -1;
-    if (m.ciftalanim[size_t(satir)][size_t(yarim)] == okeyYuzu) {
-        const OkeyAlma o = oyunokeyalkontrol(m, yarim, satir, 2, tas);
-        a = o.hucre;
-        if (!o.uyari.isEmpty()) t.uyari = o.uyari;
-    }
-    if (m.ciftalani[size_t(satir)][size_t(yarim)] == okeyYuzu && m.acildi) {
-        const OkeyAlma o = oyunokeyalkontrol(m, yarim, satir, 2, tas);
-        b = o.hucre;
-        if (!o.uyari.isEmpty()) t.uyari = o.uyari;
-    }
-    // Taking an okey face back in the pairs area leaves the move clock as it is.
-    if (a >= 0) return okeyAl(m, 2, satir, yarim, false, 0);
-    if (b >= 0) return okeyAl(m, 2, satir, yarim, true, 0);
-
-    if (m.ciftalanim[size_t(satir)][size_t(yarim)] > 0 ||
-        m.ciftalani[size_t(satir)][size_t(yarim)] > 0)
-        return t;
-    if (iskartasontaskontrol(m)) return t;
-    yenidenHesapla(m);
-    const Izin izin = sericiftkontrol(m, 2, satir);
-    const int yer = casuyumkontrol(m, satir, tas);
-    if (!izin.verildi) t.uyari = izin.uyari;
-    if (!izin.verildi || yer < 0) return t;
-    koy(m, 2, satir, yer, t);
-    return t;
+    return alanaKoy(m, 2, yarim, satir);
 }
 
 Tepki oyunotoseriackontrol(TasMasasi& m)
