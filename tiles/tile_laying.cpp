@@ -232,6 +232,17 @@ struct Deneme {
     QStringList ucluler;
 };
 
+// One tile of an attempt into an own cell; the rack slot keeps it until the row is kept.
+void denemeyeKoy(TasMasasi& m, int alan, int satir, int yer, int kod, int slot, Deneme& d, Tepki& t)
+{
+    sonAcilan(m, alan, satir, yer);
+    kendiAlani(m, alan)[size_t(satir)][size_t(yer)] = int16_t(kod);
+    t.ciz(resimAlani(alan), yer, satir, kod);
+    d.slotlar.push_back(slot);
+    d.hucreler.push_back({yer, satir});
+    d.ucluler << uclu(yer, satir, kod);
+}
+
 void denemeyiGeriAl(TasMasasi& m, int alan, const Deneme& d, Tepki& t)
 {
     for (const AlanYeri& y : d.hucreler) {
@@ -446,12 +457,7 @@ Tepki oyunotoseriackontrol(TasMasasi& m)
             if (!izin.verildi) t.uyari = izin.uyari;
             const int yer = tasuyumkontrol(m, satir, 0, tas);
             if (!izin.verildi || yer < 0) break;
-            sonAcilan(m, 1, satir, yer);
-            m.serialanim[size_t(satir)][size_t(yer)] = int16_t(tas);
-            t.ciz(2, yer, satir, tas);
-            d.slotlar.push_back(j);
-            d.hucreler.push_back({yer, satir});
-            d.ucluler << uclu(yer, satir, tas);
+            denemeyeKoy(m, 1, satir, yer, tas, j, d, t);
         }
         return false;
     };
@@ -482,13 +488,7 @@ Tepki oyunotociftackontrol(TasMasasi& m)
             if (!izin.verildi) t.uyari = izin.uyari;
             const int yer = casuyumkontrol(m, satir, tas);
             if (!izin.verildi || yer < 0) break;
-            sonAcilan(m, 2, satir, yer);
-            const int kod = tas == m.okeykodu ? okeyYuzu : tas;
-            m.ciftalanim[size_t(satir)][size_t(yer)] = int16_t(kod);
-            t.ciz(3, yer, satir, kod);
-            d.slotlar.push_back(j);
-            d.hucreler.push_back({yer, satir});
-            d.ucluler << uclu(yer, satir, kod);
+            denemeyeKoy(m, 2, satir, yer, tas == m.okeykodu ? okeyYuzu : tas, j, d, t);
         }
         return false;
     };
