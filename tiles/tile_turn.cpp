@@ -46,6 +46,12 @@ QString ret(const char16_t* yazi)
     return QString::fromUtf16(yazi);
 }
 
+// A tile code from the wire that has a picture (1..54), else no tile.
+int resimliTas(std::optional<int> kod)
+{
+    return kod && *kod >= 1 && *kod <= okeyYuzu ? *kod : 0;
+}
+
 } // namespace
 
 std::optional<int> hamleSuresi(int seviye, int oyunturu)
@@ -204,7 +210,7 @@ AtisBildirimi sirakontrol(TasMasasi& m, QStringView govde)
     if (p > 0) {
         if (const auto acma = alanSayisi(alan, 5); acma && *acma >= 0 && *acma <= 2)
             m.acmaturleri[size_t(p - 1)] = int16_t(*acma);
-        const int tas = alanSayisi(alan, 2).value_or(0);
+        const int tas = resimliTas(alanSayisi(alan, 2));
         b.yigin = YiginDegisimi{p, tas};
         if (p == 4) {
             m.yandantas = int16_t(tas);
@@ -213,7 +219,7 @@ AtisBildirimi sirakontrol(TasMasasi& m, QStringView govde)
     }
     const int sonraki = alanSayisi(alan, 1).value_or(0);
     m.iskarta[size_t(ortaSlot)] =
-        int16_t(sonraki == m.benimkoltuk && sonraki >= 1 ? alanSayisi(alan, 4).value_or(0) : 0);
+        int16_t(sonraki == m.benimkoltuk && sonraki >= 1 ? resimliTas(alanSayisi(alan, 4)) : 0);
     b.sira = sirabelirt(m, sonraki);
     return b;
 }
@@ -235,7 +241,7 @@ TasIslemi oyuntasislemleri(TasMasasi& m, QStringView govde, int tur)
     if (tur == 2) {
         s.yigin = YiginDegisimi{alinan, 0};
         s.ses111 = true;
-    } else if (tur == 3 && *n != 0) {
+    } else if (tur == 3 && resimliTas(n) != 0) {
         s.yigin = YiginDegisimi{alinan, *n};
         s.ses111 = true;
     } else if (tur == 4 && *n >= 0 && *n <= 2) {

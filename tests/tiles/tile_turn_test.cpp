@@ -299,6 +299,10 @@ TEST(Turn, DiscardReported)
     b = sirakontrol(m, u"9 3 5 35 1 7"); // a seat off the board moves no pile
     EXPECT_FALSE(b.yigin);
     EXPECT_TRUE(b.sira);
+    b = sirakontrol(m, u"1 2 300 34 -4 0"); // codes without a picture are no tiles
+    EXPECT_EQ(b.yigin->tas, 0);
+    EXPECT_EQ(m.yandantas, 0);
+    EXPECT_EQ(m.iskarta[43], 0);
 }
 
 TEST(Turn, SeatEvents)
@@ -314,6 +318,7 @@ TEST(Turn, SeatEvents)
     EXPECT_EQ(s.yigin->konum, 1);
     EXPECT_EQ(s.yigin->tas, 12);
     EXPECT_FALSE(oyuntasislemleri(m, u"3 0", 3).yigin);
+    EXPECT_FALSE(oyuntasislemleri(m, u"3 77", 3).yigin);
     oyuntasislemleri(m, u"4 2", 4);
     EXPECT_EQ(m.acmaturleri[2], 2);
     oyuntasislemleri(m, u"4 7", 4);
