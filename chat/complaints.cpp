@@ -2,23 +2,8 @@
 
 #include "core/wire.h"
 
-#include <QList>
-
 namespace sikayet
 {
-
-QString sonSatirlar(QStringView paneHtml)
-{
-    constexpr qsizetype enCok = 11;
-    const QList<QStringView> parcalar =
-        paneHtml.split(u"<br>", Qt::KeepEmptyParts, Qt::CaseInsensitive);
-    QString out;
-    for (qsizetype i = std::max<qsizetype>(0, parcalar.size() - enCok); i < parcalar.size(); ++i) {
-        out += parcalar[i];
-        out += u"<br>";
-    }
-    return out;
-}
 
 int esik(QStringView unvan, int seviye)
 {

@@ -1,18 +1,13 @@
 #pragma once
 
-// Complaints to the managers: the lines a complaint quotes from a chat pane, which
-// managers a user may address, and the "SRIVMSG" that carries the complaint.
+// Complaints to the managers: which managers a user may address, and the "SRIVMSG"
+// that carries the complaint with the lines it quotes (ozel::sikayetMetni).
 
 #include <QString>
 #include <QStringView>
 
 namespace sikayet
 {
-
-// The last lines of a pane: its HTML cut at every "<br>" (any letter case), the last
-// 11 pieces (all of them when there are fewer), each followed by "<br>". The HTML is
-// quoted as the pane holds it, character references unresolved.
-QString sonSatirlar(QStringView paneHtml);
 
 // The level above which the managers are listed for a user: 0 for staff (own level
 // below 9, which wins), 3 for a user whose title ends in "admini" (any case), else 5.

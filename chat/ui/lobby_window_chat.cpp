@@ -6,14 +6,15 @@
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
-#include "chat/complaints.h"
+#include "chat/private_messages.h"
 #include "chat/styled_text.h"
+#include "chat/ui/chat_widgets.h"
 #include "chat/ui/log_saver.h"
+#include "chat/ui/private_registry.h"
 #include "chat/web_address.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "widgets/html_pane.h"
-#include "widgets/typing_limit.h"
 #include "widgets/web_pane.h"
 
 #include <QDate>
@@ -27,11 +28,10 @@
 namespace
 {
 
-// Places and sizes in twips, 15 to the pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+using chatui::dugme;
+using chatui::twips;
+using chatui::YazmaSiniri;
+using chatui::zamanlayici;
 
 const QString kapaliYonetici =
     QStringLiteral("Salonda Yönetici Olmadığından Mesajlaşmaya Kapalıdır.");
@@ -42,24 +42,6 @@ const QString yoneticiNotu = QStringLiteral(
     "basabilirsiniz.</font></strong>");
 const QString sikayetSiniri =
     QStringLiteral("255 1Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz");
-
-QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption, const QString& tip,
-                   const QRect& place)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setGeometry(place);
-    return b;
-}
-
-QTimer* zamanlayici(QObject* parent, const QString& name, int interval)
-{
-    auto* t = new QTimer(parent);
-    t->setObjectName(name);
-    t->setInterval(interval);
-    return t;
-}
 
 } // namespace
 
@@ -109,7 +91,7 @@ void Form1::setupChat()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips(0, 2850, 9360, 360));
     Text1->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    Text1->setValidator(new YazmaSiniri(Text1, 150));
+    Text1->setValidator(new YazmaSiniri(Text1));
     connect(Text1, &QLineEdit::textChanged, this, [this] { guarded([&] { Text1_Change(); }); });
     connect(Text1, &QLineEdit::returnPressed, this,
             [this] { guarded([&] { Text1_KeyDown(Qt::Key_Return); }); });
@@ -155,6 +137,9 @@ void Form1::setupChat()
     // The pane as the program starts: the banner on pattern 1.
     guarded([&] { chatpanel->setBackground(webadres::arkaplanResmi(host, 1)); });
     chatpanel->appendHtml(chat::acilisAfisi(QDate::currentDate().year()));
+
+    // The private windows' registry, reached through the chat hooks.
+    new OzelPencereler(*this);
 }
 
 // ---- Writing the pane -------------------------------------------------------------
@@ -257,7 +242,7 @@ void Form1::privatemessage(const QString& nick)
 
 void Form1::Text1_Change()
 {
-    satirSonlariniSil(Text1);
+    chatui::satirSonlariniSil(Text1);
 }
 
 void Form1::Text1_KeyDown(int key)
@@ -329,7 +314,7 @@ void Form1::Command3_Click(int index)
         }
         // The complaint quotes the hall pane's last lines, as the table windows do.
         chathooks::hooks().sikayetAc(QStringLiteral("form1"),
-                                     sikayet::sonSatirlar(chatpanel->bodyHtml()));
+                                     ozel::sikayetMetni(chatpanel->bodyHtml()));
         sikayetkapisi = false;
         break;
     case 2:

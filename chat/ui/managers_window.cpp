@@ -5,6 +5,7 @@
 #include "chat/chat_log.h"
 #include "chat/managers_chat.h"
 #include "chat/styled_text.h"
+#include "chat/ui/chat_widgets.h"
 #include "chat/ui/emoticon_picker.h"
 #include "chat/ui/log_saver.h"
 #include "chat/web_address.h"
@@ -14,7 +15,6 @@
 #include "core/ui/lobby_window.h"
 #include "lobby/ui/dialog_helpers.h"
 #include "widgets/html_pane.h"
-#include "widgets/typing_limit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,16 +32,6 @@ namespace
 
 QPointer<Form18> salon;
 QPointer<Form18> ust;
-
-QPushButton* dugme(QWidget* parent, const QString& name, const QString& text, const QString& tip,
-                   int left, int top, int width, int height)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setGeometry(px(left), px(top), px(width), px(height));
-    return b;
-}
 
 // The sender's rank icon for a line.
 QString ikonu(const QString& nick)
@@ -72,19 +62,19 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Window)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(0, px(5280), px(5775), px(375));
     Text1->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    Text1->setValidator(new YazmaSiniri(Text1, 150));
+    Text1->setValidator(new chatui::YazmaSiniri(Text1));
     connect(Text1, &QLineEdit::textChanged, this, [this] { guarded([&] { Text1_Change(); }); });
     connect(Text1, &QLineEdit::returnPressed, this,
             [this] { guarded([&] { Text1_KeyDown(Qt::Key_Return); }); });
 
-    Command1 =
-        dugme(this, QStringLiteral("Command1"), QStringLiteral(":)"), {}, 5760, 5280, 375, 375);
-    Command2[1] = dugme(this, QStringLiteral("Command2_1"), QStringLiteral("k"),
-                        QStringLiteral("Kaydet"), 5280, 0, 255, 255);
-    Command2[0] = dugme(this, QStringLiteral("Command2_0"), QStringLiteral("x"),
-                        QStringLiteral("Temizle"), 5520, 0, 255, 255);
-    Command3 =
-        dugme(this, QStringLiteral("Command3"), QStringLiteral("B"), {}, 8040, 4920, 255, 255);
+    Command1 = chatui::dugme(this, QStringLiteral("Command1"), QStringLiteral(":)"), {},
+                             chatui::twips(5760, 5280, 375, 375));
+    Command2[1] = chatui::dugme(this, QStringLiteral("Command2_1"), QStringLiteral("k"),
+                                QStringLiteral("Kaydet"), chatui::twips(5280, 0, 255, 255));
+    Command2[0] = chatui::dugme(this, QStringLiteral("Command2_0"), QStringLiteral("x"),
+                                QStringLiteral("Temizle"), chatui::twips(5520, 0, 255, 255));
+    Command3 = chatui::dugme(this, QStringLiteral("Command3"), QStringLiteral("B"), {},
+                             chatui::twips(8040, 4920, 255, 255));
     QFont kalin = Command3->font();
     kalin.setBold(true);
     Command3->setFont(kalin);
@@ -223,7 +213,7 @@ void Form18::Command3_Click()
 void Form18::Text1_Change()
 {
     Timer1->stop();
-    satirSonlariniSil(Text1);
+    chatui::satirSonlariniSil(Text1);
 }
 
 void Form18::Text1_KeyDown(int key)

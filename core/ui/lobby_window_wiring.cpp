@@ -54,6 +54,7 @@ void Form1::connectWindows()
     chathooks::Hooks& chat = chathooks::hooks();
     chat.yaziRengi = [] { return form2().ayarlar.yaziRengi; };
     chat.ayarlarPenceresi = [] { form2().goster(); };
+    chat.ayarlarGorunur = [] { return form2().gorunur(); };
     chat.kaydirmayiCoz = [](const QString& s) { return loginWindow()->decodeencode(s, 2); };
 
     // The managers' windows, the complaint window and the emoticon picker.

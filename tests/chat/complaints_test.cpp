@@ -1,4 +1,4 @@
-// Complaints to the managers (quoted lines, who may be addressed, the message) and
+// Complaints to the managers (who may be addressed, the message) and
 // the emoticon picker's reading of a choice.
 #include "chat/complaints.h"
 #include "chat/picker_codes.h"
@@ -6,23 +6,6 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
-
-TEST(Complaint, QuotesTheLastElevenLinesOfThePane)
-{
-    QString pane;
-    for (int i = 1; i <= 14; ++i)
-        pane += QStringLiteral("line%1").arg(i) +
-                (i % 2 ? QStringLiteral("<br>") : QStringLiteral("<BR>"));
-    QString expected;
-    for (int i = 5; i <= 14; ++i)
-        expected += QStringLiteral("line%1<br>").arg(i);
-    expected += QStringLiteral("<br>"); // the empty piece behind the last break
-    EXPECT_EQ(sikayet::sonSatirlar(pane), expected);
-    EXPECT_EQ(sikayet::sonSatirlar(u"a<br>b"), QStringLiteral("a<br>b<br>"));
-    EXPECT_EQ(sikayet::sonSatirlar(u""), QStringLiteral("<br>"));
-    // A planted character reference stays as the pane holds it.
-    EXPECT_EQ(sikayet::sonSatirlar(u"&amp;#250;"), QStringLiteral("&amp;#250;<br>"));
-}
 
 TEST(Complaint, WhoMayBeAddressed)
 {
