@@ -11,9 +11,8 @@
 #include "core/ui/login_window.h"
 #include "support/fake_hall.h"
 #include "support/qt_printers.h"
+#include "support/spin_until.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,11 +58,7 @@ protected:
 
     static bool waitFor(const std::function<bool()>& done, int ms = 3000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
+        return spinUntil(done, ms);
     }
 
     void in(const QString& message) { f->dispatcher().mesajisle(message); }
