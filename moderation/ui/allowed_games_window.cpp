@@ -26,7 +26,7 @@ QPointer<Form25> theWindow;
 
 Form25* Form25::instance(bool create)
 {
-    return lobby::ui::tekPencere(theWindow, create);
+    return lobby::ui::lobiPenceresi(theWindow, create);
 }
 
 Form25::Form25()

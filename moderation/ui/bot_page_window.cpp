@@ -15,7 +15,7 @@ QPointer<Form27> theWindow;
 
 Form27* Form27::instance(bool create)
 {
-    return lobby::ui::tekPencere(theWindow, create);
+    return lobby::ui::lobiPenceresi(theWindow, create);
 }
 
 Form27::Form27()

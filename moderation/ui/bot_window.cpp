@@ -33,7 +33,7 @@ QLabel* kirmiziYazi(QWidget* parent, const QString& text, QRect r)
 
 Form14* Form14::instance(bool create)
 {
-    return lobby::ui::tekPencere(theWindow, create);
+    return lobby::ui::lobiPenceresi(theWindow, create);
 }
 
 void Form14::unload()

@@ -19,7 +19,7 @@ QPointer<Form22> theWindow;
 
 Form22* Form22::instance(bool create)
 {
-    return lobby::ui::tekPencere(theWindow, create);
+    return lobby::ui::lobiPenceresi(theWindow, create);
 }
 
 Form22::Form22()

@@ -29,7 +29,7 @@ QRect twips(int x, int y, int w, int h)
 
 Form16* Form16::instance(bool create)
 {
-    return lobby::ui::tekPencere(theDialog, create);
+    return lobby::ui::lobiPenceresi(theDialog, create);
 }
 
 void Form16::unload()

@@ -3,6 +3,7 @@
 #include "staff_fixture.h"
 
 #include "chat/ui/chat_dialogs.h"
+#include "chat/ui/managers_window.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/page_opener.h"
 #include "core/wire.h"
@@ -281,6 +282,13 @@ TEST_F(StaffTest, OpenersOfThePagesAndTheManagersWindows)
     allMenus();
     QStringList opened;
     installPageOpener([&](const QUrl& u) { opened << u.toString(); });
+    // The managers' windows as the chat code makes them.
+    choose("ustyonetimpanel");
+    ASSERT_TRUE(Module1::ustyonetim());
+    EXPECT_TRUE(Module1::ustyonetim()->isVisible());
+    EXPECT_EQ(Module1::ustyonetim()->windowTitle(), QStringLiteral("Üst Yönetim Konuşma Paneli"));
+    Module1::ustyonetim()->hide();
+    const auto opener = moderation::hooks().yonetimPenceresiAc;
     QList<int> managers;
     moderation::hooks().yonetimPenceresiAc = [&](int label) { managers << label; };
     Module1::state().websunucusu = QStringLiteral("web.example:8080");
@@ -298,10 +306,10 @@ TEST_F(StaffTest, OpenersOfThePagesAndTheManagersWindows)
     ASSERT_TRUE(Form27::instance(false));
     EXPECT_EQ(Form27::instance(false)->WebBrowser1->address(),
               QUrl(QStringLiteral("http://127.0.0.1:9/botyonetim.php")));
-    Form27::instance(false)->close();
+    delete Form27::instance(false);
     EXPECT_EQ(sent(), QStringList());
     installPageOpener(nullptr);
-    moderation::hooks().yonetimPenceresiAc = [](int) {};
+    moderation::hooks().yonetimPenceresiAc = opener;
 }
 
 TEST_F(StaffTest, FakeLogCheckItemOpensTheChatLogChecker)
