@@ -2,21 +2,23 @@
 // the splash, the login window and the lobby (PNG), to check layout and lettering.
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
+#include "core/ui/fonts.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
 #include "core/ui/web_engine_setup.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 void settle(int ms)
 {
@@ -40,6 +42,7 @@ int main(int argc, char** argv)
 {
     prepareWebEngine();
     QApplication app(argc, argv);
+    registerFonts();
     QApplication::setApplicationName(QStringLiteral("hallclient"));
     QApplication::setOrganizationName(QStringLiteral("hallclient"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -49,9 +52,10 @@ int main(int argc, char** argv)
                                  QStringLiteral("dir"), QStringLiteral("."));
     const QCommandLineOption webHost(QStringLiteral("web-host"), QStringLiteral("Web host."),
                                      QStringLiteral("host"));
-    const QCommandLineOption loginAs(QStringLiteral("login"),
-                                     QStringLiteral("Log in with this nick before the lobby's picture."),
-                                     QStringLiteral("nick"));
+    const QCommandLineOption loginAs(
+        QStringLiteral("login"),
+        QStringLiteral("Log in with this nick before the lobby's picture."),
+        QStringLiteral("nick"));
     parser.addOption(loginAs);
     parser.addOption(out);
     parser.addOption(webHost);
