@@ -1,6 +1,8 @@
-// registerFonts: Tahoma and Arial, or their metric twins.
+// registerFonts: Tahoma and Arial, or their metric twins, and Tahoma as the windows'
+// standard font.
 #include "core/ui/fonts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -45,4 +47,8 @@ void registerFonts()
     if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
         QFont::insertSubstitutions(QStringLiteral("Arial"),
                                    {QStringLiteral("Liberation Sans"), dejavu});
+    // The windows' own font where a control names none, as they were drawn.
+    QFont standard(QStringLiteral("Tahoma"));
+    standard.setPointSizeF(8.25);
+    QApplication::setFont(standard);
 }

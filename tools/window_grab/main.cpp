@@ -7,6 +7,13 @@
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
 #include "core/ui/web_engine_setup.h"
+#include "lobby/ui/friend_window.h"
+#include "lobby/ui/nick_window.h"
+#include "lobby/ui/song_player.h"
+#include "lobby/ui/special_menu_window.h"
+#include "widgets/notice_box.h"
+
+#include <QTabBar>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -91,5 +98,28 @@ int main(int argc, char** argv)
         settle(1500);
     }
     ok = save(&lobby, dir, "lobby.png") && ok;
+
+    // The lobby's extras: the special menu on each tab, the nick change, the friend
+    // finder, the password change, a song window and the notice box.
+    Form8& menu = form8();
+    menu.show();
+    Module1::mesajisle(QStringLiteral(":490 5 3 1500"));
+    for (int tab = 0; tab < 4; ++tab) {
+        menu.TabStrip1->setCurrentIndex(tab);
+        menu.TabStrip1_Click(tab);
+        settle(800);
+        ok = save(&menu, dir, qPrintable(QStringLiteral("special_menu_%1.png").arg(tab))) && ok;
+    }
+    menu.hide();
+    ok = save(Form5::goster(), dir, "nick_change.png") && ok;
+    ok = save(Form23::goster(false), dir, "friend_finder.png") && ok;
+    ok = save(Form23::goster(true), dir, "password_change.png") && ok;
+    ok = save(Form12::istekAc(QStringLiteral("Ayşe"), QStringLiteral("Barış%20Manço"),
+                              QStringLiteral("Gülpembe")),
+              dir, "song_window.png") &&
+         ok;
+    ok = save(uyarilarform::goster(QStringLiteral("Sohbet kaydınız masaüstüne kaydedildi.")), dir,
+              "notice_box.png") &&
+         ok;
     return ok ? 0 : 1;
 }
