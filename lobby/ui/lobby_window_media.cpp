@@ -249,8 +249,7 @@ void Form1::Flatbutton1_Click(int index)
     case 5: {
         // The request line is the server's address: opened only over http or https.
         const QString& adres = Module1::state().istekhattiadresi;
-        if (medya::acilabilirAdres(adres))
-            Form4::paylasilanda(QUrl(adres.trimmed(), QUrl::StrictMode));
+        if (medya::acilabilirAdres(adres)) Form4::paylasilanda(QUrl(adres.trimmed()));
         break;
     }
     case 6:

@@ -13,13 +13,15 @@ class QTcpServer;
 // A small HTTP server on 127.0.0.1 for tests and the demo hall: it serves canned
 // answers by path (the query is kept apart), answers 404 for the rest, and records
 // every request line's path with its query.
-class FakeWebHost : public QObject {
+class FakeWebHost : public QObject
+{
     Q_OBJECT
 public:
     struct Answer {
         int status = 200;
         QByteArray body;
         QByteArray contentType = "text/html; charset=windows-1254";
+        QByteArray location; // sent as "Location" (a redirect, with a 3xx status)
     };
 
     explicit FakeWebHost(quint16 port = 0, QObject* parent = nullptr);
