@@ -45,27 +45,18 @@ TEST_F(LobbyExtrasEndToEnd, NickChangeCountsOnlyTheWebHostsOwnAnswer)
     if (HasFatalFailure()) return;
     hall.clearPending();
 
-    // Another host answers "request:2" too; the web host sends the request there.
-    FakeWebHost other;
-    other.serve(QStringLiteral("/chgnick.php"), "request:2");
-    web.handler = [&](const QString& path,
-                      const QString& query) -> std::optional<FakeWebHost::Answer> {
-        if (path != QLatin1String("/chgnick.php")) return std::nullopt;
-        if (query.contains(QLatin1String("usr2=89-101-110-105")))
-            return FakeWebHost::Answer{200, " Request:2 ", "text/plain"};
-        return FakeWebHost::Answer{
-            302,
-            {},
-            "text/plain",
-            QStringLiteral("http://localhost:%1/chgnick.php").arg(other.port()).toLatin1()};
-    };
-
+    web.serve(QStringLiteral("/chgnick.php"), " Request:2 ", "text/plain");
     changeNick(QStringLiteral("Yeni"));
     EXPECT_TRUE(hall.expect(QStringLiteral(":738 Yeni")));
     EXPECT_EQ(web.requests().last(),
               QStringLiteral("/chgnick.php?usr=97-98-99&ps1=254-49&usr2=89-101-110-105"));
     EXPECT_FALSE(Form5::acik() && Form5::acik()->isVisible());
 
+    // Another host answers "request:2" too; the web host now sends the request there.
+    FakeWebHost other;
+    other.serve(QStringLiteral("/chgnick.php"), "request:2");
+    web.redirect(QStringLiteral("/chgnick.php"),
+                 QStringLiteral("http://localhost:%1/chgnick.php").arg(other.port()).toLatin1());
     prompts.asked.clear();
     changeNick(QStringLiteral("Baska"));
     EXPECT_EQ(other.requestCount(QStringLiteral("/chgnick.php")), 1);

@@ -33,6 +33,11 @@ void FakeWebHost::remove(const QString& path)
     answers_.remove(path);
 }
 
+void FakeWebHost::redirect(const QString& path, const QByteArray& location)
+{
+    redirects_.insert(path, location);
+}
+
 int FakeWebHost::requestCount(const QString& path) const
 {
     int n = 0;
@@ -61,14 +66,17 @@ void FakeWebHost::accept()
             requests_.append(query.isEmpty() ? path : path + u'?' + query);
 
             std::optional<Answer> answer;
-            if (handler) answer = handler(path, query);
+            if (redirects_.contains(path))
+                answer = Answer{302, {}, "text/plain"};
+            else if (handler)
+                answer = handler(path, query);
             if (!answer && answers_.contains(path)) answer = answers_.value(path);
             if (!answer) answer = Answer{404, "not found", "text/plain"};
 
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer->status) +
                                (answer->status == 200 ? " OK" : " Error") + "\r\n";
             reply += "Content-Type: " + answer->contentType + "\r\n";
-            if (!answer->location.isEmpty()) reply += "Location: " + answer->location + "\r\n";
+            if (redirects_.contains(path)) reply += "Location: " + redirects_.value(path) + "\r\n";
             reply += "Content-Length: " + QByteArray::number(answer->body.size()) + "\r\n";
             reply += "Connection: close\r\n\r\n";
             reply += answer->body;

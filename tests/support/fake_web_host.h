@@ -21,7 +21,6 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "text/html; charset=windows-1254";
-        QByteArray location; // sent as "Location" (a redirect, with a 3xx status)
     };
 
     explicit FakeWebHost(quint16 port = 0, QObject* parent = nullptr);
@@ -33,6 +32,8 @@ public:
     void serve(const QString& path, const QByteArray& body,
                const QByteArray& contentType = "text/html; charset=windows-1254", int status = 200);
     void remove(const QString& path);
+    // Answers the path with a redirect (302) to `location`, before anything else.
+    void redirect(const QString& path, const QByteArray& location);
     // Answers computed per request (path and query); takes precedence over serve().
     std::function<std::optional<Answer>(const QString& path, const QString& query)> handler;
 
@@ -45,5 +46,6 @@ private:
 
     QTcpServer* server_;
     QHash<QString, Answer> answers_;
+    QHash<QString, QByteArray> redirects_;
     QStringList requests_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo_extras.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 
@@ -9,7 +10,8 @@
 // A local stand-in for the service: a web host with the hall list, pages and
 // pictures, and a hall server that lets any nick in, fills the lobby with a few users
 // and tables, and echoes the hall chat.
-class DemoHall : public QObject {
+class DemoHall : public QObject
+{
     Q_OBJECT
 public:
     DemoHall(quint16 webPort, quint16 hallPort, QObject* parent = nullptr);
@@ -33,4 +35,5 @@ private:
     QString nick_;
     int chatterLine_ = 0;
     int guests_ = 0;
+    demo::Credits credits_;
 };
