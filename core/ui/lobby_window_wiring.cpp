@@ -48,6 +48,7 @@ void Form1::connectWindows()
     chathooks::Hooks& chat = chathooks::hooks();
     chat.yaziRengi = [] { return form2().ayarlar.yaziRengi; };
     chat.ayarlarPenceresi = [] { form2().goster(); };
+    chat.ayarlarGorunur = [] { return form2().gorunur(); };
     chat.kaydirmayiCoz = [](const QString& s) { return loginWindow()->decodeencode(s, 2); };
     chat.dinlemebaslat = [](const QString& s) { form8().dinlemebaslat(s); };
     chat.sarkiPenceresi = [](const QString& nick, const QString& sanatci, const QString& parca) {

@@ -95,7 +95,11 @@ DemoHall::DemoHall(quint16 webPort, quint16 hallPort, QObject* parent)
         QStringList taken;
         for (const DemoUser& u : users)
             taken << QString::fromUtf16(u.rankAndNick).mid(3);
-        if (auto extras = demo::extrasPage(path, query, taken)) return extras;
+        if (auto extras = demo::extrasPage(path, query, taken))
+            return extras;
+        // The new client that the update program fetches.
+        if (path == QLatin1String("/oyun.exe"))
+            return FakeWebHost::Answer{200, newClient(), "application/octet-stream"};
         // The list under each of its three addresses (the second has "//" before the
         // file name: the transaction host's base path ends in "/").
         if (path.endsWith(QLatin1String("/salonlar2.txt")) ||
@@ -115,6 +119,14 @@ DemoHall::DemoHall(quint16 webPort, quint16 hallPort, QObject* parent)
     hall_.onMessage = [this](const QString& m) { onMessage(m); };
     chatter_.setInterval(20000);
     connect(&chatter_, &QTimer::timeout, this, &DemoHall::chatter);
+}
+
+QByteArray DemoHall::newClient()
+{
+    return QStringLiteral("#!/bin/sh\n"
+                          "# The demo hall's new client: it only says that it runs.\n"
+                          "echo \"Demo Salonu: yeni sürüm çalışıyor ($0)\"\n")
+        .toUtf8();
 }
 
 QByteArray DemoHall::hallList() const
