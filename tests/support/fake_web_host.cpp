@@ -71,7 +71,7 @@ void FakeWebHost::accept()
 
             std::optional<Answer> found;
             if (redirects_.contains(path))
-                found = Answer{.status = 302, .contentType = "text/plain",
+                found = Answer{.status = 302, .body = {}, .contentType = "text/plain",
                                .location = redirects_.value(path)};
             if (!found && handler) found = handler(path, query);
             if (!found && answers_.contains(path)) found = answers_.value(path);
