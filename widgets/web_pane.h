@@ -47,6 +47,10 @@ public:
     void readElement(const QString& idOrName, const QString& property,
                      std::function<void(const QString&)> done);
 
+    // A script of the client's own that runs, apart from the page's scripts, in
+    // every page the pane loads once its document is ready.
+    void addPageScript(const QString& source);
+
     // The browser, created on demand.
     QWebEngineView* view();
     bool hasView() const { return view_ != nullptr; }
@@ -54,9 +58,14 @@ public:
 signals:
     // A page (or the empty page) finished loading: its address, and whether it loaded.
     void documentComplete(const QUrl& address, bool ok);
+    // The shown document's own title changed (a page without a title has none).
+    void titleChanged(const QString& title);
+    // A key the page left unhandled.
+    void keyPressed(int key);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -69,6 +78,7 @@ private:
     QString outsideHost_; // the one other host this pane may show
     bool pageScripts_ = false;
     QString body_;
+    QStringList scripts_;
     bool bodyPending_ = false;
     bool ready_ = false;
     std::vector<std::pair<QString, std::function<void(const QString&)>>> queued_;
