@@ -70,8 +70,6 @@ std::vector<IslemAcici> acicilar()
            D::IslemNick),
         ac("ustmesajkontrol", 37, QStringLiteral("İşlem : Salon sponsor mesajı"), D::Bos,
            mesajEtiketi),
-        ac("radyoadresi", 38, QStringLiteral("İşlem : Radyo IP:Port değiştir"), D::AktifRadyo,
-           QStringLiteral("URL : ")),
         ac("yoneticisifresidegis", 40, QStringLiteral("İşlem : Yönetici Özel Şifresi Değiştirme"),
            D::Bos, nickEtiketi, QStringLiteral("Şifre :")),
         ac("nicktemizleme", 41, QStringLiteral("İşlem : Oyuncu Geçmişini Temizleme")),
@@ -83,8 +81,6 @@ std::vector<IslemAcici> acicilar()
         ac("denetmenatama_5", 45, QStringLiteral("İşlem : Avatar Goldluk Ver"), D::Bos, nickEtiketi,
            gun),
         ac("denetmenatama_6", 46, QStringLiteral("İşlem : Uyenin Avatar Gold Bilgileri")),
-        ac("radyoistekhattiekle", 47, QStringLiteral("İşlem : Radyo istek hattı ekle"),
-           D::IstekHatti, QStringLiteral("URL : ")),
     };
     for (IslemAcici& d : v) {
         if (d.kod == 6) d.degerSiniri = 250;

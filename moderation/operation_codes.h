@@ -15,13 +15,14 @@ namespace moderation
 {
 
 // What an opener puts into the dialog. The dialog starts from its design state for
-// every opener, then takes these.
+// every opener, then takes these. The radio items (codes 38 and 47) are the lobby's
+// own openers, which give their texts themselves.
 struct IslemAcici {
     const char* menu; // objectName of the menu item
     int kod;
     QString islemMetni; // Label6(2); for code 6 the window caption instead
     QString ilkEtiket;  // Label6(1)
-    enum Dolgu { Bos, IslemNick, Sabit, AktifRadyo, IstekHatti } dolgu = Bos;
+    enum Dolgu { Bos, IslemNick, Sabit } dolgu = Bos;
     QString sabit;        // the fixed prefill ("http://")
     QString degerEtiketi; // Label6(0); empty: the value row stays hidden
     int degerSiniri = 6;  // the value box's length limit

@@ -39,8 +39,6 @@ constexpr Sabit sabitKomutlar[] = {
     {"genelsohbetsil", u"SCLEAR 0 -"},
     {"tekiloyuncu", u":141"},
     {"salonbonusu", u":142"},
-    {"salonradyoac", u":180"},
-    {"radyoyukapat", u":181"},
 };
 
 // The colour items: keyword of the hall command.

@@ -11,15 +11,9 @@ namespace
 
 QMessageBox::Icon kutuSimgesi(Prompts::Icon icon)
 {
-    switch (icon) {
-    case Prompts::Icon::Warning:
-        return QMessageBox::Warning;
-    case Prompts::Icon::Stop:
-        return QMessageBox::Critical;
-    case Prompts::Icon::Information:
-        break;
-    }
-    return QMessageBox::Information;
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                  QMessageBox::Critical, QMessageBox::NoIcon};
+    return icons[int(icon)];
 }
 
 class MessageBoxPrompts final : public Prompts
@@ -31,16 +25,16 @@ public:
     }
     void bilgi(const QString& caption, const QString& text) override
     {
-        uyari(Icon::Information, caption, text);
+        mesaj(Icon::Information, caption, text);
+    }
+    void mesaj(Icon icon, const QString& caption, const QString& text) override
+    {
+        mesajKutusu(nullptr, kutuSimgesi(icon), caption, text);
     }
     bool soru(Icon icon, const QString& caption, const QString& text) override
     {
         return mesajKutusu(nullptr, kutuSimgesi(icon), caption, text,
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    }
-    void uyari(Icon icon, const QString& caption, const QString& text) override
-    {
-        mesajKutusu(nullptr, kutuSimgesi(icon), caption, text);
     }
     std::optional<QString> girdi(const QString& caption, const QString& prompt,
                                  const QString& varsayilan) override

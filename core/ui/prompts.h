@@ -21,20 +21,26 @@ QMessageBox::StandardButton mesajKutusu(QWidget* parent, QMessageBox::Icon icon,
 class Prompts
 {
 public:
-    enum class Icon { Information, Warning, Stop };
+    enum class Icon { Information, Warning, Critical, None };
     virtual ~Prompts() = default;
     // A Yes/No question; true for Yes.
     virtual bool evetHayir(const QString& caption, const QString& text) = 0;
     // A notice with one OK button.
     virtual void bilgi(const QString& caption, const QString& text) = 0;
-
-    // The same two with an icon of their own. Unless a script says otherwise they
-    // ask as the two above do.
-    virtual bool soru(Icon, const QString& caption, const QString& text)
+    // A notice with one OK button and the given icon; a script that does not tell the
+    // icons apart takes it as bilgi.
+    virtual void mesaj(Icon icon, const QString& caption, const QString& text)
     {
+        (void)icon;
+        bilgi(caption, text);
+    }
+    // A Yes/No question with the given icon; a script that does not tell the icons
+    // apart takes it as evetHayir.
+    virtual bool soru(Icon icon, const QString& caption, const QString& text)
+    {
+        (void)icon;
         return evetHayir(caption, text);
     }
-    virtual void uyari(Icon, const QString& caption, const QString& text) { bilgi(caption, text); }
     // An input box with a prompt and a default answer; nothing when it is cancelled.
     // A script that does not answer cancels.
     virtual std::optional<QString> girdi(const QString& caption, const QString& prompt,

@@ -40,6 +40,13 @@ private:
     Form1& lobi_;
 };
 
+// The radio items whose handlers are the lobby's own (lobby_window_media.cpp).
+bool lobininOgesi(const QString& ad)
+{
+    return ad == u"salonradyoac" || ad == u"radyoyukapat" || ad == u"radyoistekhattiekle" ||
+           ad == u"radyoadresi";
+}
+
 } // namespace
 
 void Form1::createStaffMenus()
@@ -69,8 +76,9 @@ void Form1::createStaffMenus()
         } else {
             QAction* a = ust->addAction(yazi);
             a->setObjectName(ad);
-            connect(a, &QAction::triggered, this,
-                    [this, ad] { guarded([&] { staffMenuClick(ad); }); });
+            if (!lobininOgesi(ad))
+                connect(a, &QAction::triggered, this,
+                        [this, ad] { guarded([&] { staffMenuClick(ad); }); });
         }
     }
     adminkomutlari = menus.value(QStringLiteral("adminkomutlari"));

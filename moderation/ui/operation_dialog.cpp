@@ -109,35 +109,32 @@ void Form16::tasarim()
     Text4[1]->hide();
 }
 
-Form16* Form16::ac(const moderation::IslemAcici& a)
+Form16* Form16::ac(const QString& kod, const QString& islem, const QString& etiket,
+                   const QString& deger)
 {
     Form16* w = instance();
     w->show();
     w->raise();
     w->tasarim();
-    w->Label6[3]->setText(QString::number(a.kod));
-    if (a.kod == 6)
-        w->setWindowTitle(a.islemMetni);
-    else
-        w->Label6[2]->setText(a.islemMetni);
-    w->Label6[1]->setText(a.ilkEtiket);
-    const Module1::ConnectionState& s = Module1::state();
-    switch (a.dolgu) {
-    case moderation::IslemAcici::IslemNick:
-        if (Form1* lobi = lobbyWindow()) w->Text4[0]->setText(lobi->islemnick);
-        break;
-    case moderation::IslemAcici::Sabit:
-        w->Text4[0]->setText(a.sabit);
-        break;
-    case moderation::IslemAcici::AktifRadyo:
-        w->Text4[0]->setText(s.aktifradyo);
-        break;
-    case moderation::IslemAcici::IstekHatti:
-        w->Text4[0]->setText(s.istekhattiadresi);
-        break;
-    case moderation::IslemAcici::Bos:
-        break;
+    w->Label6[3]->setText(kod);
+    w->Label6[2]->setText(islem);
+    w->Label6[1]->setText(etiket);
+    w->Text4[0]->setText(deger);
+    return w;
+}
+
+Form16* Form16::ac(const moderation::IslemAcici& a)
+{
+    QString deger;
+    if (a.dolgu == moderation::IslemAcici::IslemNick) {
+        if (Form1* lobi = lobbyWindow()) deger = lobi->islemnick;
+    } else if (a.dolgu == moderation::IslemAcici::Sabit) {
+        deger = a.sabit;
     }
+    // Code 6 names its operation in the window's caption.
+    Form16* w = ac(QString::number(a.kod), a.kod == 6 ? QStringLiteral("İşlem : ") : a.islemMetni,
+                   a.ilkEtiket, deger);
+    if (a.kod == 6) w->setWindowTitle(a.islemMetni);
     if (!a.degerEtiketi.isEmpty()) {
         w->Label6[0]->setText(a.degerEtiketi);
         w->Label6[0]->show();

@@ -28,6 +28,9 @@ public:
     // An opener: shows the dialog, back in its design state, and prepares it for the
     // item's code. Checks nothing and sends nothing.
     static Form16* ac(const moderation::IslemAcici& acici);
+    // The lobby's radio openers: code, operation text, first label and first box.
+    static Form16* ac(const QString& kod, const QString& islem, const QString& etiket,
+                      const QString& deger);
 
     // 4 "Tamam": builds and sends the code's message, then closes; 5 "İptal" closes.
     void Flatbutton1_Click(int index);

@@ -93,7 +93,7 @@ void Form1::dogrudanKomut(const QString& name)
     const auto soru = moderation::dogrudanSoru(name, islemnick);
     if (!soru) return;
     const QString baslik = soru->baslik.isEmpty() ? programTitle : soru->baslik;
-    const Prompts::Icon simge = soru->dur ? Prompts::Icon::Stop : Prompts::Icon::Information;
+    const Prompts::Icon simge = soru->dur ? Prompts::Icon::Critical : Prompts::Icon::Information;
     std::optional<QString> cevap;
     switch (soru->tur) {
     case moderation::Soru::Yok:
@@ -116,7 +116,7 @@ void Form1::dogrudanKomut(const QString& name)
     const moderation::Sonuc sonuc =
         moderation::dogrudanKomut(name, cevap, islemnick, moderation::ui::kullaniciId);
     if (!sonuc.uyari.isEmpty())
-        prompts().uyari(Prompts::Icon::Information, sonuc.uyariBasligi, sonuc.uyari);
+        prompts().mesaj(Prompts::Icon::Information, sonuc.uyariBasligi, sonuc.uyari);
     for (const QString& m : sonuc.mesajlar)
         Module1::gonder(m);
 }
@@ -133,6 +133,9 @@ void Form1::connectStaffWindows()
             w->Check2->setChecked(false);
         }
     };
+    // The lobby's radio items open the operation dialog with their own texts.
+    yonetimPaneliAc = [](const QString& kod, const QString& islem, const QString& etiket,
+                         const QString& deger) { Form16::ac(kod, islem, etiket, deger); };
     Module4::sifirlamaAdimi(QStringLiteral("Form14"), [] { Form14::unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form16"), [] { Form16::unload(); });
 }

@@ -31,13 +31,13 @@ public:
     {
         return soru(Icon::Information, c, t);
     }
-    void bilgi(const QString& c, const QString& t) override { uyari(Icon::Information, c, t); }
+    void bilgi(const QString& c, const QString& t) override { mesaj(Icon::Information, c, t); }
     bool soru(Icon, const QString& c, const QString& t) override
     {
         asked << c + u'|' + t;
         return evet;
     }
-    void uyari(Icon, const QString& c, const QString& t) override { asked << c + u'|' + t; }
+    void mesaj(Icon, const QString& c, const QString& t) override { asked << c + u'|' + t; }
     std::optional<QString> girdi(const QString& c, const QString& p, const QString& d) override
     {
         asked << c + u'|' + p + u'|' + d;

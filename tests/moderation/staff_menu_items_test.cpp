@@ -131,8 +131,10 @@ TEST_F(StaffTest, ItemsAskTheirQuestionAndSendForTheTarget)
     EXPECT_EQ(prompts.renkBaslangici, (QList<int32_t>{0, 0, 0x123456}));
     choose("cafegold");
     choose("showallban");
-    EXPECT_EQ(sent(), (QStringList{"KICK 101 Veli küfür etti", ":106 0 15780518", ":107 0 0",
-                                   ":112 0 11432539", ":106 0 0", ":112 0 1193046", ":489 101"}));
+    choose("salonradyoac"); // the lobby's own item: sent once
+    EXPECT_EQ(sent(),
+              (QStringList{"KICK 101 Veli küfür etti", ":106 0 15780518", ":107 0 0",
+                           ":112 0 11432539", ":106 0 0", ":112 0 1193046", ":489 101", ":180"}));
 }
 
 TEST_F(StaffTest, OperationDialogSendsTheCodesMessageForWhatIsTyped)

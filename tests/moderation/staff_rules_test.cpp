@@ -236,14 +236,15 @@ TEST(OperationCodes, EveryCodeGivesItsMessage)
 
 TEST(OperationCodes, OpenersOfEveryMenuItem)
 {
-    // 41 items open the dialog, with 32 codes between them.
+    // 41 items open the dialog, with 32 codes between them; the two radio items (codes
+    // 38 and 47) are the lobby's own openers.
     QSet<int> codes;
     for (const moderation::IslemAcici& a : moderation::islemAcicilari()) {
         ASSERT_TRUE(moderation::menuOgesi(QString::fromLatin1(a.menu))) << a.menu;
         codes.insert(a.kod);
     }
-    EXPECT_EQ(moderation::islemAcicilari().size(), 41u);
-    EXPECT_EQ(codes.size(), 32);
+    EXPECT_EQ(moderation::islemAcicilari().size(), 39u);
+    EXPECT_EQ(codes.size(), 30);
     const auto* rs = moderation::islemAcici(u"rsbaniat");
     ASSERT_TRUE(rs);
     EXPECT_EQ(rs->sure, QStringLiteral("24"));

@@ -293,8 +293,13 @@ TEST_F(StaffTest, OpenersOfThePagesAndTheManagersWindows)
     moderation::hooks().yonetimPenceresiAc = [&](int label) { managers << label; };
     Module1::state().websunucusu = QStringLiteral("web.example:8080");
     Module1::state().salonkodu = QStringLiteral("7&x=1");
+    // "Radyo Ekle" opens a new web window, which the lobby provides.
+    ASSERT_TRUE(moderation::hooks().yeniWebPenceresi);
+    const auto webWindow = moderation::hooks().yeniWebPenceresi;
+    moderation::hooks().yeniWebPenceresi = [&](const QUrl& u) { opened << u.toString(); };
     choose("yoneticikurallari");
     choose("yeniradyoekle");
+    moderation::hooks().yeniWebPenceresi = webWindow;
     choose("yoneticimesaj1");
     choose("ustyonetimpanel");
     EXPECT_EQ(opened, (QStringList{"http://web.example:8080/kurallar.html",
