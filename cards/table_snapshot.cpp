@@ -89,8 +89,7 @@ void oyunkartkontrol(KartMasasi& m, const Baglam& b, QStringView govde, Olaylar&
     }
     eslikagitlar53(m, b, o);
     const KartOyunu* oyun = kartOyunu(b.oyunturu);
-    for (int i = 1; i <= elSlotu; ++i)
-        m.kalkik[size_t(i)] = false;
+    m.kalkik.fill(false);
     o.ekle(Olay::Tur::YuzuAsagi, oyun ? oyun->slot : 0);
 
     QString metin = govde.trimmed().toString();
