@@ -29,6 +29,7 @@ enum class Kontrol : uint8_t {
     Picture4, // the last-trick box
     Text1,    // 0 the points box's entry
     Image1,   // 1..30 hand slots
+    Image2,   // 0..3 the turn arrows by place
     Image6,   // 1..13 the right place's cards
     Image8,   // 1..13 the top place's cards
     Image9,   // 1..13 the left place's cards
@@ -43,7 +44,7 @@ struct Olay {
         Yaz,          // caption of kontrol(indeks) = metin
         Goster,       // kontrol(indeks) shown
         Gizle,        // kontrol(indeks) hidden
-        Panel,        // deger: the phase panel 1..5 to switch to (its visibility table)
+        Panel,        // deger: the phase panel 1..5; its controls follow as Goster/Gizle
         ElCiz,        // the hand slots again from elkartlari and kalkik
         YuzuAsagi,    // hand slots 1..deger face down at rest (none shown to a watcher)
         Arkalar,      // the other places' backs; deger: the place 1..3 left empty, 0 none

@@ -151,6 +151,36 @@ int kirilanRenk(int kingoyunu)
     }
 }
 
+// The controls a phase panel shows and hides; the others keep their state.
+void panelGorunurlugu(int panel, Olaylar& o)
+{
+    using enum Kontrol;
+    auto yerlerde = [&](Kontrol k, bool gorunur) {
+        // Label9 and Label6 count places from 1, the others from 0.
+        const int ilk = k == Label9 || k == Label6 ? 1 : 0;
+        for (int i = ilk; i < ilk + 4; ++i)
+            o.goster(k, i, gorunur);
+    };
+    const bool oyun = panel == 5;
+    if (panel <= 3) {
+        o.goster(Frame1, 1, panel == 2);
+        o.gizle(Frame1, 0);
+        o.gizle(Frame1, 3);
+        o.gizle(Frame3);
+        o.goster(Label6, 7, panel == 1);
+        if (panel == 1) o.gizle(Picture4);
+    } else {
+        o.goster(Frame3, 0, oyun);
+        o.goster(Label6, 7, oyun);
+        if (oyun) o.goster(Picture4);
+    }
+    if (!oyun) yerlerde(Image2, false);
+    yerlerde(Label2, panel == 4);
+    yerlerde(Label8, panel == 4);
+    if (panel >= 2) yerlerde(Label9, oyun);
+    if (panel >= 3) yerlerde(Label6, oyun);
+}
+
 } // namespace
 
 bool oyunbuyutmelimi(const KartMasasi& m, const Baglam& b, int slot, int bildirim, Olaylar& o)
@@ -325,6 +355,7 @@ void cntvisiblekontrol(KartMasasi& m, const Baglam& b, int panel, Olaylar& o)
 {
     if (panel < 1 || panel > 5) return;
     o.ekle(Olay::Tur::Panel, panel);
+    panelGorunurlugu(panel, o);
     switch (panel) {
     case 2:
         if (b.esli) oyunelkartciz(m, b, {}, o);

@@ -144,7 +144,9 @@ TEST(Kitty, EveryRefusal)
             << d.ad;
         const bool gonderir = std::string_view(d.ad) == "batakAnyPhase";
         EXPECT_EQ(t.gonderilen().size(), gonderir ? 1 : 0) << d.ad;
-        if (!gonderir) EXPECT_EQ(kalkan(t), d.kalkan) << d.ad;
+        if (!gonderir) {
+            EXPECT_EQ(kalkan(t), d.kalkan) << d.ad;
+        }
     }
 }
 

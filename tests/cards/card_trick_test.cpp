@@ -163,3 +163,76 @@ TEST(Trick, FaceUpCards)
 }
 
 } // namespace
+
+namespace
+{
+
+// What each phase panel shows (true) and hides (false); the rest is left alone.
+TEST(PhasePanels, ControlsShownAndHidden)
+{
+    using K = Kontrol;
+    struct Durum {
+        int panel;
+        std::vector<std::tuple<K, int, bool>> beklenen;
+        std::vector<std::pair<K, int>> dokunulmaz;
+    };
+    const Durum durumlar[] = {
+        {1,
+         {{K::Label6, 7, true},
+          {K::Picture4, 0, false},
+          {K::Frame1, 1, false},
+          {K::Frame3, 0, false},
+          {K::Image2, 3, false},
+          {K::Label8, 0, false}},
+         {{K::Label9, 1}, {K::Label6, 1}}},
+        {2,
+         {{K::Frame1, 1, true},
+          {K::Frame1, 0, false},
+          {K::Label6, 7, false},
+          {K::Label9, 4, false}},
+         {{K::Picture4, 0}, {K::Label6, 2}}},
+        {3,
+         {{K::Frame1, 1, false}, {K::Label6, 3, false}, {K::Label9, 2, false}},
+         {{K::Picture4, 0}}},
+        {4,
+         {{K::Label2, 3, true}, {K::Label8, 0, true}, {K::Frame3, 0, false}, {K::Label9, 1, false}},
+         {{K::Picture4, 0}, {K::Frame1, 1}}},
+        {5,
+         {{K::Frame3, 0, true},
+          {K::Picture4, 0, true},
+          {K::Label6, 4, true},
+          {K::Label9, 3, true},
+          {K::Label2, 1, false}},
+         {{K::Image2, 0}, {K::Frame1, 1}}},
+    };
+    for (const Durum& d : durumlar) {
+        Masa t(3);
+        cntvisiblekontrol(t.m, t.b, d.panel, t.o);
+        for (const auto& [k, i, gorunur] : d.beklenen)
+            EXPECT_EQ(t.gorunur(k, i), gorunur) << d.panel << " " << int(k) << " " << i;
+        for (const auto& [k, i] : d.dokunulmaz)
+            EXPECT_EQ(t.gorunur(k, i), std::nullopt) << d.panel << " " << int(k) << " " << i;
+    }
+    // Play: phase 5, an empty trick, every card lowered; 4: the scores phase.
+    Masa t(3);
+    t.yer({5, 6});
+    t.m.sonel[2] = 7;
+    t.m.kalkik[4] = true;
+    cntvisiblekontrol(t.m, t.b, 5, t.o);
+    EXPECT_EQ(t.m.asama, Oyun);
+    EXPECT_EQ(t.m.yerdekikartlar[1], -1);
+    EXPECT_EQ(t.m.sonel[2], -1);
+    EXPECT_FALSE(t.m.kalkik[4]);
+    cntvisiblekontrol(t.m, t.b, 4, t.o);
+    EXPECT_EQ(t.m.asama, Puanlar);
+    t.o.clear();
+    for (int p : {0, 6, -1})
+        cntvisiblekontrol(t.m, t.b, p, t.o);
+    EXPECT_TRUE(t.o.empty());
+    // A partners' table draws the hand again with the trump panel.
+    t.b.esli = true;
+    cntvisiblekontrol(t.m, t.b, 2, t.o);
+    EXPECT_EQ(t.olaylar(Olay::Tur::ElCiz).size(), 1u);
+}
+
+} // namespace
