@@ -12,8 +12,6 @@
 namespace cards
 {
 
-inline constexpr int stonesAlanSayisi = 39;
-
 // Form24.oyunkartkontrol: takes the snapshot's fields after the table number. A body
 // with fewer than 39 fields, or a field 39 that is no number, ends the handling where
 // it fails (StepFailure): what was stored by then stays. A snapshot outside phase 1
