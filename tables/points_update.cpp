@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "lobby/online_users.h"
 #include "tables/game_flow_rules.h"
 
 #include <limits>
@@ -35,19 +36,9 @@ std::optional<int16_t> krediArtisi(QStringView eskiPuan, QStringView yeniPuan)
     return int16_t(artis);
 }
 
-bool sifirlamaGerekir(QStringView puan, QStringView kullaniciid)
+bool sifirlamaGerekir(QStringView puan, int32_t kullaniciid)
 {
-    int32_t p = 0;
-    if (!guarded([&] { p = numbers::whole32(puan); })) return false;
-    if (p >= 1500) return false;
-    double id = 0;
-    guarded([&] { id = numbers::leadingValue(kullaniciid); });
-    return id != 0;
-}
-
-QString sifirlamaIstegi(const QString& kullaniciid, const QString& nick)
-{
-    return QStringLiteral("ZEROLA ") + kullaniciid + u' ' + nick;
+    return kullaniciid != 0 && lobby::puanDusuk(puan);
 }
 
 int puanIkonu(int ikon, QStringView puan)

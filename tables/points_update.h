@@ -26,9 +26,9 @@ std::optional<PuanBildirimi> puanBildirimi(QStringView body);
 std::optional<int16_t> krediArtisi(QStringView eskiPuan, QStringView yeniPuan);
 
 // The points fixer asks for a reset ("ZEROLA") of points that read as a whole number
-// below 1500, and only for a player who is online (a known, non-zero id).
-bool sifirlamaGerekir(QStringView puan, QStringView kullaniciid);
-QString sifirlamaIstegi(const QString& kullaniciid, const QString& nick);
+// below 1500, and only for a player who is online (a known, non-zero id); the request
+// itself is lobby::zerola.
+bool sifirlamaGerekir(QStringView puan, int32_t kullaniciid);
 
 // The member-list icon: the base of the player's list icon (1 for the odd rank
 // icons, 2 for the even ones, the icon itself otherwise) plus 2, 4 or 6 by the

@@ -41,9 +41,9 @@ void HallActions::masanotu(const QString& body)
     Module1::masanotu(body);
 }
 
-// Private windows and table panes come with their own windows.
+// Private windows come with their own windows; table chat lines go to the table
+// management (tables/ui/hall_actions_tables.cpp).
 void HallActions::ozelmesajilet(const QString&, int) {}
-void HallActions::masamesaji(const QString&) {}
 
 void HallActions::duyuruislem(const QString& body, int kind)
 {

@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "widgets/html_pane.h"
+#include "widgets/typing_limit.h"
 #include "widgets/web_pane.h"
 
 #include <QDate>
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QValidator>
 
 namespace
 {
@@ -41,25 +41,6 @@ const QString yoneticiNotu = QStringLiteral(
     "basabilirsiniz.</font></strong>");
 const QString sikayetSiniri =
     QStringLiteral("255 1Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz");
-
-// The input takes at most 150 typed characters; text put in by the program (a
-// quoted word) is not held to it, and a longer text can still be shortened.
-class YazmaSiniri final : public QValidator
-{
-public:
-    explicit YazmaSiniri(QLineEdit* edit) : QValidator(edit)
-    {
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { onceki_ = text.size(); });
-    }
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= 150 || input.size() <= onceki_ ? Acceptable : Invalid;
-    }
-
-private:
-    qsizetype onceki_ = 0;
-};
 
 QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption, const QString& tip,
                    const QRect& place)

@@ -13,6 +13,8 @@
 #include "lobby/ui/new_table_window.h"
 #include "lobby/ui/settings_window.h"
 #include "lobby/ui/staff_list_window.h"
+#include "tables/table_hooks.h"
+#include "tables/ui/table_windows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +56,10 @@ void Form1::connectWindows()
     chat.yaziRengi = [] { return form2().ayarlar.yaziRengi; };
     chat.ayarlarPenceresi = [] { form2().goster(); };
     chat.kaydirmayiCoz = [](const QString& s) { return loginWindow()->decodeencode(s, 2); };
+
+    // The table windows: the lobby's hooks, the settings window's state, their end.
+    Module1::masaPencereleriniBagla(*this);
+    tables::hooks().ayarlarAcik = [] { return form2().gorunur(); };
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });

@@ -79,11 +79,10 @@ TEST(PointsUpdate, BodyCreditFixerAndIcon)
     EXPECT_EQ(krediArtisi(u"x", u"1620"), std::nullopt);
     EXPECT_EQ(krediArtisi(u"0", u"40000"), std::nullopt); // the rise is beyond 16 bits
 
-    EXPECT_TRUE(sifirlamaGerekir(u"1499", u"88"));
-    EXPECT_FALSE(sifirlamaGerekir(u"1500", u"88"));
-    EXPECT_FALSE(sifirlamaGerekir(u"14x", u"88"));
-    EXPECT_FALSE(sifirlamaGerekir(u"100", u"0")); // not online: no reset for id 0
-    EXPECT_EQ(sifirlamaIstegi("88", "Ali"), QStringLiteral("ZEROLA 88 Ali"));
+    EXPECT_TRUE(sifirlamaGerekir(u"1499", 88));
+    EXPECT_FALSE(sifirlamaGerekir(u"1500", 88));
+    EXPECT_FALSE(sifirlamaGerekir(u"14x", 88));
+    EXPECT_FALSE(sifirlamaGerekir(u"100", 0)); // not online: no reset for id 0
 
     struct Case {
         int ikon;
