@@ -290,7 +290,13 @@ void MasaPenceresi::titresim()
     // A nudge during a shake starts the shake again from where the window stands.
     if (!sarsinti_->isActive()) sarsintiYeri_ = pos();
     sarsintiAdimi_ = 0;
-    sarsinti_->start();
+    sarsinti_->start(sarsintiAraligi());
+}
+
+int& MasaPenceresi::sarsintiAraligi()
+{
+    static int ms = 8;
+    return ms;
 }
 
 bool MasaPenceresi::sarsiliyor() const

@@ -86,6 +86,8 @@ public:
     // The nudge: sound 109 unless muted, then 50 shakes stepped by a timer.
     void titresim();
     bool sarsiliyor() const;
+    // Milliseconds between two moves of a shake (tests shorten it).
+    static int& sarsintiAraligi();
     // ":796" switches the nudge button on with its texts in the nudge colour, ":797"
     // off.
     void titresimDugmesiAc(bool acik);
