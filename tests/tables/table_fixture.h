@@ -84,13 +84,14 @@ protected:
     }
 
     // Users in the hall: rank code and nick, points, colour, id.
-    void kullanici(const QString& rankNick, int puan, int id, int renk = 0)
+    void kullanici(const QString& rankNick, int puan, int id, int renk = 0, int gold = 0)
     {
-        in(QStringLiteral(":105 %1 0 %2 1 0 0 %3 %4 0 0 0 0 0 0")
+        in(QStringLiteral(":105 %1 0 %2 1 0 0 %3 %4 0 %5 0 0 0 0")
                .arg(rankNick)
                .arg(puan)
                .arg(renk)
-               .arg(id));
+               .arg(id)
+               .arg(gold));
     }
 
     Form24* kart(int t)
