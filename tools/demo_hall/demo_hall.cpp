@@ -6,7 +6,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 const QChar ff = QChar(0xFF);
 
@@ -34,9 +35,9 @@ struct DemoUser {
 
 const DemoUser users[] = {
     {u"760Yönetici", 0, 2400, 11, 128, 1},   {u"860Ayşe", 3, 1880, 12, 16711680, 1},
-    {u"970Mehmet", 3, 1520, 13, 32768, 0},    {u"960Çağla", 5, 1715, 14, 8388736, 0},
-    {u"870Gökhan", 5, 2050, 15, 4210816, 1},  {u"960Şükrü", 5, 1300, 16, 0, 0},
-    {u"960İlknur", 0, 1490, 17, 33023, 0},    {u"970Özge", 9, 1610, 18, 8421376, 0},
+    {u"970Mehmet", 3, 1520, 13, 32768, 0},   {u"960Çağla", 5, 1715, 14, 8388736, 0},
+    {u"870Gökhan", 5, 2050, 15, 4210816, 1}, {u"960Şükrü", 5, 1300, 16, 0, 0},
+    {u"960İlknur", 0, 1490, 17, 33023, 0},   {u"970Özge", 9, 1610, 18, 8421376, 0},
 };
 
 // Table number, settings record (name, hands, watchers, chat, partners, invitation,
@@ -62,7 +63,8 @@ const char16_t* const chatterLines[] = {
 
 QString styled(const QString& text, int colour)
 {
-    return QStringLiteral("Tahoma") + ff + QStringLiteral("10") + ff + QString::number(colour) + ff + text;
+    return QStringLiteral("Tahoma") + ff + QStringLiteral("10") + ff + QString::number(colour) +
+           ff + text;
 }
 
 bool isPicture(const QString& path)
@@ -75,11 +77,12 @@ bool isPicture(const QString& path)
 QByteArray standInPage(const QString& path)
 {
     const QString title = path.toHtmlEscaped();
-    return wire::encode(QStringLiteral(
-        "<html><head><meta charset=\"windows-1254\"><title>%1</title></head>"
-        "<body style=\"margin:2px;font-family:Tahoma;font-size:11px;background:#eef4fb\">"
-        "<b>Demo Salonu</b> · %1 · Bu sayfa yerel deneme sunucusundan geliyor.</body></html>")
-                            .arg(title));
+    return wire::encode(
+        QStringLiteral(
+            "<html><head><meta charset=\"windows-1254\"><title>%1</title></head>"
+            "<body style=\"margin:2px;font-family:Tahoma;font-size:11px;background:#eef4fb\">"
+            "<b>Demo Salonu</b> · %1 · Bu sayfa yerel deneme sunucusundan geliyor.</body></html>")
+            .arg(title));
 }
 
 } // namespace
@@ -91,11 +94,13 @@ DemoHall::DemoHall(quint16 webPort, quint16 hallPort, QObject* parent)
                           const QString&) -> std::optional<FakeWebHost::Answer> {
         // The list under each of its three addresses (the second has "//" before the
         // file name: the transaction host's base path ends in "/").
-        if (path.endsWith(QLatin1String("/salonlar2.txt")) || path.endsWith(QLatin1String("/salonlar.txt")))
+        if (path.endsWith(QLatin1String("/salonlar2.txt")) ||
+            path.endsWith(QLatin1String("/salonlar.txt")))
             return FakeWebHost::Answer{200, hallList(), "text/plain; charset=windows-1254"};
         static const QRegularExpression pattern(QStringLiteral("^/backpic/back(\\d+)\\.jpg$"));
         if (const auto m = pattern.match(path); m.hasMatch())
-            return FakeWebHost::Answer{200, demo::patternPicture(m.captured(1).toInt()), "image/jpeg"};
+            return FakeWebHost::Answer{200, demo::patternPicture(m.captured(1).toInt()),
+                                       "image/jpeg"};
         if (isPicture(path))
             return FakeWebHost::Answer{200, demo::iconPicture(path.section(u'/', -1)), "image/png"};
         if (path.endsWith(QLatin1String(".html")) || path.endsWith(QLatin1String(".php")))
@@ -113,8 +118,11 @@ QByteArray DemoHall::hallList() const
     const QString host = QStringLiteral("127.0.0.1");
     const int port = hall_.port();
     QStringList lines{QStringLiteral("slnlist demo")};
-    const std::pair<int, const char16_t*> halls[] = {
-        {1, u"Pelvat Salonu"}, {2, u"Okey Salonu"}, {3, u"Tavla Salonu"}, {4, u"Çaylaklar Salonu"}, {50, u"Misafir Salonu"}};
+    const std::pair<int, const char16_t*> halls[] = {{1, u"Pelvat Salonu"},
+                                                     {2, u"Okey Salonu"},
+                                                     {3, u"Tavla Salonu"},
+                                                     {4, u"Çaylaklar Salonu"},
+                                                     {50, u"Misafir Salonu"}};
     int load = 12;
     for (const auto& [number, name] : halls) {
         lines.append(QStringLiteral("%1-%2{}%3/100{}%4{}%5")
@@ -133,7 +141,8 @@ void DemoHall::onConnect()
     nick_.clear();
     chatter_.stop();
     // The identification challenge: eight digits.
-    hall_.send(QStringLiteral(":701 %1").arg(QRandomGenerator::global()->bounded(10000000, 99999999)));
+    hall_.send(
+        QStringLiteral(":701 %1").arg(QRandomGenerator::global()->bounded(10000000, 99999999)));
 }
 
 void DemoHall::onMessage(const QString& message)
@@ -154,19 +163,101 @@ void DemoHall::onMessage(const QString& message)
         hall_.send(QStringLiteral("SECNMSG ") + nick_ + u' ' + message.mid(8) + u'0');
     } else if (message == QLatin1String(":363")) {
         hall_.send(QStringLiteral(":364"));
-    } else if (message.startsWith(QLatin1String(":361 "))) {
-        hall_.send(QStringLiteral("ROOMCL ") + message.mid(5));
+    } else if (masaIstegi(message)) {
+        return;
     }
     // Everything else (":PING -", settings, table requests) is taken in silence.
 }
 
+namespace
+{
+
+const DemoTable* demoMasa(int masa)
+{
+    for (const DemoTable& t : tables)
+        if (t.number == masa) return &t;
+    return nullptr;
+}
+
+bool tasMasasi(const DemoTable& t)
+{
+    static const QStringList tileTypes = {QStringLiteral("8"), QStringLiteral("9"),
+                                          QStringLiteral("10"), QStringLiteral("11"),
+                                          QStringLiteral("13")};
+    return tileTypes.contains(QString::fromUtf16(t.record).section(u',', 7, 7));
+}
+
+} // namespace
+
+void DemoHall::koltuklariGonder(int masa)
+{
+    hall_.send(QStringLiteral("ADDGAME %1 %2").arg(masa).arg(koltuklar_.value(masa).join(u' ')));
+}
+
+bool DemoHall::masaIstegi(const QString& message)
+{
+    if (nick_.isEmpty()) return false;
+    const QStringList w = message.split(u' ');
+    const DemoTable* t = demoMasa(w.value(w.size() - 1).toInt());
+    if (message.startsWith(QLatin1String("JOIN ")) && w.size() == 3 && t) {
+        // A free seat: the user sits down and a seated player says hello.
+        const int seat = w[1].toInt();
+        QStringList& seats = koltuklar_[t->number];
+        if (seat < 1 || seat > 4 || seats.value(seat - 1) != QLatin1String("-")) return true;
+        seats[seat - 1] = nick_;
+        koltuklariGonder(t->number);
+        hall_.send((tasMasasi(*t) ? QStringLiteral("OAMER%1 %2") : QStringLiteral("GAMER%1 %2"))
+                       .arg(t->number)
+                       .arg(seat));
+        hall_.send(QStringLiteral(":450 %1 -").arg(t->number));
+        hall_.send(QStringLiteral("TABLEMSG %1 %2 ").arg(t->number).arg(seats[0].mid(1)) +
+                   styled(QStringLiteral("Hoş geldin %1, iyi oyunlar! /001").arg(nick_), 128) +
+                   u'1');
+        return true;
+    }
+    if (message.startsWith(QLatin1String("WATCH ")) && t) {
+        hall_.send(
+            (tasMasasi(*t) ? QStringLiteral("OATCH%1") : QStringLiteral("WATCH%1")).arg(t->number));
+        hall_.send(QStringLiteral(":581 %1 %2").arg(t->number).arg(nick_));
+        return true;
+    }
+    if (message.startsWith(QLatin1String("TABLEMSG "))) {
+        // The table's chat comes back to everybody at it, the sender included.
+        const qsizetype blank = message.indexOf(u' ', 9);
+        if (blank > 0) hall_.send(message.left(blank) + u' ' + nick_ + message.mid(blank) + u'0');
+        return true;
+    }
+    if (message.startsWith(QLatin1String(":790 "))) {
+        hall_.send(message); // a nudge shakes every window of the table
+        return true;
+    }
+    if (message.startsWith(QLatin1String(":361 "))) {
+        // Leaving: the seat frees, and the server lets the window close.
+        const int masa = message.mid(5).trimmed().toInt();
+        if (koltuklar_.contains(masa)) {
+            QStringList& seats = koltuklar_[masa];
+            for (QString& s : seats)
+                if (s == nick_) s = QStringLiteral("-");
+            koltuklariGonder(masa);
+        }
+        hall_.send(QStringLiteral("ROOMCL ") + message.mid(5));
+        return true;
+    }
+    return false;
+}
+
 void DemoHall::welcome()
 {
+    koltuklar_.clear();
+    for (const DemoTable& t : tables)
+        koltuklar_.insert(t.number, QString::fromUtf16(t.seats).split(u' '));
+    hall_.send(QStringLiteral(":112 11432539")); // the table windows' colour
     hall_.send(QStringLiteral(":106 15780518")); // the hall's background colour
     hall_.send(QStringLiteral(":107 8388608"));  // navy button texts
     QStringList lines;
     for (const DemoUser& u : users)
-        lines.append(userLine(QString::fromUtf16(u.rankAndNick), u.table, u.points, u.id, u.colour, u.gold));
+        lines.append(
+            userLine(QString::fromUtf16(u.rankAndNick), u.table, u.points, u.id, u.colour, u.gold));
     lines.append(userLine(QStringLiteral("960") + nick_, 0, 1500, 99, 0, 0));
     hall_.send(QStringLiteral(":105 ") + lines.join(u' '));
     for (const DemoTable& t : tables)
@@ -174,7 +265,9 @@ void DemoHall::welcome()
                        .arg(t.number)
                        .arg(QString::fromUtf16(t.record), QString::fromUtf16(t.seats)));
     hall_.send(QStringLiteral(":161 3 2"));
-    hall_.send(QStringLiteral("ADDGAME 3 @Ayşe Mehmet İlknur -"));
+    koltuklar_[3] = QStringList{QStringLiteral("@Ayşe"), QStringLiteral("Mehmet"),
+                                QStringLiteral("İlknur"), QStringLiteral("-")};
+    koltuklariGonder(3);
     hall_.send(QStringLiteral(":152"));
     hall_.send(QStringLiteral("SECNMSG Yönetici ") +
                styled(QStringLiteral("Demo salonuna hoş geldin %1!").arg(nick_), 128) + u'1');
@@ -184,8 +277,7 @@ void DemoHall::welcome()
 
 void DemoHall::chatter()
 {
-    if (!hall_.hasClient() || nick_.isEmpty())
-        return;
+    if (!hall_.hasClient() || nick_.isEmpty()) return;
     const DemoUser& u = users[1 + chatterLine_ % 4];
     const QString nick = QString::fromUtf16(u.rankAndNick).mid(3);
     hall_.send(QStringLiteral("SECNMSG ") + nick + u' ' +

@@ -3,13 +3,16 @@
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 // A local stand-in for the service: a web host with the hall list, pages and
 // pictures, and a hall server that lets any nick in, fills the lobby with a few users
 // and tables, and echoes the hall chat.
-class DemoHall : public QObject {
+class DemoHall : public QObject
+{
     Q_OBJECT
 public:
     DemoHall(quint16 webPort, quint16 hallPort, QObject* parent = nullptr);
@@ -26,6 +29,9 @@ private:
     void onMessage(const QString& message);
     void welcome();
     void chatter();
+    // The table requests: sitting down, watching, table chat, leaving.
+    bool masaIstegi(const QString& message);
+    void koltuklariGonder(int masa);
 
     FakeWebHost web_;
     FakeHall hall_;
@@ -33,4 +39,6 @@ private:
     QString nick_;
     int chatterLine_ = 0;
     int guests_ = 0;
+    // Each demo table's four seats while a user is in the hall.
+    QHash<int, QStringList> koltuklar_;
 };
