@@ -11,8 +11,7 @@
 // A local stand-in for the service: a web host with the hall list, pages and
 // pictures, and a hall server that lets any nick in, fills the lobby with a few users
 // and tables, and echoes the hall chat.
-class DemoHall : public QObject
-{
+class DemoHall : public QObject {
     Q_OBJECT
 public:
     DemoHall(quint16 webPort, quint16 hallPort, QObject* parent = nullptr);
