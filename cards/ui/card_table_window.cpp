@@ -1,6 +1,7 @@
 // Form24, the card-table window: its load and its layout.
 #include "cards/ui/card_table_window.h"
 
+#include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
 #include "core/ui/drawn_icons.h"
@@ -24,11 +25,7 @@
 namespace
 {
 
-// Places and sizes in twips, 15 to the pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+using chatui::twips;
 
 const char16_t* const sutunYazilari[11] = {
     u"Başlat",      u"Devam",    u"Davet",      u"Mola",       u"Yardım",       u"Puan Tablosu",

@@ -4,6 +4,7 @@
 #include "chat/announcements.h"
 #include "chat/chat_hooks.h"
 #include "chat/ui/chat_notices.h"
+#include "chat/ui/private_registry.h"
 #include "core/connection_state.h"
 #include "core/ui/lobby_window.h"
 #include "widgets/web_pane.h"
@@ -41,9 +42,12 @@ void HallActions::masanotu(const QString& body)
     Module1::masanotu(body);
 }
 
-// Private windows come with their own windows; table chat lines go to the table
-// management (tables/ui/hall_actions_tables.cpp).
-void HallActions::ozelmesajilet(const QString&, int) {}
+void HallActions::ozelmesajilet(const QString& body, int kind)
+{
+    if (OzelPencereler* r = ozelpencereler()) r->ozelmesaj(body, kind);
+}
+
+// Table chat lines go to the table management (tables/ui/hall_actions_tables.cpp).
 
 void HallActions::duyuruislem(const QString& body, int kind)
 {

@@ -7,12 +7,13 @@
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
 #include "chat/styled_text.h"
+#include "chat/ui/chat_widgets.h"
 #include "chat/ui/log_saver.h"
+#include "chat/ui/private_registry.h"
 #include "chat/web_address.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "widgets/html_pane.h"
-#include "widgets/typing_limit.h"
 #include "widgets/web_pane.h"
 
 #include <QDate>
@@ -26,11 +27,10 @@
 namespace
 {
 
-// Places and sizes in twips, 15 to the pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+using chatui::dugme;
+using chatui::twips;
+using chatui::YazmaSiniri;
+using chatui::zamanlayici;
 
 const QString kapaliYonetici =
     QStringLiteral("Salonda Yönetici Olmadığından Mesajlaşmaya Kapalıdır.");
@@ -41,24 +41,6 @@ const QString yoneticiNotu = QStringLiteral(
     "basabilirsiniz.</font></strong>");
 const QString sikayetSiniri =
     QStringLiteral("255 1Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz");
-
-QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption, const QString& tip,
-                   const QRect& place)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setGeometry(place);
-    return b;
-}
-
-QTimer* zamanlayici(QObject* parent, const QString& name, int interval)
-{
-    auto* t = new QTimer(parent);
-    t->setObjectName(name);
-    t->setInterval(interval);
-    return t;
-}
 
 } // namespace
 
@@ -154,6 +136,9 @@ void Form1::setupChat()
     // The pane as the program starts: the banner on pattern 1.
     guarded([&] { chatpanel->setBackground(webadres::arkaplanResmi(host, 1)); });
     chatpanel->appendHtml(chat::acilisAfisi(QDate::currentDate().year()));
+
+    // The private windows' registry, reached through the chat hooks.
+    new OzelPencereler(*this);
 }
 
 // ---- Writing the pane -------------------------------------------------------------
@@ -256,13 +241,7 @@ void Form1::privatemessage(const QString& nick)
 
 void Form1::Text1_Change()
 {
-    // One line only: nothing typed or pasted leaves a line break behind.
-    QString text = Text1->text();
-    if (text.contains(u'\r') || text.contains(u'\n')) {
-        text.remove(u'\r');
-        text.remove(u'\n');
-        Text1->setText(text);
-    }
+    chatui::satirSonlariniSil(Text1);
 }
 
 void Form1::Text1_KeyDown(int key)

@@ -2,6 +2,7 @@
 // the close through the server, the gates' timers and the nudge.
 #include "tables/ui/table_window.h"
 
+#include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
@@ -13,7 +14,6 @@
 #include "widgets/flat_button.h"
 #include "widgets/html_pane.h"
 #include "widgets/rotated_label.h"
-#include "widgets/typing_limit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,14 +28,6 @@
 
 namespace
 {
-
-QTimer* zamanlayici(QObject* parent, const char* name, int ms)
-{
-    auto* t = new QTimer(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setInterval(ms);
-    return t;
-}
 
 // One shake is four moves of 150 twips (10 pixels): down, up, left, right.
 constexpr int sarsintiSayisi = 50;
@@ -124,7 +116,7 @@ void MasaPenceresi::ortakKontrolleriKur()
     Text2 = new QLineEdit(Picture3);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    Text2->setValidator(new YazmaSiniri(Text2));
+    Text2->setValidator(new chatui::YazmaSiniri(Text2));
     connect(Text2, &QLineEdit::textChanged, this, [this] { guarded([&] { Text2_Change(); }); });
     connect(Text2, &QLineEdit::returnPressed, this,
             [this] { guarded([&] { Text2_KeyDown(Qt::Key_Return); }); });
@@ -176,16 +168,16 @@ void MasaPenceresi::ortakKontrolleriKur()
     Check1 = new QCheckBox(QStringLiteral("Sesi Kapat"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
 
-    Timer3 = zamanlayici(this, "Timer3", 60000);
-    Timer6 = zamanlayici(this, "Timer6", 1000);
-    Timer9 = zamanlayici(this, "Timer9", 10000);
+    Timer3 = chatui::zamanlayici(this, QStringLiteral("Timer3"), 60000);
+    Timer6 = chatui::zamanlayici(this, QStringLiteral("Timer6"), 1000);
+    Timer9 = chatui::zamanlayici(this, QStringLiteral("Timer9"), 10000);
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([&] { Timer3_Timer(); }); });
     connect(Timer6, &QTimer::timeout, this, [this] { guarded([&] { Timer6_Timer(); }); });
     connect(Timer9, &QTimer::timeout, this, [this] { guarded([&] { Timer9_Timer(); }); });
     Timer6->start();
     Timer9->start();
 
-    sarsinti_ = zamanlayici(this, "sarsinti", 8);
+    sarsinti_ = chatui::zamanlayici(this, QStringLiteral("sarsinti"), 8);
     connect(sarsinti_, &QTimer::timeout, this, [this] { guarded([&] { sarsintiAdimi(); }); });
 }
 

@@ -5,6 +5,7 @@
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/styled_text.h"
+#include "chat/ui/chat_widgets.h"
 #include "chat/ui/log_saver.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
@@ -53,12 +54,7 @@ void MasaPenceresi::sohbetEkle(const QString& html)
 
 void MasaPenceresi::Text2_Change()
 {
-    QString text = Text2->text();
-    if (text.contains(u'\r') || text.contains(u'\n')) {
-        text.remove(u'\r');
-        text.remove(u'\n');
-        Text2->setText(text);
-    }
+    chatui::satirSonlariniSil(Text2);
 }
 
 void MasaPenceresi::Text2_KeyDown(int key)

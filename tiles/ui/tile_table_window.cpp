@@ -1,6 +1,7 @@
 // Form20, the tile-table window: its load and its layout.
 #include "tiles/ui/tile_table_window.h"
 
+#include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
 #include "core/ui/drawn_icons.h"
@@ -22,10 +23,7 @@
 namespace
 {
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+using chatui::twips;
 
 const char16_t* const sutunYazilari[17] = {
     u"Başlat",       u"Devam",         u"Davet",       u"Mola",
