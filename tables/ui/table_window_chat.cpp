@@ -91,10 +91,13 @@ void MasaPenceresi::Text2_KeyDown(int key)
 void MasaPenceresi::Command2_Click(int index)
 {
     if (index == 1) {
-        // The log's name comes from the checked table number, never from a caption.
+        // The log's name comes from the checked table and hall numbers, never from a
+        // caption or a text that the server wrote.
+        int32_t salon = 0;
+        guarded([&] { salon = numbers::lead32(Module1::state().salonnumarasi); });
         sohbetkaydi::paneliKaydet(this, *chatweb,
                                   kayitEtiketi() + QString::number(masa()) + QStringLiteral(") "),
-                                  kayitNotu);
+                                  kayitNotu, QString::number(salon));
         return;
     }
     if (index != 0) return;

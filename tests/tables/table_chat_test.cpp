@@ -139,7 +139,7 @@ TEST_F(TableTest, ComplaintGateLogAndClear)
     installPrompts(&kutular);
     QTemporaryDir masaustu;
     Module1::state().masaustuyolu = masaustu.path();
-    Module1::state().salonnumarasi = QStringLiteral("3");
+    Module1::state().salonnumarasi = QStringLiteral("3/../dışarı");
     in(QStringLiteral("WATCH12"));
     Form24* w = kart(12);
     for (int i = 0; i < 30; ++i)

@@ -3,6 +3,7 @@
 // the partner's hand.
 #include "table_fixture.h"
 
+#include "core/ui/prompts.h"
 #include "tables/game_flow_rules.h"
 #include "tiles/ui/partner_hand_window.h"
 #include "widgets/flat_button.h"
@@ -15,7 +16,17 @@
 namespace
 {
 const QColor nudgeColour(0xE8, 0xFF, 0x01); // 131048
-}
+
+struct Kutu : Prompts {
+    QString son;
+    bool evetHayir(const QString&, const QString& t) override
+    {
+        son = t;
+        return true;
+    }
+    void bilgi(const QString&, const QString& t) override { son = t; }
+};
+} // namespace
 
 TEST_F(TableTest, NewGameOnACardAndATileTable)
 {
@@ -236,4 +247,41 @@ TEST_F(TableTest, PartnersHandShownByTheTablesPictures)
         many += QStringLiteral(" 1");
     in(many);
     EXPECT_FALSE(w.Image1[39]->pixmap().isNull());
+}
+
+TEST_F(TableTest, CardButtonsForPlayersAndWatchersAndTheKickGuard)
+{
+    Kutu kutu;
+    installPrompts(&kutu);
+    masa(12, QStringLiteral("Batak,11,1,1,1,0,1,3,0,0,0"), QStringLiteral("@Ben Işık - -"));
+    kullanici(QStringLiteral("960Ben"), 1500, 10);
+    kullanici(QStringLiteral("960Işık"), 1500, 21);
+    in(QStringLiteral("GAMER12 1"));
+    Form24* w = kart(12);
+    EXPECT_TRUE(w->Flatbutton1[8]->isVisibleTo(w)); // Batak with partners
+    w->Flatbutton1_Click(8);
+    EXPECT_EQ(sent(), QStringList{":794 12"});
+    w->Flatbutton1_Click(5);
+    EXPECT_TRUE(w->puanCercevesi->isVisible());
+    w->Command6_Click();
+    EXPECT_FALSE(w->puanCercevesi->isVisible());
+
+    // No staff online: any player may ask to kick the selected member.
+    w->ListView1->setCurrentItem(
+        w->ListView1->findItems(QStringLiteral("Işık"), Qt::MatchExactly)[0]);
+    w->Flatbutton1_Click(9);
+    EXPECT_EQ(sent(), QStringList{"KXMASA 21 Işık 12"});
+    // With a staff member online an ordinary player is refused, and nothing goes out.
+    kullanici(QStringLiteral("760Yonetici"), 2400, 30);
+    w->Flatbutton1_Click(9);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(kutu.son, QStringLiteral("Yöneticiler Varken Masadan Oyuncu Atamazsınız"));
+
+    // A watcher keeps only help, scores, leaving and the kick.
+    in(QStringLiteral("WATCH12"));
+    w->Flatbutton1_Click(8);
+    EXPECT_TRUE(sent().isEmpty());
+    w->Flatbutton1_Click(6);
+    EXPECT_EQ(sent(), QStringList{":361 12"});
+    installPrompts(nullptr);
 }
