@@ -1,8 +1,9 @@
 #pragma once
 
-// What the table windows need of windows that other parts of the program build. Each
-// hook does nothing (or gives a neutral value) until its window's code sets it when
-// the program starts.
+// What the table windows need of windows that other parts of the program build,
+// beside what the chat code's hooks already offer (the settings window's state, the
+// staff target). Each hook does nothing until its window's code sets it when the
+// program starts.
 
 #include <QPoint>
 #include <QString>
@@ -12,11 +13,6 @@ namespace tables
 {
 
 struct Hooks {
-    // The settings window (Form2) is shown: the card window then refuses to open a
-    // private window from its member list.
-    std::function<bool()> ayarlarAcik = [] { return false; };
-    // Form1.islemnickim: the target nick of the next staff operation.
-    std::function<void(const QString& nick)> islemnickim = [](const QString&) {};
     // The staff pop-up menu on a member-list row (right button, staff only), at a
     // global position; the moderation code installs it.
     std::function<void(const QPoint& global)> yoneticiMenusu = [](const QPoint&) {};

@@ -97,7 +97,7 @@ void MasaPenceresi::ListView1_DblClick()
 {
     const QTreeWidgetItem* row = ListView1->currentItem();
     if (!row) return;
-    if (kart_ && tables::hooks().ayarlarAcik()) {
+    if (kart_ && chathooks::hooks().ayarlarGorunur()) {
         prompts().bilgi(programTitle,
                         QStringLiteral("Aynı anda iki kişiye özel mesaj istegi gönderemezsiniz"));
         return;
@@ -110,6 +110,6 @@ void MasaPenceresi::ListView1_MouseDown(Qt::MouseButton button, const QPoint& gl
     const QTreeWidgetItem* row = ListView1->currentItem();
     if (!row) return;
     if (Module1::state().yetkidurumu != 1) return;
-    tables::hooks().islemnickim(isaretsiz(row->text(NickSutunu)));
+    chathooks::hooks().islemnickim(isaretsiz(row->text(NickSutunu)));
     if (button == Qt::RightButton) tables::hooks().yoneticiMenusu(global);
 }

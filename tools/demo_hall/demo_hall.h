@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo_extras.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 
@@ -43,4 +44,5 @@ private:
     int guests_ = 0;
     // Each demo table's four seats while a user is in the hall.
     QHash<int, QStringList> koltuklar_;
+    demo::Credits credits_;
 };
