@@ -155,6 +155,23 @@ void BackgammonPanel::suruklemeIptal()
     emit changed();
 }
 
+int BackgammonPanel::imageAt(QPointF at) const
+{
+    for (int k = BoardSprites::imageCount; k >= 1; --k) {
+        const CheckerImage& im = sprites.image(k);
+        if (im.visible && im.enabled && QRectF(im.rect()).contains(at)) return k;
+    }
+    return 0;
+}
+
+void BackgammonPanel::birak(int source, QPointF at)
+{
+    if (const int k = imageAt(at))
+        tImage1_DragDrop(k, source);
+    else
+        tPicture1_DragDrop(source, at.x(), at.y());
+}
+
 void BackgammonPanel::refuseDrop(int source)
 {
     CheckerImage& im = sprites.image(source);

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QTimer>
 #include <array>
@@ -154,6 +155,12 @@ public:
     int taskirildi(int hane, int x, int y);
     // A drag that ends outside the board: the checker stays where it was.
     void suruklemeIptal();
+    // The end of a mouse drag at `at` (twips on the board picture): onto the checker
+    // that shows there and can be pressed (the last drawn, so the one on top), else
+    // onto the board itself.
+    void birak(int source, QPointF at);
+    // The checker image drawn on top at `at` that takes the mouse, 0 when none.
+    int imageAt(QPointF at) const;
 
     // ---- Undo and automatic play ----
     void tavlagerial();
