@@ -170,6 +170,9 @@ void BackgammonPanel::birak(int source, QPointF at)
         tImage1_DragDrop(k, source);
     else
         tPicture1_DragDrop(source, at.x(), at.y());
+    // Whatever the drop made of it, the drag is over.
+    surukleniyor = 0;
+    emit changed();
 }
 
 void BackgammonPanel::refuseDrop(int source)
