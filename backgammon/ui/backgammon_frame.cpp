@@ -92,27 +92,24 @@ BackgammonFrame::BackgammonFrame(BackgammonPanel& panel, QWidget* parent)
     Check3->setGeometry(twips(8520, 1440, 1215, 255));
     connect(Check3, &QCheckBox::toggled, this, [this](bool on) { panel_.Check3 = on; });
 
-    Label14 = new QLabel(this);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    Label14->setTextFormat(Qt::PlainText);
+    // Plain-text labels, bold Tahoma.
+    auto label = [this](const char* name, const QString& text, double points, QRect place,
+                        const QString& style) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(tahoma(points, true));
+        l->setStyleSheet(style);
+        l->setGeometry(place);
+        return l;
+    };
+    Label14 = label("Label14", QString(), 9.75, twips(8400, 840, 975, 255),
+                    QStringLiteral("color:#ffffff;background:transparent;"));
     Label14->setAlignment(Qt::AlignCenter);
-    Label14->setFont(tahoma(9.75, true));
-    Label14->setStyleSheet(QStringLiteral("color:#ffffff;background:transparent;"));
-    Label14->setGeometry(twips(8400, 840, 975, 255));
-
-    Label13 = new QLabel(QStringLiteral("Sıra Sizde"), this);
-    Label13->setObjectName(QStringLiteral("Label13"));
-    Label13->setTextFormat(Qt::PlainText);
+    Label13 = label("Label13", QStringLiteral("Sıra Sizde"), 8.25, twips(2280, 5520, 6015, 255),
+                    QStringLiteral("color:#ffffff;background-color:#ff0000;"));
     Label13->setAlignment(Qt::AlignCenter);
-    Label13->setFont(tahoma(8.25, true));
-    Label13->setStyleSheet(QStringLiteral("color:#ffffff;background-color:#ff0000;"));
-    Label13->setGeometry(twips(2280, 5520, 6015, 255));
-
-    Label11_4 = new QLabel(this);
-    Label11_4->setObjectName(QStringLiteral("Label11_4"));
-    Label11_4->setTextFormat(Qt::PlainText);
-    Label11_4->setFont(tahoma(8.25, true));
-    Label11_4->setGeometry(twips(4920, 6000, 1215, 375));
+    Label11_4 = label("Label11_4", QString(), 8.25, twips(4920, 6000, 1215, 375), QString());
 
     connect(&panel_, &BackgammonPanel::changed, this, &BackgammonFrame::yenile);
     yenile();

@@ -70,12 +70,13 @@ protected:
 
     // The server's ":883" giving the user (seat 2) the turn with these dice, and the
     // roll animation run to its end.
-    void roll(int d1, int d2)
+    void roll(int d1, int d2) { rollOn(panel, d1, d2); }
+    static void rollOn(backgammon::BackgammonPanel& p, int d1, int d2)
     {
-        panel.zarbelirle(QStringLiteral("%1 %2 0 0 0 0 2 1").arg(d1 - 1).arg(d2 - 1));
-        panel.ARButton2_Click(1);
+        p.zarbelirle(QStringLiteral("%1 %2 0 0 0 0 2 1").arg(d1 - 1).arg(d2 - 1));
+        p.ARButton2_Click(1);
         for (int i = 0; i < 11; ++i)
-            panel.Timer16_Timer();
+            p.Timer16_Timer();
     }
 
     // The checker image on top of place h (the sixth spot of a tall stack).

@@ -86,10 +86,7 @@ TEST_F(PanelTest, RefusedPickUpsAndDropsSendNothing)
         FakePanelHost h;
         BackgammonPanel p(h);
         p.taslaridiz(startBoard);
-        p.zarbelirle(QStringLiteral("5 3 0 0 0 0 2 1"));
-        p.ARButton2_Click(1);
-        for (int i = 0; i < 11; ++i)
-            p.Timer16_Timer();
+        rollOn(p, 6, 4);
         h.sira = c.turn;
         const BoardSprites before = p.sprites;
         p.tImage1_MouseDown(c.image, c.button);
@@ -233,10 +230,7 @@ TEST_F(PanelTest, EnteringFromTheBar)
     FakePanelHost h;
     BackgammonPanel p(h);
     p.taslaridiz(QStringLiteral("26 1 1-13 14 1-10 15 2-1-2"));
-    p.zarbelirle(QStringLiteral("2 4 0 0 0 0 2 1"));
-    p.ARButton2_Click(1);
-    for (int i = 0; i < 11; ++i)
-        p.Timer16_Timer();
+    rollOn(p, 3, 5);
     p.tImage1_MouseDown(1, 1);
     p.tImage1_MouseMove(1, 1, 0, 5, 5);
     p.birak(1, on(3));
