@@ -62,6 +62,17 @@ BackgammonPanel::BackgammonPanel(PanelHost& host, QObject* parent) : QObject(par
     ARButton2[4].enabled = false;
 }
 
+void BackgammonPanel::tavlahazirla()
+{
+    sprites.tavlahazirla();
+    for (Marker& m : tShape1)
+        m.visible = false;
+    gerialkaydi.tasresmi = 0;
+    surukleniyor = 0;
+    kaldirilan_ = 0;
+    emit changed();
+}
+
 bool BackgammonPanel::taslaridiz(const QString& text)
 {
     const auto board = tahtaOku(text);

@@ -87,6 +87,10 @@ public:
     };
     std::array<Marker, 4> tShape1{};
 
+    // Form24.tavlahazirla, at every load of the table's window: the checker images and
+    // labels as designed (hidden until the next board), no markers, and nothing left
+    // to undo, since the images that the record names are gone. The board stays.
+    void tavlahazirla();
     // Form24.taslaridiz: an incoming ":880" body after the table number replaces the
     // board whole; a malformed one is dropped and changes nothing. True when taken.
     bool taslaridiz(const QString& text);

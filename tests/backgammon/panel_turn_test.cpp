@@ -156,6 +156,14 @@ TEST_F(PanelTest, ScoresAndBoardsSetTheClock)
     EXPECT_FALSE(panel.taslaridiz(QStringLiteral("1 16 1-1-2")));
     EXPECT_EQ(panel.kalansure, 4);
     expectPicturesMatchBoard();
+
+    // A window loaded again shows no checkers until the next board; the board stays.
+    panel.gerialkaydi.tasresmi = 3;
+    panel.tavlahazirla();
+    for (int k = 1; k <= 30; ++k)
+        EXPECT_FALSE(panel.sprites.image(k).visible) << k;
+    EXPECT_EQ(panel.gerialkaydi.tasresmi, 0);
+    expectBoard(startBoard);
 }
 
 TEST_F(PanelTest, AcceptanceButtons)
