@@ -3,8 +3,10 @@
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 
+#include <QKeyEvent>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -26,6 +28,17 @@ protected:
     }
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 };
+
+// One of the client's scripts, run in its own world when a page's document is ready.
+QWebEngineScript pageScript(const QString& source)
+{
+    QWebEngineScript script;
+    script.setSourceCode(source);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setRunsOnSubFrames(false);
+    return script;
+}
 
 } // namespace
 
@@ -95,6 +108,15 @@ QWebEngineView* WebPane::view()
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    for (const QString& source : std::as_const(scripts_))
+        page->scripts().insert(pageScript(source));
+    // A document without a title shows its address as its title: that is no title.
+    connect(page, &QWebEnginePage::titleChanged, this, [this, page](const QString& title) {
+        const QUrl url = page->url();
+        const bool adres = title == url.toString() || title == url.toDisplayString() ||
+                           title == url.toString(QUrl::RemoveScheme).mid(2);
+        emit titleChanged(adres ? QString() : title);
+    });
     view_->setPage(page);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     view_->setGeometry(rect());
@@ -105,6 +127,19 @@ QWebEngineView* WebPane::view()
         setBodyHtml(body_);
     view_->show();
     return view_;
+}
+
+void WebPane::addPageScript(const QString& source)
+{
+    scripts_ << source;
+    if (view_) view_->page()->scripts().insert(pageScript(source));
+}
+
+void WebPane::keyPressEvent(QKeyEvent* event)
+{
+    // The browser hands the keys its page did not take to its parent, this pane.
+    emit keyPressed(event->key());
+    QWidget::keyPressEvent(event);
 }
 
 void WebPane::showEvent(QShowEvent* event)

@@ -15,7 +15,8 @@
 
 class QWebEngineView;
 
-class WebPane : public QWidget {
+class WebPane : public QWidget
+{
     Q_OBJECT
 public:
     explicit WebPane(QWidget* parent = nullptr);
@@ -36,12 +37,23 @@ public:
     void readElement(const QString& idOrName, const QString& property,
                      std::function<void(const QString&)> done);
 
+    // A script of the client's own that runs, apart from the page's scripts, in
+    // every page the pane loads once its document is ready.
+    void addPageScript(const QString& source);
+
     // The browser, created on demand.
     QWebEngineView* view();
     bool hasView() const { return view_ != nullptr; }
 
+signals:
+    // The shown document's own title changed (a page without a title has none).
+    void titleChanged(const QString& title);
+    // A key the page left unhandled.
+    void keyPressed(int key);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -52,6 +64,7 @@ private:
     QWebEngineView* view_ = nullptr;
     QUrl address_;
     QString body_;
+    QStringList scripts_;
     bool bodyPending_ = false;
     bool ready_ = false;
     std::vector<std::pair<QString, std::function<void(const QString&)>>> queued_;

@@ -4,6 +4,7 @@
 #include "core/ui/lobby_window.h"
 
 #include "chat/chat_hooks.h"
+#include "chat/ui/staff_chat_wiring.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_chooser.h"
 #include "core/ui/interface_reset.h"
@@ -53,7 +54,11 @@ void Form1::connectWindows()
     chathooks::Hooks& chat = chathooks::hooks();
     chat.yaziRengi = [] { return form2().ayarlar.yaziRengi; };
     chat.ayarlarPenceresi = [] { form2().goster(); };
+    chat.ayarlarGorunur = [] { return form2().gorunur(); };
     chat.kaydirmayiCoz = [](const QString& s) { return loginWindow()->decodeencode(s, 2); };
+
+    // The managers' windows, the complaint window and the emoticon picker.
+    yonetimSohbetiniKur();
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });

@@ -82,6 +82,17 @@ QByteArray standInPage(const QString& path)
                             .arg(title));
 }
 
+// The emoticon page: the 360 pictures; choosing one names its number in the title.
+QByteArray emoticonPage()
+{
+    QString body;
+    for (int n = 1; n <= 360; ++n)
+        body += QStringLiteral("<img src=\"/zicons/%1.gif\" width=24 height=24>").arg(n);
+    return wire::encode(QStringLiteral("<html><head><title>İconlar</title></head>"
+                                       "<body style=\"margin:2px;background:#eef4fb\">") +
+                        body + QStringLiteral("</body></html>"));
+}
+
 } // namespace
 
 DemoHall::DemoHall(quint16 webPort, quint16 hallPort, QObject* parent)
@@ -101,6 +112,8 @@ DemoHall::DemoHall(quint16 webPort, quint16 hallPort, QObject* parent)
             return FakeWebHost::Answer{200, demo::patternPicture(m.captured(1).toInt()), "image/jpeg"};
         if (isPicture(path))
             return FakeWebHost::Answer{200, demo::iconPicture(path.section(u'/', -1)), "image/png"};
+        if (path == QLatin1String("/iconlist.php"))
+            return FakeWebHost::Answer{200, emoticonPage(), "text/html; charset=windows-1254"};
         if (path.endsWith(QLatin1String(".html")) || path.endsWith(QLatin1String(".php")))
             return FakeWebHost::Answer{200, standInPage(path), "text/html; charset=windows-1254"};
         return std::nullopt;
