@@ -32,13 +32,14 @@ QFont tahoma(double points, bool bold)
     return f;
 }
 
-// The window's blue behind the buttons, their text yellow or the grey of disabled text.
+// The window's blue behind the buttons, their text yellow or the grey of disabled
+// text. A disabled button keeps its text colour, only paler.
 QString buttonStyle(bool yellow)
 {
-    const QString text = yellow ? QStringLiteral("#ffff00") : QStringLiteral("#808080");
-    return QStringLiteral("QPushButton{background-color:#5b72ae;color:%1;border:1px solid "
+    const QString text = yellow ? QStringLiteral("255,255,0") : QStringLiteral("128,128,128");
+    return QStringLiteral("QPushButton{background-color:#5b72ae;color:rgb(%1);border:1px solid "
                           "#34456e;}QPushButton:hover{background-color:#5b72ae;}"
-                          "QPushButton:disabled{color:%1;}")
+                          "QPushButton:disabled{color:rgba(%1,120);}")
         .arg(text);
 }
 

@@ -1,5 +1,8 @@
 // window_grab: starts the client's windows as the program does and saves pictures of
-// the splash, the login window and the lobby (PNG), to check layout and lettering.
+// the splash, the login window and the lobby (PNG), to check layout and lettering;
+// with --backgammon, a picture of the backgammon panel in the middle of a turn.
+#include "backgammon/backgammon_panel.h"
+#include "backgammon/ui/backgammon_frame.h"
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
@@ -34,6 +37,52 @@ bool save(QWidget* w, const QDir& dir, const char* name)
     return ok;
 }
 
+// A table window's part as the backgammon panel sees it, for a picture of the panel
+// alone: seat 2, the turn, a running game, nothing sent.
+class StillTable final : public backgammon::PanelHost {
+public:
+    bool sirabende() const override { return sira_; }
+    void setSirabende(bool on) override { sira_ = on; }
+    bool oyunbasladi() const override { return oyun_; }
+    void setOyunbasladi(bool on) override { oyun_ = on; }
+    bool izleyicibayragi() const override { return false; }
+    int benimkoltuk() const override { return 2; }
+    int masaNumarasi() const override { return 1; }
+    bool sesKapali() const override { return true; }
+    void gonder(const QString&) override {}
+    void sescal(int) override {}
+    void mesajisle(const QString&) override {}
+    bool evetHayir(const QString&) override { return false; }
+    void bannerGizle() override {}
+    void rakipSirasi(bool) override {}
+    void rakipPuani(const QString&) override {}
+
+private:
+    bool sira_ = false, oyun_ = false;
+};
+
+// The backgammon panel with a board in play: dice rolled, one move made, a checker
+// picked up with its targets marked.
+bool saveBackgammon(const QDir& dir)
+{
+    StillTable table;
+    backgammon::BackgammonPanel panel(table);
+    panel.taslaridiz(QStringLiteral(
+        "1 2 1-12 4 1-18 8 1-28 1 1-6 5 2-8 3 2-13 2 2-24 4 2-27 1 2-1-2"));
+    panel.tavlapuan(QStringLiteral("3 1"));
+    panel.zarbelirle(QStringLiteral("5 3 0 0 0 0 2 1"));
+    panel.ARButton2_Click(1);
+    for (int i = 0; i < 11; ++i)
+        panel.Timer16_Timer();
+    panel.Timer14_Timer();
+    panel.MouseMove(2, 1, 0, 5, 5);
+    backgammon::BackgammonFrame frame(panel);
+    frame.setStyleSheet(QStringLiteral("QFrame#Frame8{background-color:#5b72ae;}"));
+    frame.show();
+    settle(300);
+    return save(&frame, dir, "backgammon.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,12 +101,18 @@ int main(int argc, char** argv)
     const QCommandLineOption loginAs(QStringLiteral("login"),
                                      QStringLiteral("Log in with this nick before the lobby's picture."),
                                      QStringLiteral("nick"));
+    const QCommandLineOption backgammonOnly(
+        QStringLiteral("backgammon"),
+        QStringLiteral("Save only a picture of the backgammon panel in play."));
+    parser.addOption(backgammonOnly);
     parser.addOption(loginAs);
     parser.addOption(out);
     parser.addOption(webHost);
     parser.process(app);
     Module1::overrideServiceHosts(parser.value(webHost), parser.value(webHost));
     const QDir dir(parser.value(out));
+    if (parser.isSet(backgammonOnly))
+        return saveBackgammon(dir) ? 0 : 1;
 
     Form1 lobby;
     settle(400);
