@@ -5,21 +5,30 @@
 #include "backgammon/ui/backgammon_frame.h"
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
+#include "core/ui/fonts.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
 #include "core/ui/web_engine_setup.h"
+#include "lobby/ui/friend_window.h"
+#include "lobby/ui/nick_window.h"
+#include "lobby/ui/song_player.h"
+#include "lobby/ui/special_menu_window.h"
+#include "widgets/notice_box.h"
+
+#include <QTabBar>
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 void settle(int ms)
 {
@@ -39,7 +48,8 @@ bool save(QWidget* w, const QDir& dir, const char* name)
 
 // A table window's part as the backgammon panel sees it, for a picture of the panel
 // alone: seat 2, the turn, a running game, nothing sent.
-class StillTable final : public backgammon::PanelHost {
+class StillTable final : public backgammon::PanelHost
+{
 public:
     bool sirabende() const override { return sira_; }
     void setSirabende(bool on) override { sira_ = on; }
@@ -67,8 +77,8 @@ bool saveBackgammon(const QDir& dir)
 {
     StillTable table;
     backgammon::BackgammonPanel panel(table);
-    panel.taslaridiz(QStringLiteral(
-        "1 2 1-12 4 1-18 8 1-28 1 1-6 5 2-8 3 2-13 2 2-24 4 2-27 1 2-1-2"));
+    panel.taslaridiz(
+        QStringLiteral("1 2 1-12 4 1-18 8 1-28 1 1-6 5 2-8 3 2-13 2 2-24 4 2-27 1 2-1-2"));
     panel.tavlapuan(QStringLiteral("3 1"));
     panel.zarbelirle(QStringLiteral("5 3 0 0 0 0 2 1"));
     panel.ARButton2_Click(1);
@@ -89,6 +99,7 @@ int main(int argc, char** argv)
 {
     prepareWebEngine();
     QApplication app(argc, argv);
+    registerFonts();
     QApplication::setApplicationName(QStringLiteral("hallclient"));
     QApplication::setOrganizationName(QStringLiteral("hallclient"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -98,9 +109,10 @@ int main(int argc, char** argv)
                                  QStringLiteral("dir"), QStringLiteral("."));
     const QCommandLineOption webHost(QStringLiteral("web-host"), QStringLiteral("Web host."),
                                      QStringLiteral("host"));
-    const QCommandLineOption loginAs(QStringLiteral("login"),
-                                     QStringLiteral("Log in with this nick before the lobby's picture."),
-                                     QStringLiteral("nick"));
+    const QCommandLineOption loginAs(
+        QStringLiteral("login"),
+        QStringLiteral("Log in with this nick before the lobby's picture."),
+        QStringLiteral("nick"));
     const QCommandLineOption backgammonOnly(
         QStringLiteral("backgammon"),
         QStringLiteral("Save only a picture of the backgammon panel in play."));
@@ -111,8 +123,7 @@ int main(int argc, char** argv)
     parser.process(app);
     Module1::overrideServiceHosts(parser.value(webHost), parser.value(webHost));
     const QDir dir(parser.value(out));
-    if (parser.isSet(backgammonOnly))
-        return saveBackgammon(dir) ? 0 : 1;
+    if (parser.isSet(backgammonOnly)) return saveBackgammon(dir) ? 0 : 1;
 
     Form1 lobby;
     settle(400);
@@ -142,5 +153,28 @@ int main(int argc, char** argv)
         settle(1500);
     }
     ok = save(&lobby, dir, "lobby.png") && ok;
+
+    // The lobby's extras: the special menu on each tab, the nick change, the friend
+    // finder, the password change, a song window and the notice box.
+    Form8& menu = form8();
+    menu.show();
+    Module1::mesajisle(QStringLiteral(":490 5 3 1500"));
+    for (int tab = 0; tab < 4; ++tab) {
+        menu.TabStrip1->setCurrentIndex(tab);
+        menu.TabStrip1_Click(tab);
+        settle(800);
+        ok = save(&menu, dir, qPrintable(QStringLiteral("special_menu_%1.png").arg(tab))) && ok;
+    }
+    menu.hide();
+    ok = save(Form5::goster(), dir, "nick_change.png") && ok;
+    ok = save(Form23::goster(false), dir, "friend_finder.png") && ok;
+    ok = save(Form23::goster(true), dir, "password_change.png") && ok;
+    ok = save(Form12::istekAc(QStringLiteral("Ayşe"), QStringLiteral("Barış%20Manço"),
+                              QStringLiteral("Gülpembe")),
+              dir, "song_window.png") &&
+         ok;
+    ok = save(uyarilarform::goster(QStringLiteral("Sohbet kaydınız masaüstüne kaydedildi.")), dir,
+              "notice_box.png") &&
+         ok;
     return ok ? 0 : 1;
 }
