@@ -18,6 +18,8 @@
 #include "lobby/ui/song_player.h"
 #include "lobby/ui/special_menu_window.h"
 #include "lobby/ui/staff_list_window.h"
+#include "tables/table_hooks.h"
+#include "tables/ui/table_windows.h"
 #include "lobby/ui/web_windows.h"
 #include "widgets/notice_box.h"
 
@@ -58,6 +60,10 @@ void Form1::connectWindows()
 
     // The managers' windows, the complaint window and the emoticon picker.
     yonetimSohbetiniKur();
+
+    // The table windows: the lobby's hooks, the credit display, their end.
+    Module1::masaPencereleriniBagla(*this);
+    tables::hooks().kredihesap = [] { form8().kredihesap(); };
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });

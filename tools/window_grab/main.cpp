@@ -1,8 +1,6 @@
 // window_grab: starts the client's windows as the program does and saves pictures of
-// the splash, the login window and the lobby (PNG), to check layout and lettering;
-// with --backgammon, a picture of the backgammon panel in the middle of a turn.
-#include "backgammon/backgammon_panel.h"
-#include "backgammon/ui/backgammon_frame.h"
+// the splash, the login window, the lobby and its extras, a card table, a tile table
+// and the partner's-hand viewer (PNG), to check layout and lettering.
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
 #include "core/ui/fonts.h"
@@ -14,17 +12,21 @@
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/song_player.h"
 #include "lobby/ui/special_menu_window.h"
+#include "tables/ui/table_windows.h"
+#include "tiles/ui/partner_hand_window.h"
+#include "widgets/game_pictures.h"
 #include "widgets/notice_box.h"
-
-#include <QTabBar>
+#include "widgets/picture_canvas.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <cstdio>
 
 namespace
@@ -44,53 +46,6 @@ bool save(QWidget* w, const QDir& dir, const char* name)
     const bool ok = w && w->grab().save(file, "PNG");
     std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(file));
     return ok;
-}
-
-// A table window's part as the backgammon panel sees it, for a picture of the panel
-// alone: seat 2, the turn, a running game, nothing sent.
-class StillTable final : public backgammon::PanelHost
-{
-public:
-    bool sirabende() const override { return sira_; }
-    void setSirabende(bool on) override { sira_ = on; }
-    bool oyunbasladi() const override { return oyun_; }
-    void setOyunbasladi(bool on) override { oyun_ = on; }
-    bool izleyicibayragi() const override { return false; }
-    int benimkoltuk() const override { return 2; }
-    int masaNumarasi() const override { return 1; }
-    bool sesKapali() const override { return true; }
-    void gonder(const QString&) override {}
-    void sescal(int) override {}
-    void mesajisle(const QString&) override {}
-    bool evetHayir(const QString&) override { return false; }
-    void bannerGizle() override {}
-    void rakipSirasi(bool) override {}
-    void rakipPuani(const QString&) override {}
-
-private:
-    bool sira_ = false, oyun_ = false;
-};
-
-// The backgammon panel with a board in play: dice rolled, one move made, a checker
-// picked up with its targets marked.
-bool saveBackgammon(const QDir& dir)
-{
-    StillTable table;
-    backgammon::BackgammonPanel panel(table);
-    panel.taslaridiz(
-        QStringLiteral("1 2 1-12 4 1-18 8 1-28 1 1-6 5 2-8 3 2-13 2 2-24 4 2-27 1 2-1-2"));
-    panel.tavlapuan(QStringLiteral("3 1"));
-    panel.zarbelirle(QStringLiteral("5 3 0 0 0 0 2 1"));
-    panel.ARButton2_Click(1);
-    for (int i = 0; i < 11; ++i)
-        panel.Timer16_Timer();
-    panel.Timer14_Timer();
-    panel.MouseMove(2, 1, 0, 5, 5);
-    backgammon::BackgammonFrame frame(panel);
-    frame.setStyleSheet(QStringLiteral("QFrame#Frame8{background-color:#5b72ae;}"));
-    frame.show();
-    settle(300);
-    return save(&frame, dir, "backgammon.png");
 }
 
 } // namespace
@@ -113,17 +68,12 @@ int main(int argc, char** argv)
         QStringLiteral("login"),
         QStringLiteral("Log in with this nick before the lobby's picture."),
         QStringLiteral("nick"));
-    const QCommandLineOption backgammonOnly(
-        QStringLiteral("backgammon"),
-        QStringLiteral("Save only a picture of the backgammon panel in play."));
-    parser.addOption(backgammonOnly);
     parser.addOption(loginAs);
     parser.addOption(out);
     parser.addOption(webHost);
     parser.process(app);
     Module1::overrideServiceHosts(parser.value(webHost), parser.value(webHost));
     const QDir dir(parser.value(out));
-    if (parser.isSet(backgammonOnly)) return saveBackgammon(dir) ? 0 : 1;
 
     Form1 lobby;
     settle(400);
@@ -176,5 +126,57 @@ int main(int argc, char** argv)
     ok = save(uyarilarform::goster(QStringLiteral("Sohbet kaydınız masaüstüne kaydedildi.")), dir,
               "notice_box.png") &&
          ok;
+
+    // A card table and a tile table as the hall's messages open them, with a hand of
+    // cards and a few tiles put in by hand (the deal itself comes with the games).
+    const QString nick = Module1::state().benimnick.isEmpty() ? QStringLiteral("Deniz")
+                                                              : Module1::state().benimnick;
+    Module1::state().benimnick = nick;
+    const QChar ff(0xFF);
+    const QStringList mesajlar = {
+        QStringLiteral(":112 11432539"),
+        QStringLiteral("OPEN 31 Keyifli Masa,11,1,1,1,0,3,3,0,0,0 31 @Ayşe Mehmet İlknur -"),
+        QStringLiteral("OPEN 32 Okey Keyfi,11,1,1,0,0,2,9,1,0,0 32 @Gökhan Çağla Şükrü -"),
+        QStringLiteral("ADDGAME 31 @Ayşe Mehmet İlknur ") + nick,
+        QStringLiteral("ADDGAME 32 @Gökhan Çağla Şükrü ") + nick,
+        QStringLiteral("GAMER31 4"),
+        QStringLiteral("OAMER32 4"),
+        QStringLiteral(":450 31 -"),
+        QStringLiteral("TABLEMSG 31 Ayşe Tahoma") + ff + "10" + ff + "128" + ff +
+            QStringLiteral("Hoş geldin, şansın bol olsun! /001 /010/010/010/0101"),
+        QStringLiteral("TABLEMSG 32 Çağla Tahoma") + ff + "10" + ff + "16711680" + ff +
+            QStringLiteral("Iğdır'dan selamlar, Işık ve Ülkü geliyor0"),
+        QStringLiteral("GAPUAN 31 1.El 120 -40 80 30"),
+        QStringLiteral(":793 32 1 15 29 43 53 7 20 33 46 12 0 25 38 51"),
+    };
+    for (const QString& m : mesajlar)
+        Module1::mesajisle(m);
+    if (auto* kart = Module1::kartmasalari().varsa(31); kart && kart->yuklu()) {
+        Form24& w = *kart->yuklu();
+        w.Command6_Click(); // the score frame stays in the list's place
+        const int el[13] = {1, 5, 9, 13, 15, 20, 24, 27, 31, 36, 40, 44, 52};
+        for (int i = 1; i <= 13; ++i) {
+            w.Image1[size_t(i)]->setPixmap(resimler::kart(el[i - 1], cards::Deste::Elliiki));
+            w.Image1[size_t(i)]->show();
+        }
+        const int orta[4] = {14, 27, 40, 1};
+        for (int k = 0; k < 4; ++k)
+            w.Picture2->PaintPicture(resimler::kart(orta[k], cards::Deste::Elliiki),
+                                     QPoint(180 + k * 60, 120));
+        settle(500);
+        ok = save(&w, dir, "form24.png") && ok;
+    }
+    if (auto* tas = Module1::tasmasalari().varsa(32); tas && tas->yuklu()) {
+        Form20& w = *tas->yuklu();
+        const int raf[10] = {1, 2, 3, 4, 17, 30, 43, 53, 54, 26};
+        for (int i = 0; i < 10; ++i)
+            w.Picture2->PaintPicture(resimler::tas(raf[i]), QPoint(20 + i * 34, 30));
+        for (int i = 1; i <= 6; ++i)
+            w.Picture2->PaintPicture(resimler::domino(i * 4), QPoint(20 + i * 30, 100));
+        settle(500);
+        ok = save(&w, dir, "form20.png") && ok;
+    }
+    settle(300);
+    ok = save(&form21(), dir, "form21.png") && ok;
     return ok ? 0 : 1;
 }
