@@ -4,12 +4,14 @@
 // the rules read beside it, the hand-slot layout that the table's game type gives, and
 // the own hand as the partner's-hand answer sends it.
 
+#include "backgammon/backgammon_panel.h"
 #include "cards/card_codes.h"
 #include "tables/table_window_state.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace cards
 {
@@ -68,6 +70,11 @@ struct KartMasasi : tables::MasaDurumu {
         bool Timer11 = false; // 50 ms, one shot: the turn display
         bool Timer12 = false; // 1 s: the bidding clock
     } saatler;
+
+    // Backgammon (game type 12) on the board frame: the panel, and the window's part
+    // that it talks to; made at the window's first load, kept across its closes.
+    std::unique_ptr<backgammon::PanelHost> tavlaSahibi;
+    std::unique_ptr<backgammon::BackgammonPanel> tavla;
 
     KartMasasi() { yuklemeVarsayilanlari(); }
 

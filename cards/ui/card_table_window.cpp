@@ -1,6 +1,8 @@
 // Form24, the card-table window: its load and its layout.
 #include "cards/ui/card_table_window.h"
 
+#include "backgammon/backgammon_panel.h"
+#include "backgammon/ui/backgammon_frame.h"
 #include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
@@ -95,16 +97,15 @@ void Form24::duzenle()
     oyuncu[1]->move(10320 / 15, 2880 / 15);
     oyuncu[2]->move(4800 / 15, 30 / 15);
     oyuncu[3]->move(120 / 15, 2880 / 15);
-    const QRect puanYerleri[5] = {twips(6840, 6360, 1200, 420), twips(10320, 1920, 1200, 420),
-                                  twips(4800, 345, 1200, 420), twips(120, 1920, 1200, 420),
-                                  twips(9600, 6000, 1200, 420)};
-    for (size_t i = 0; i < Label11.size(); ++i) {
+    // Label11(4), the own backgammon score, belongs to the board frame (below).
+    const QRect puanYerleri[4] = {twips(6840, 6360, 1200, 420), twips(10320, 1920, 1200, 420),
+                                  twips(4800, 345, 1200, 420), twips(120, 1920, 1200, 420)};
+    for (size_t i = 0; i < 4; ++i) {
         Label11[i] = new QLabel(QStringLiteral("Puan: 0"), this);
         Label11[i]->setObjectName(QStringLiteral("Label11_%1").arg(i));
         Label11[i]->setTextFormat(Qt::PlainText);
         Label11[i]->setGeometry(puanYerleri[i]);
     }
-    Label11[4]->hide();
 
     Label3 = new QLabel(QStringLiteral("Sira Sizde"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -186,10 +187,14 @@ void Form24::duzenle()
     Check4->setGeometry(twips(11760, 7440, 1200, 255));
     Check1->setGeometry(twips(11760, 9600, 1200, 255));
 
-    Frame8 = new QFrame(this);
-    Frame8->setObjectName(QStringLiteral("Frame8"));
+    auto* tavla = new backgammon::BackgammonFrame(tavlaPaneli(), this);
+    Frame8 = tavla;
     Frame8->setGeometry(twips(15, 555, 11415, 7200));
     Frame8->hide();
+    Label11[4] = tavla->Label11_4;
+    // The top seat's name and points mark the backgammon opponent above the frame.
+    oyuncu[2]->raise();
+    Label11[2]->raise();
 
     // The treat pictures in the window's corners, above everything else.
     const QSize treat(600 / 15, 600 / 15);
@@ -221,6 +226,7 @@ void Form24::Form_Load()
     for (int i = 2; i <= cards::elSlotu; ++i)
         Image1[size_t(i)]->setCursor(Image1[1]->cursor());
     d.yuklemeVarsayilanlari();
+    tavlaPaneli().tavlahazirla();
     Flatbutton1[3]->setEnabled(true);
     masaRenginiAl();
     Form_Paint();

@@ -9,8 +9,9 @@
 //   cards/ui/card_table_window_seats.cpp    player or watcher, settings, hand slots,
 //                                           welcome text, seat labels, colours
 //   cards/ui/card_table_window_buttons.cpp  the button column and the chat-area buttons
-//   cards/ui/card_table_window_play.cpp     the members the card games and backgammon
-//                                           fill in (router targets, game flow)
+//   cards/ui/card_table_window_play.cpp     the members the card games fill in
+//                                           (router targets, game flow)
+//   backgammon/ui/card_table_backgammon.cpp the backgammon board frame's members
 
 #include "cards/card_table_model.h"
 #include "tables/table_routers.h"
@@ -28,6 +29,10 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class Form24;
+namespace backgammon
+{
+class BackgammonPanel;
+}
 
 using KartMasasiNesnesi = tables::MasaNesnesi<cards::KartMasasi, Form24>;
 
@@ -94,6 +99,9 @@ public:
     void kartsil(int16_t slot) override;
     void kozbilgileri(const QString& metin) override;
     void eslikagitlari(const QString& metin, int mod) override;
+    // ---- Backgammon (backgammon/ui/card_table_backgammon.cpp) ---------------------
+    // The board frame's panel, made with the table's state the first time it is asked.
+    backgammon::BackgammonPanel& tavlaPaneli();
     void taslaridiz(const QString& metin) override;
     void zarbelirle(const QString& metin) override;
     void tavlapuan(const QString& metin) override;

@@ -1,6 +1,9 @@
-// Form24: the members that the card games, the game flow and backgammon fill in. Until
-// then each takes its message and changes nothing.
+// Form24: the members that the card games and the game flow fill in. Until then each
+// takes its message and changes nothing.
 #include "cards/ui/card_table_window.h"
+
+#include "backgammon/backgammon_panel.h"
+#include "lobby/table_records.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -29,11 +32,6 @@ void Form24::timer13Baslat()
     Timer13->start();
 }
 
-// Backgammon on the board frame.
-void Form24::taslaridiz(const QString&) {} // ":880": the board rebuilt
-void Form24::zarbelirle(const QString&) {} // ":883": dice, turn and whether the game runs
-void Form24::tavlapuan(const QString&) {}  // ":885": the two scores
-
 // Game flow: the new hand, stop and go on, start and continue signals.
 void Form24::startkontrol(int) {}       // clears the trick picture for a new hand
 void Form24::oyunyonetimkontrol(int) {} // "Başlat" and "Devam" by the server's signals
@@ -48,5 +46,12 @@ void Form24::oyundurdur(int k)
         Label3->hide();
     } else if (k == 2) {
         d.oyundevam = true;
+        // Backgammon: the turn comes back when "Sıra Sizde" still shows, and the
+        // move clock runs on.
+        if (lobby::fieldNumber(Module4::masaayaralani(masaNo(), 8)) == 12) {
+            backgammon::BackgammonPanel& tavla = tavlaPaneli();
+            if (tavla.Label13) d.sirabende = true;
+            tavla.Timer14.start();
+        }
     }
 }

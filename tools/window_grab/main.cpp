@@ -1,6 +1,8 @@
 // window_grab: starts the client's windows as the program does and saves pictures of
-// the splash, the login window, the lobby and its extras, a card table, a tile table
-// and the partner's-hand viewer (PNG), to check layout and lettering.
+// the splash, the login window, the lobby and its extras, a card table, a backgammon
+// table in the middle of a turn, a tile table and the partner's-hand viewer (PNG), to
+// check layout and lettering.
+#include "backgammon/backgammon_panel.h"
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
 #include "core/ui/fonts.h"
@@ -129,18 +131,24 @@ int main(int argc, char** argv)
 
     // A card table and a tile table as the hall's messages open them, with a hand of
     // cards and a few tiles put in by hand (the deal itself comes with the games).
-    const QString nick = Module1::state().benimnick.isEmpty() ? QStringLiteral("Deniz")
-                                                              : Module1::state().benimnick;
+    const QString nick =
+        Module1::state().benimnick.isEmpty() ? QStringLiteral("Deniz") : Module1::state().benimnick;
     Module1::state().benimnick = nick;
     const QChar ff(0xFF);
     const QStringList mesajlar = {
         QStringLiteral(":112 11432539"),
         QStringLiteral("OPEN 31 Keyifli Masa,11,1,1,1,0,3,3,0,0,0 31 @Ayşe Mehmet İlknur -"),
         QStringLiteral("OPEN 32 Okey Keyfi,11,1,1,0,0,2,9,1,0,0 32 @Gökhan Çağla Şükrü -"),
+        QStringLiteral("OPEN 33 Tavla Keyfi,5,1,1,0,0,1,12,0,0,0 33 - - - @Şükrü"),
         QStringLiteral("ADDGAME 31 @Ayşe Mehmet İlknur ") + nick,
         QStringLiteral("ADDGAME 32 @Gökhan Çağla Şükrü ") + nick,
+        QStringLiteral("ADDGAME 33 - ") + nick + QStringLiteral(" - @Şükrü"),
         QStringLiteral("GAMER31 4"),
         QStringLiteral("OAMER32 4"),
+        QStringLiteral("GAMER33 2"),
+        QStringLiteral(":880 33 1 2 1-12 4 1-18 8 1-28 1 1-6 5 2-8 3 2-13 2 2-24 4 2-27 1 2-1-2"),
+        QStringLiteral(":885 33 3 1"),
+        QStringLiteral(":883 33 5 3 0 0 0 0 2 1"),
         QStringLiteral(":450 31 -"),
         QStringLiteral("TABLEMSG 31 Ayşe Tahoma") + ff + "10" + ff + "128" + ff +
             QStringLiteral("Hoş geldin, şansın bol olsun! /001 /010/010/010/0101"),
@@ -165,6 +173,18 @@ int main(int argc, char** argv)
                                      QPoint(180 + k * 60, 120));
         settle(500);
         ok = save(&w, dir, "form24.png") && ok;
+    }
+    if (auto* tavla = Module1::kartmasalari().varsa(33); tavla && tavla->yuklu()) {
+        // The dice rolled and a checker picked up, its targets marked.
+        Form24& w = *tavla->yuklu();
+        backgammon::BackgammonPanel& panel = w.tavlaPaneli();
+        panel.ARButton2_Click(1);
+        for (int i = 0; i < 11; ++i)
+            panel.Timer16_Timer();
+        panel.Timer14_Timer();
+        panel.MouseMove(2, 1, 0, 5, 5);
+        settle(500);
+        ok = save(&w, dir, "form24_tavla.png") && ok;
     }
     if (auto* tas = Module1::tasmasalari().varsa(32); tas && tas->yuklu()) {
         Form20& w = *tas->yuklu();

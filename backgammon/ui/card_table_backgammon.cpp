@@ -1,0 +1,101 @@
+// Form24's backgammon members: the board frame's panel, made once per table and kept
+// in the table's state, the router's three board messages, and what the panel reaches
+// of the window (its flags, the top seat's name and points, "Sesi Kapat") and of the
+// program (the send routine, the sounds, the dispatcher, the question box).
+#include "backgammon/backgammon_panel.h"
+#include "cards/ui/card_table_window.h"
+#include "core/dispatcher.h"
+#include "core/hall_link.h"
+#include "core/ui/lobby_window.h"
+#include "core/ui/prompts.h"
+#include "tables/ui/table_windows.h"
+#include "widgets/rotated_label.h"
+
+#include <QLabel>
+
+namespace
+{
+
+constexpr uint32_t dugmeYuzu = 0x8000000F; // the system's button face
+constexpr uint32_t sari = 65535;
+
+// The panel's view of its card-table window: the table's state, which outlives the
+// window, and the window itself while it is loaded.
+class KartMasasiSahibi final : public backgammon::PanelHost
+{
+public:
+    KartMasasiSahibi(cards::KartMasasi& d, int16_t masa) : d_(d), masa_(masa) {}
+
+    bool sirabende() const override { return d_.sirabende; }
+    void setSirabende(bool on) override { d_.sirabende = on; }
+    bool oyunbasladi() const override { return d_.oyundevam; }
+    void setOyunbasladi(bool on) override { d_.oyundevam = on; }
+    bool izleyicibayragi() const override { return d_.seyirci; }
+    int benimkoltuk() const override { return d_.benimkoltuk; }
+    int masaNumarasi() const override { return masa_; }
+    bool sesKapali() const override
+    {
+        const Form24* w = pencere();
+        return w && w->sesKapali();
+    }
+    void gonder(const QString& text) override { Module1::gonder(text); }
+    void sescal(int sound) override
+    {
+        if (Form1* lobby = lobbyWindow()) lobby->sescal(sound);
+    }
+    void mesajisle(const QString& text) override { Module1::mesajisle(text); }
+    bool evetHayir(const QString& question) override
+    {
+        return prompts().evetHayir(programTitle, question);
+    }
+    // The card-table window has no banner pane over the board.
+    void bannerGizle() override {}
+    void rakipSirasi(bool highlighted) override
+    {
+        if (Form24* w = pencere()) {
+            RotatedLabel* top = w->oyuncu[2];
+            top->setBackColor(highlighted ? uint32_t(w->BackColor) : dugmeYuzu);
+            top->setForeColor(highlighted ? sari : 0);
+        }
+    }
+    void rakipPuani(const QString& caption) override
+    {
+        if (Form24* w = pencere()) w->Label11[2]->setText(caption);
+    }
+
+private:
+    Form24* pencere() const
+    {
+        const KartMasasiNesnesi* n = Module1::kartmasalari().varsa(masa_);
+        return n ? n->yuklu() : nullptr;
+    }
+
+    cards::KartMasasi& d_;
+    int16_t masa_;
+};
+
+} // namespace
+
+backgammon::BackgammonPanel& Form24::tavlaPaneli()
+{
+    if (!d.tavla) {
+        d.tavlaSahibi = std::make_unique<KartMasasiSahibi>(d, masa());
+        d.tavla = std::make_unique<backgammon::BackgammonPanel>(*d.tavlaSahibi);
+    }
+    return *d.tavla;
+}
+
+void Form24::taslaridiz(const QString& metin)
+{
+    tavlaPaneli().taslaridiz(metin);
+}
+
+void Form24::zarbelirle(const QString& metin)
+{
+    tavlaPaneli().zarbelirle(metin);
+}
+
+void Form24::tavlapuan(const QString& metin)
+{
+    tavlaPaneli().tavlapuan(metin);
+}
