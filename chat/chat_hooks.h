@@ -52,6 +52,10 @@ struct Hooks {
         [](int16_t, const QString&) {};
     // The settings window (Form2).
     std::function<void()> ayarlarPenceresi = [] {};
+    // Whether the settings window is on screen.
+    std::function<bool()> ayarlarGorunur = [] { return false; };
+    // Form1.islemnickim: the nick the staff pop-up menu's items act on.
+    std::function<void(const QString& nick)> islemnickim = [](const QString&) {};
 };
 
 Hooks& hooks();

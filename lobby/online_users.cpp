@@ -121,6 +121,8 @@ int satirAlani(int token)
     return 0;
 }
 
+QString nickAnahtari(QStringView nick) { return nick.toString().toCaseFolded(); }
+
 QString ozellik(const oyuncukaydi& k, int sec)
 {
     switch (sec) {

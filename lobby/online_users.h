@@ -51,6 +51,10 @@ struct SatirBasi {
 };
 SatirBasi satirBasi(QStringView token0);
 
+// The key under which the table finds a nick whatever its letter case; the windows
+// kept per peer use the same.
+QString nickAnahtari(QStringView nick);
+
 // ---- The record -------------------------------------------------------------------
 
 // Counters and the id are kept 32-bit: a long-standing player's counters and the
@@ -162,7 +166,7 @@ public:
     const std::array<QString, halkaBoyu>& girennickler() const { return girennickler_; }
 
 private:
-    static QString anahtar(QStringView nick) { return nick.toString().toCaseFolded(); }
+    static QString anahtar(QStringView nick) { return nickAnahtari(nick); }
     int ilk(QStringView nick, bool harfDuyarli) const;
     void bosalt(int index);
 

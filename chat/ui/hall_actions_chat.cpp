@@ -4,6 +4,7 @@
 #include "chat/announcements.h"
 #include "chat/chat_hooks.h"
 #include "chat/ui/chat_notices.h"
+#include "chat/ui/private_registry.h"
 #include "core/connection_state.h"
 #include "core/ui/lobby_window.h"
 #include "widgets/web_pane.h"
@@ -41,8 +42,12 @@ void HallActions::masanotu(const QString& body)
     Module1::masanotu(body);
 }
 
-// Private windows and table panes come with their own windows.
-void HallActions::ozelmesajilet(const QString&, int) {}
+void HallActions::ozelmesajilet(const QString& body, int kind)
+{
+    if (OzelPencereler* r = ozelpencereler()) r->ozelmesaj(body, kind);
+}
+
+// Table panes come with the table windows.
 void HallActions::masamesaji(const QString&) {}
 
 void HallActions::duyuruislem(const QString& body, int kind)

@@ -7,7 +7,9 @@
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
 #include "chat/styled_text.h"
+#include "chat/ui/chat_widgets.h"
 #include "chat/ui/log_saver.h"
+#include "chat/ui/private_registry.h"
 #include "chat/web_address.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
@@ -21,16 +23,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QValidator>
 
 namespace
 {
 
-// Places and sizes in twips, 15 to the pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+using chatui::dugme;
+using chatui::twips;
+using chatui::YazmaSiniri;
+using chatui::zamanlayici;
 
 const QString kapaliYonetici =
     QStringLiteral("Salonda Yönetici Olmadığından Mesajlaşmaya Kapalıdır.");
@@ -41,43 +41,6 @@ const QString yoneticiNotu = QStringLiteral(
     "basabilirsiniz.</font></strong>");
 const QString sikayetSiniri =
     QStringLiteral("255 1Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz");
-
-// The input takes at most 150 typed characters; text put in by the program (a
-// quoted word) is not held to it, and a longer text can still be shortened.
-class YazmaSiniri final : public QValidator
-{
-public:
-    explicit YazmaSiniri(QLineEdit* edit) : QValidator(edit)
-    {
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { onceki_ = text.size(); });
-    }
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= 150 || input.size() <= onceki_ ? Acceptable : Invalid;
-    }
-
-private:
-    qsizetype onceki_ = 0;
-};
-
-QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption, const QString& tip,
-                   const QRect& place)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setGeometry(place);
-    return b;
-}
-
-QTimer* zamanlayici(QObject* parent, const QString& name, int interval)
-{
-    auto* t = new QTimer(parent);
-    t->setObjectName(name);
-    t->setInterval(interval);
-    return t;
-}
 
 } // namespace
 
@@ -173,6 +136,9 @@ void Form1::setupChat()
     // The pane as the program starts: the banner on pattern 1.
     guarded([&] { chatpanel->setBackground(webadres::arkaplanResmi(host, 1)); });
     chatpanel->appendHtml(chat::acilisAfisi(QDate::currentDate().year()));
+
+    // The private windows' registry, reached through the chat hooks.
+    new OzelPencereler(*this);
 }
 
 // ---- Writing the pane -------------------------------------------------------------
@@ -273,13 +239,7 @@ void Form1::privatemessage(const QString& nick)
 
 void Form1::Text1_Change()
 {
-    // One line only: nothing typed or pasted leaves a line break behind.
-    QString text = Text1->text();
-    if (text.contains(u'\r') || text.contains(u'\n')) {
-        text.remove(u'\r');
-        text.remove(u'\n');
-        Text1->setText(text);
-    }
+    chatui::satirSonlariniSil(Text1);
 }
 
 void Form1::Text1_KeyDown(int key)

@@ -53,6 +53,7 @@ void Form1::connectWindows()
     chathooks::Hooks& chat = chathooks::hooks();
     chat.yaziRengi = [] { return form2().ayarlar.yaziRengi; };
     chat.ayarlarPenceresi = [] { form2().goster(); };
+    chat.ayarlarGorunur = [] { return form2().gorunur(); };
     chat.kaydirmayiCoz = [](const QString& s) { return loginWindow()->decodeencode(s, 2); };
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });

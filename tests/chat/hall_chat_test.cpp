@@ -9,6 +9,7 @@
 #include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
 #include "core/wire.h"
+#include "scripted_chat_dialogs.h"
 #include "support/qt_printers.h"
 #include "widgets/html_pane.h"
 #include "widgets/web_pane.h"
@@ -35,17 +36,6 @@ namespace
 // A web host on this machine that nobody serves: pictures are asked for and refused.
 const QString host = QStringLiteral("127.0.0.1:9");
 const QString ff = QStringLiteral("\u00FF");
-
-class ScriptedDialogs final : public ChatDialogs
-{
-public:
-    QString file;
-    QStringList shown; // "bilgi: ...", "hata: ...", "uyari: ..."
-    QString acilacakDosya(QWidget*) override { return file; }
-    void bilgi(QWidget*, const QString& t) override { shown << QStringLiteral("bilgi: ") + t; }
-    void hata(QWidget*, const QString& t) override { shown << QStringLiteral("hata: ") + t; }
-    void uyari(QWidget*, const QString& t) override { shown << QStringLiteral("uyari: ") + t; }
-};
 
 class HallChat : public ::testing::Test
 {

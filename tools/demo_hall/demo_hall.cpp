@@ -89,6 +89,9 @@ DemoHall::DemoHall(quint16 webPort, quint16 hallPort, QObject* parent)
 {
     web_.handler = [this](const QString& path,
                           const QString&) -> std::optional<FakeWebHost::Answer> {
+        // The new client that the update program fetches.
+        if (path == QLatin1String("/oyun.exe"))
+            return FakeWebHost::Answer{200, newClient(), "application/octet-stream"};
         // The list under each of its three addresses (the second has "//" before the
         // file name: the transaction host's base path ends in "/").
         if (path.endsWith(QLatin1String("/salonlar2.txt")) || path.endsWith(QLatin1String("/salonlar.txt")))
@@ -106,6 +109,14 @@ DemoHall::DemoHall(quint16 webPort, quint16 hallPort, QObject* parent)
     hall_.onMessage = [this](const QString& m) { onMessage(m); };
     chatter_.setInterval(20000);
     connect(&chatter_, &QTimer::timeout, this, &DemoHall::chatter);
+}
+
+QByteArray DemoHall::newClient()
+{
+    return QStringLiteral("#!/bin/sh\n"
+                          "# The demo hall's new client: it only says that it runs.\n"
+                          "echo \"Demo Salonu: yeni sürüm çalışıyor ($0)\"\n")
+        .toUtf8();
 }
 
 QByteArray DemoHall::hallList() const

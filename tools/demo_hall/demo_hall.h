@@ -6,9 +6,9 @@
 #include <QObject>
 #include <QTimer>
 
-// A local stand-in for the service: a web host with the hall list, pages and
-// pictures, and a hall server that lets any nick in, fills the lobby with a few users
-// and tables, and echoes the hall chat.
+// A local stand-in for the service: a web host with the hall list, pages, pictures
+// and a new client for the update program, and a hall server that lets any nick in,
+// fills the lobby with a few users and tables, and echoes the hall chat.
 class DemoHall : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +20,9 @@ public:
 
     // The hall list's text: a header line, then one hall a line.
     QByteArray hallList() const;
+    // "/oyun.exe": a small shell script standing in for a new client, which says
+    // that it runs (for trying the update program).
+    static QByteArray newClient();
 
 private:
     void onConnect();
