@@ -92,6 +92,10 @@ def main():
                           for b in bodies.get(kw, [])] +
           [b"\x00\x51ali Tahoma\xff9\xff255\xffmerhaba /003 d\xfcnya1", b"\x00\x1d" + b"a" * 70])
     write("chat_log", [stamp] + [b for b in lits if b"<br" in b.lower() or b"<!--" in b])
+    private = {"PRIVMSG": 0, ":826": 1, "SRIVMSG": 2, ":827": 3}
+    write("private_lines", [bytes([code]) + b for kw, code in private.items()
+                            for b in bodies.get(kw, [])] +
+          [b"\x00ali Tahoma\xff9\xff255\xffmerhaba /003 1", b"\x01veli"])
 
 
 if __name__ == "__main__":
