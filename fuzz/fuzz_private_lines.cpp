@@ -24,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     fuzz::step([&] { ozel::kendiSatiri(body, data[0] % 60, data[0] & 1, host); });
 
+    // The id is the user record's number; the other fields are anything.
     const qsizetype third = body.size() / 3;
-    const QString out = ozel::privmsg(body.left(third), body.mid(third, third), body.right(4),
-                                      QStringLiteral("9"), int32_t(size), body.mid(2 * third));
+    const QString out = ozel::privmsg(QString::number(int32_t(size * 2654435761u)),
+                                      body.left(third), body.mid(third, 4), body.mid(third + 4, 2),
+                                      int32_t(size), body.mid(2 * third));
     FUZZ_CHECK(!out.contains(wire::mesajsonu));
     FUZZ_CHECK(out.count(wire::alanayraci) == 3);
 
