@@ -1,6 +1,7 @@
 // hallclient: the game hall client.
 #include "core/service_hosts.h"
 #include "core/ui/drawn_icons.h"
+#include "core/ui/fonts.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/web_engine_setup.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     prepareWebEngine();
     QApplication app(argc, argv);
+    registerFonts();
     QApplication::setApplicationName(QStringLiteral("hallclient"));
     QApplication::setOrganizationName(QStringLiteral("hallclient"));
     QApplication::setWindowIcon(drawn::programIcon());

@@ -3,7 +3,8 @@
 #include "core/step_failure.h"
 #include "core/web_address.h"
 
-namespace duyuru {
+namespace duyuru
+{
 
 void kuyrugaEkle(Module1::ConnectionState& s, const QString& text)
 {
@@ -35,8 +36,7 @@ std::optional<QString> bannerVurusu(Module1::ConnectionState& s, const QString& 
     for (int i = 1; i < kuyrukBoyu; ++i)
         q[size_t(i)] = q[size_t(i) + 1];
     q[kuyrukBoyu].clear();
-    if (bos)
-        return std::nullopt;
+    if (bos) return std::nullopt;
     return QStringLiteral("<marquee><font color=black size=5> ") + text +
            QStringLiteral("</font></marquee>");
 }
@@ -46,8 +46,7 @@ QString kayanYaziEkle(Module1::ConnectionState& s, const QString& text, const QS
     auto& k = s.kayanyazilar;
     int slot = 0;
     for (int i = 1; i <= kayanBoyu && !slot; ++i)
-        if (k[size_t(i)].isEmpty())
-            slot = i;
+        if (k[size_t(i)].isEmpty()) slot = i;
     if (!slot) {
         for (int i = 1; i < kayanBoyu; ++i)
             k[size_t(i)] = k[size_t(i) + 1];
@@ -57,8 +56,7 @@ QString kayanYaziEkle(Module1::ConnectionState& s, const QString& text, const QS
 
     QString html = QStringLiteral("<marquee scrolldelay=130>");
     for (int i = 1; i <= kayanBoyu; ++i) {
-        if (k[size_t(i)].isEmpty())
-            continue;
+        if (k[size_t(i)].isEmpty()) continue;
         html += QStringLiteral("&nbsp;&nbsp;<img src=") + Module1::hostRoot(host) +
                 QStringLiteral("/default.gif>&nbsp;&nbsp;<font color=black font=verdana>") +
                 k[size_t(i)] + QStringLiteral("</font>");
@@ -66,20 +64,12 @@ QString kayanYaziEkle(Module1::ConnectionState& s, const QString& text, const QS
     return html + QStringLiteral("</marquee>");
 }
 
-QStringList SarkiIstegi::etiketler() const
-{
-    auto bosluklu = [](QString s) { return s.replace(QStringLiteral("%20"), QStringLiteral(" ")); };
-    return {QStringLiteral("Kimden : ") + nick, QStringLiteral("Sanatçı : ") + bosluklu(sanatci),
-            QStringLiteral("Parça : ") + bosluklu(parca)};
-}
-
 SarkiIstegi sarkiIstegi(const QString& body)
 {
     const qsizetype b1 = body.indexOf(u' ');
     const qsizetype b2 = b1 < 0 ? -1 : body.indexOf(u' ', b1 + 1);
     const qsizetype b3 = b2 < 0 ? -1 : body.indexOf(u' ', b2 + 1);
-    if (b3 < 0)
-        throw StepFailure("song dedication without its fields");
+    if (b3 < 0) throw StepFailure("song dedication without its fields");
     return {body.left(b1), body.mid(b2 + 1, b3 - b2 - 1), body.mid(b3 + 1)};
 }
 

@@ -11,7 +11,8 @@
 #include <QStringList>
 #include <optional>
 
-namespace duyuru {
+namespace duyuru
+{
 
 inline constexpr int kuyrukBoyu = 40;
 inline constexpr int kayanBoyu = 10;
@@ -35,10 +36,6 @@ struct SarkiIstegi {
     QString nick;
     QString sanatci;
     QString parca;
-    // What the song window plays: artist, "/" and song as received.
-    QString calinacak() const { return sanatci + u'/' + parca; }
-    // The three captions: "Kimden : ", "Sanatçı : ", "Parça : ".
-    QStringList etiketler() const;
 };
 // Throws StepFailure for a body with fewer than three blanks.
 SarkiIstegi sarkiIstegi(const QString& body);

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace chathooks {
+namespace chathooks
+{
 
 struct Hooks {
     // The settings window's text colour sample (Form2.Label2), a Windows colour
@@ -17,15 +18,17 @@ struct Hooks {
     std::function<int32_t()> yaziRengi = [] { return int32_t(0); };
     // Appends a rendered line to a table window's chat pane and scrolls it to its
     // end; the table code picks the card or tile window by the table's game type.
-    std::function<void(int16_t masa, const QString& html)> masaPaneliEkle =
-        [](int16_t, const QString&) {};
+    std::function<void(int16_t masa, const QString& html)> masaPaneliEkle = [](int16_t,
+                                                                               const QString&) {};
     // Form7.decodeencode in mode 2: undoes the service's character shift.
     std::function<QString(const QString&)> kaydirmayiCoz = [](const QString& s) { return s; };
     // Form8.dinlemebaslat: the radio window's answer to a listen request.
     std::function<void(const QString&)> dinlemebaslat = [](const QString&) {};
-    // A new song window (Form12) playing `parca`, with its three captions.
-    std::function<void(const QString& parca, const QStringList& etiketler)> sarkiPenceresi =
-        [](const QString&, const QStringList&) {};
+    // A new song window (Form12) for a dedicated song: the dedicating nick, the artist
+    // and the song as they came ("%20" for blanks), each apart, so that no "/" inside
+    // one can pass for the joint between them.
+    std::function<void(const QString& nick, const QString& sanatci, const QString& parca)>
+        sarkiPenceresi = [](const QString&, const QString&, const QString&) {};
     // The background picture of the hall managers' window (salonyonetim).
     std::function<void(int desenno)> yonetimArkaplani = [](int) {};
     // Form1.ozelmesajlarikapat's work on the private windows.
@@ -36,8 +39,8 @@ struct Hooks {
     // the hall, "form24" a table, "salonyonetim" and "ustyonetim" the managers'
     // windows, "form10" a private window) and, for a table or a private window, its
     // number.
-    std::function<void(const QString& hedef, int16_t numara)> ifadeSeciciAc =
-        [](const QString&, int16_t) {};
+    std::function<void(const QString& hedef, int16_t numara)> ifadeSeciciAc = [](const QString&,
+                                                                                 int16_t) {};
     // The complaint window (Form19), opened with the complaint's origin ("form1" the
     // hall, a table's number, "ozel" a private window) and the complaint text; false
     // while there is no complaint window to open.
@@ -45,8 +48,8 @@ struct Hooks {
         [](const QString&, const QString&) { return false; };
     // Module1.masasohbetyaz: appends text to table `masa`'s chat input, or gives that
     // input the focus when the text is "setfocus".
-    std::function<void(int16_t masa, const QString& metin)> masaSohbetYaz =
-        [](int16_t, const QString&) {};
+    std::function<void(int16_t masa, const QString& metin)> masaSohbetYaz = [](int16_t,
+                                                                               const QString&) {};
     // Form1.formimageekle: the same for the input of private window `pencere`.
     std::function<void(int16_t pencere, const QString& metin)> ozelPencereyeYaz =
         [](int16_t, const QString&) {};

@@ -49,6 +49,8 @@ bool orjinalMi(const QByteArray& fileBytes);
 // The labels and notices of the windows that save logs.
 inline constexpr char16_t salonEtiketi[] = u" genel ";
 inline constexpr char16_t salonNotu[] = u"Masaüstüne, genel mesajlaşma kaydı alındı !";
+inline constexpr char16_t yonetimEtiketi[] = u" panel ";
+inline constexpr char16_t yonetimNotu[] = u"Masaüstüne, yönetim mesajlaşma kaydı alındı !";
 // Our own notice when the file could not be written.
 inline constexpr char16_t kayitHatasi[] =
     u"Mesajlaşma kaydı masaüstüne yazılamadı ! Klasörü ve boş yeri denetleyin.";

@@ -181,11 +181,10 @@ QString mesajayarla(QStringView text, int room, int width)
 {
     // The text as units: one character each, or a whole picture tag or character
     // reference, which the breaker measures as one character and never cuts.
+    // However many pictures a line holds, each is kept whole.
     static const QString imgSrc = QStringLiteral("<img src");
-    constexpr int enCokResim = 401;
     std::vector<QStringView> units;
     units.reserve(size_t(text.size()));
-    int resimler = 0;
     qsizetype sonrakiResim = text.indexOf(imgSrc);
     for (qsizetype i = 0; i < text.size();) {
         if (i == sonrakiResim) {
@@ -193,8 +192,6 @@ QString mesajayarla(QStringView text, int room, int width)
             if (kapanis < 0) {
                 sonrakiResim = -1; // an unclosed tag ends the protection
             } else {
-                if (++resimler > enCokResim)
-                    throw StepFailure("too many pictures in one line");
                 units.push_back(text.mid(i, kapanis - i + 1));
                 i = kapanis + 1;
                 sonrakiResim = text.indexOf(imgSrc, i);

@@ -48,8 +48,8 @@ QString ifadeleriCiz(QStringView text, const QString& host, bool sinirli);
 // Form1.mesajayarla, the line breaker: over-long words are cut into pieces of
 // `width` characters (the first word of `width - room - 1`), pictures and character
 // references count as one character and are never cut. The result ends with one
-// blank. A first-word width of 0 or less leaves the first word whole. More than 401
-// pictures in one text fail (StepFailure).
+// blank. A first-word width of 0 or less leaves the first word whole. A line keeps
+// every picture it holds, however many.
 QString mesajayarla(QStringView text, int room, int width);
 
 // Removes blanks at both ends.

@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ pkg-config
           clang libclang-rt-dev locales
           qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev qtkeychain-qt6-dev
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xauth)
+          fonts-dejavu-core fonts-wine fonts-liberation2 xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

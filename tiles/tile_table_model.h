@@ -11,6 +11,12 @@
 // acilansayisi, acilisgecerli is acildi, acilistamam is oncekiacildi, sonacilantas is
 // sonacilanturu/-satir/-sutun, dominodizisi is dominozinciri, sohbetkapisi and
 // sikayetkapisi are sohbetizni and sikayetizni.
+//
+// A few controls hold state that the rules read and write; their contents live here
+// under plain names and the window mirrors them: masanumarasi is Label7's caption,
+// ortasayisi Label4's and ortasayisikopya Label9's, puansatiri and puansatirigorunur
+// Label8's caption and visibility, acmaturleri the opened kinds shown by Label11(0..3)
+// (0 "Açmadı", 1 "Seri Açtı", 2 "Çift Açtı"), saatcalisiyor whether Timer7 runs.
 
 #include "tables/table_window_state.h"
 
@@ -46,6 +52,9 @@ struct TasMasasi : tables::MasaDurumu {
     int16_t sonacilanturu = -1;
     int16_t sonacilansatir = -1;
     int16_t sonacilansutun = -1;
+    // sonacilantas's spare value: the last lay replaced an okey face that the user laid
+    // this turn, so taking it back puts that okey face back on its cell.
+    bool sonacilanokeyyuzu = false;
     bool toplamacezasi = false;
     QString iskartayedek1;
     QString iskartayedek2;
@@ -54,6 +63,14 @@ struct TasMasasi : tables::MasaDurumu {
     int16_t otooynaseviyesi = 1;
     int16_t kalanhamlesuresi = 50;
     QString turbasitoplam;
+
+    QString masanumarasi;
+    QString ortasayisi;
+    QString ortasayisikopya;
+    QString puansatiri;
+    bool puansatirigorunur = false;
+    std::array<int16_t, 4> acmaturleri{}; // by screen position - 1
+    bool saatcalisiyor = false;
 
     std::array<SatirKaydi, 27> serialani{};    // the runs area, all players
     std::array<SatirKaydi, 41> serialanim{};   // the user's runs this turn (0..26 used)
@@ -73,6 +90,21 @@ struct TasMasasi : tables::MasaDurumu {
     // Form20.elimdekitaslar: the codes of rack slots 1..40 in order, 0 for an empty
     // slot, joined by single blanks.
     QString elimdekitaslar() const;
+    // Form20.oyuniskartasonhali: the rack text of ":792", the codes of slots 1..40
+    // joined by "-"; the slot given (the tile being discarded) is written as 0.
+    QString oyuniskartasonhali(int bosSlot = 0) const;
+    // Form20.iskratkayit: 1 keeps the rack text in iskartayedek1, 2 in iskartayedek2,
+    // 3 empties both.
+    void iskratkayit(int amac);
+    // Form20.iskartaeldiz: restores slots 1..40 from iskartayedek1 (1) or
+    // iskartayedek2 (2) and empties that snapshot; an empty snapshot changes nothing.
+    void iskartaeldiz(int amac);
+    // The number of rack slots 1..40 that hold a tile.
+    int raftakiTasSayisi() const;
 };
+
+// The caption of an opened kind (Label11): "Açmadı", "Seri Açtı", "Çift Açtı"; empty
+// for any other value, which leaves a caption as it is.
+QString acmaYazisi(int acmaturu);
 
 } // namespace tiles

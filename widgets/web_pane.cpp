@@ -3,29 +3,56 @@
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 
+#include <QKeyEvent>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace
 {
 
-// A page that goes nowhere but the web host and opens no windows.
+// A page that goes nowhere but the web host (or the pane's one outside host) and
+// opens no windows.
 class GuardedPage : public QWebEnginePage
 {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    GuardedPage(const QString& outsideHost, QObject* parent)
+        : QWebEnginePage(parent), outsideHost_(outsideHost)
+    {
+    }
+    QString outsideHost_;
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool) override
     {
         // The client's own content arrives as a data address; a click never may.
         if (url.scheme() == u"data") return type != NavigationTypeLinkClicked;
-        return webadres::sayfaIzinli(url, Module1::state().websunucusu);
+        return izinli(url, outsideHost_);
     }
     QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+public:
+    static bool izinli(const QUrl& url, const QString& outsideHost)
+    {
+        if (webadres::sayfaIzinli(url, Module1::state().websunucusu)) return true;
+        return !outsideHost.isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https") &&
+               url.userInfo().isEmpty() &&
+               url.host().compare(outsideHost, Qt::CaseInsensitive) == 0;
+    }
 };
+
+// One of the client's scripts, run in its own world when a page's document is ready.
+QWebEngineScript pageScript(const QString& source)
+{
+    QWebEngineScript script;
+    script.setSourceCode(source);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setRunsOnSubFrames(false);
+    return script;
+}
 
 } // namespace
 
@@ -43,6 +70,32 @@ bool WebPane::navigate(const QString& pathOrUrl)
     else
         viewWhenShown();
     return true;
+}
+
+bool WebPane::navigateOutside(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
+        (url.scheme() != u"http" && url.scheme() != u"https"))
+        return false;
+    outsideHost_ = url.host();
+    if (view_) static_cast<GuardedPage*>(view_->page())->outsideHost_ = outsideHost_;
+    address_ = url;
+    ready_ = false;
+    if (view_)
+        view_->load(url);
+    else
+        viewWhenShown();
+    return true;
+}
+
+void WebPane::stop()
+{
+    if (view_) view_->stop();
+}
+
+void WebPane::setPageScripts(bool on)
+{
+    pageScripts_ = on;
 }
 
 void WebPane::setBodyHtml(const QString& html)
@@ -87,14 +140,25 @@ QWebEngineView* WebPane::view()
 {
     if (view_) return view_;
     view_ = new QWebEngineView(this);
-    auto* page = new GuardedPage(view_);
+    auto* page = new GuardedPage(outsideHost_, view_);
     QWebEngineSettings* s = page->settings();
-    // The pages' own scripts stay off; ours run in a world of their own.
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    // The pages' own scripts stay off, but for a player's page; ours run in a world of
+    // their own.
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, pageScripts_);
+    s->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, !pageScripts_);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    for (const QString& source : std::as_const(scripts_))
+        page->scripts().insert(pageScript(source));
+    // A document without a title shows its address as its title: that is no title.
+    connect(page, &QWebEnginePage::titleChanged, this, [this, page](const QString& title) {
+        const QUrl url = page->url();
+        const bool adres = title == url.toString() || title == url.toDisplayString() ||
+                           title == url.toString(QUrl::RemoveScheme).mid(2);
+        emit titleChanged(adres ? QString() : title);
+    });
     view_->setPage(page);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     view_->setGeometry(rect());
@@ -105,6 +169,19 @@ QWebEngineView* WebPane::view()
         setBodyHtml(body_);
     view_->show();
     return view_;
+}
+
+void WebPane::addPageScript(const QString& source)
+{
+    scripts_ << source;
+    if (view_) view_->page()->scripts().insert(pageScript(source));
+}
+
+void WebPane::keyPressEvent(QKeyEvent* event)
+{
+    // The browser hands the keys its page did not take to its parent, this pane.
+    emit keyPressed(event->key());
+    QWidget::keyPressEvent(event);
 }
 
 void WebPane::showEvent(QShowEvent* event)
@@ -125,7 +202,7 @@ void WebPane::resizeEvent(QResizeEvent* event)
     if (view_) view_->setGeometry(rect());
 }
 
-void WebPane::loaded(bool)
+void WebPane::loaded(bool ok)
 {
     ready_ = true;
     if (bodyPending_) {
@@ -136,10 +213,13 @@ void WebPane::loaded(bool)
     queued_.clear();
     for (auto& [script, done] : queued)
         run(script, std::move(done));
+    emit documentComplete(view_ ? view_->url() : address_, ok);
 }
 
 void WebPane::run(const QString& script, std::function<void(const QString&)> done)
 {
+    // With no page asked for, there is nothing to act on.
+    if (address_.isEmpty() && !bodyPending_ && !view_) return;
     if (!view_ || !ready_) {
         // Kept for the page's load; a pane that never loads keeps only the newest.
         constexpr size_t enCokBekleyen = 64;

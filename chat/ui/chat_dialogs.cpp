@@ -1,19 +1,18 @@
 #include "chat/ui/chat_dialogs.h"
 
 #include "core/ui/prompts.h"
+#include "widgets/notice_box.h"
 
 #include <QFileDialog>
-#include <QPushButton>
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 
-class RealDialogs final : public ChatDialogs {
+class RealDialogs final : public ChatDialogs
+{
 public:
-    QString acilacakDosya(QWidget* parent) override
-    {
-        return QFileDialog::getOpenFileName(parent);
-    }
+    QString acilacakDosya(QWidget* parent) override { return QFileDialog::getOpenFileName(parent); }
     void bilgi(QWidget* parent, const QString& text) override
     {
         mesajKutusu(parent, QMessageBox::Information, programTitle, text);
@@ -22,18 +21,7 @@ public:
     {
         mesajKutusu(parent, QMessageBox::Critical, programTitle, text);
     }
-    void uyari(QWidget* parent, const QString& text) override
-    {
-        auto* b = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Uyarı !"), text,
-                                  QMessageBox::Ok, parent);
-        b->setObjectName(QStringLiteral("uyarilarform"));
-        b->setTextFormat(Qt::PlainText);
-        b->setAttribute(Qt::WA_DeleteOnClose);
-        b->setWindowFlag(Qt::WindowStaysOnTopHint);
-        b->button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
-        b->setModal(false);
-        b->show();
-    }
+    void uyari(QWidget*, const QString& text) override { uyarilarform::goster(text); }
 };
 
 ChatDialogs* installed = nullptr;
@@ -46,4 +34,7 @@ ChatDialogs& chatDialogs()
     return installed ? *installed : real;
 }
 
-void setChatDialogs(ChatDialogs* dialogs) { installed = dialogs; }
+void setChatDialogs(ChatDialogs* dialogs)
+{
+    installed = dialogs;
+}

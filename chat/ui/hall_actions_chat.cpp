@@ -63,7 +63,7 @@ void HallActions::duyuruislem(const QString& body, int kind)
         break;
     case 4: { // ":733": a song dedicated to the user
         const duyuru::SarkiIstegi istek = duyuru::sarkiIstegi(body);
-        h.sarkiPenceresi(istek.calinacak(), istek.etiketler());
+        h.sarkiPenceresi(istek.nick, istek.sanatci, istek.parca);
         break;
     }
     case 5: { // ":734": the ticker

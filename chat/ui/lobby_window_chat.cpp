@@ -6,6 +6,7 @@
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
+#include "chat/private_messages.h"
 #include "chat/styled_text.h"
 #include "chat/ui/chat_widgets.h"
 #include "chat/ui/log_saver.h"
@@ -309,7 +310,9 @@ void Form1::Command3_Click(int index)
             salonuyari(sikayetSiniri);
             return;
         }
-        chathooks::hooks().sikayetAc(QStringLiteral("form1"), QString());
+        // The complaint quotes the hall pane's last lines, as the table windows do.
+        chathooks::hooks().sikayetAc(QStringLiteral("form1"),
+                                     ozel::sikayetMetni(chatpanel->bodyHtml()));
         sikayetkapisi = false;
         break;
     case 2:

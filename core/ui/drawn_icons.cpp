@@ -4,8 +4,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace drawn {
-namespace {
+namespace drawn
+{
+namespace
+{
 
 template <typename Draw> QIcon paint(int size, Draw draw)
 {
@@ -27,19 +29,19 @@ QIcon programIcon()
         icon.addPixmap(paint(size, [](QPainter& p, qreal s) {
                            p.setPen(QPen(QColor(0x30, 0x30, 0x60), s / 32));
                            p.setBrush(Qt::white);
-                           p.drawRoundedRect(QRectF(s * 0.16, s * 0.06, s * 0.68, s * 0.88), s * 0.08,
-                                             s * 0.08);
+                           p.drawRoundedRect(QRectF(s * 0.16, s * 0.06, s * 0.68, s * 0.88),
+                                             s * 0.08, s * 0.08);
                            QPainterPath spade;
                            const qreal cx = s / 2, top = s * 0.24, w = s * 0.22;
                            spade.moveTo(cx, top);
                            spade.cubicTo(cx + w * 0.3, top + w * 0.6, cx + w * 1.4, top + w * 1.2,
                                          cx + w * 0.9, top + w * 1.9);
-                           spade.cubicTo(cx + w * 0.6, top + w * 2.3, cx + w * 0.1, top + w * 2.0, cx,
-                                         top + w * 1.7);
+                           spade.cubicTo(cx + w * 0.6, top + w * 2.3, cx + w * 0.1, top + w * 2.0,
+                                         cx, top + w * 1.7);
                            spade.cubicTo(cx - w * 0.1, top + w * 2.0, cx - w * 0.6, top + w * 2.3,
                                          cx - w * 0.9, top + w * 1.9);
-                           spade.cubicTo(cx - w * 1.4, top + w * 1.2, cx - w * 0.3, top + w * 0.6, cx,
-                                         top);
+                           spade.cubicTo(cx - w * 1.4, top + w * 1.2, cx - w * 0.3, top + w * 0.6,
+                                         cx, top);
                            spade.moveTo(cx, top + w * 1.6);
                            spade.lineTo(cx + w * 0.45, top + w * 2.55);
                            spade.lineTo(cx - w * 0.45, top + w * 2.55);
@@ -68,6 +70,16 @@ QIcon stopIcon()
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xA0, 0x10, 0x10));
         p.drawRect(QRectF(s * 0.22, s * 0.22, s * 0.56, s * 0.56));
+    });
+}
+
+QIcon pauseIcon()
+{
+    return paint(16, [](QPainter& p, qreal s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x10, 0x40, 0x90));
+        p.drawRect(QRectF(s * 0.24, s * 0.18, s * 0.18, s * 0.64));
+        p.drawRect(QRectF(s * 0.58, s * 0.18, s * 0.18, s * 0.64));
     });
 }
 

@@ -2,29 +2,39 @@
 
 #include "core/numbers.h"
 #include "core/program_end.h"
-#include "core/ui/lobby_window.h"
 #include "core/step_failure.h"
-#include "lobby/ui/settings_window.h"
+#include "core/ui/lobby_window.h"
 #include "core/ui/win_colour.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
-void HallActions::gonder(const QString& text) { Module1::gonder(text); }
+void HallActions::gonder(const QString& text)
+{
+    Module1::gonder(text);
+}
 
-void HallActions::sescal(int sound) { f.sescal(sound); }
+void HallActions::sescal(int sound)
+{
+    f.sescal(sound);
+}
 
-void HallActions::programiBitir() { Module1::programiSonlandir(); }
+void HallActions::programiBitir()
+{
+    Module1::programiSonlandir();
+}
 
 void HallActions::canliTutBaslat()
 {
     // A second ":152" leaves the one timer running on its own beat.
-    if (!f.Timer9->isActive())
-        f.Timer9->start();
+    if (!f.Timer9->isActive()) f.Timer9->start();
 }
 
-void HallActions::desenDugmesi(const QString& caption) { f.Flatbutton1[6]->setText(caption); }
+void HallActions::desenDugmesi(const QString& caption)
+{
+    f.Flatbutton1[6]->setText(caption);
+}
 
 void HallActions::arkaplanrengi(const QString& colour)
 {
@@ -40,31 +50,16 @@ void HallActions::arkaplanrengi(const QString& colour)
     }
 }
 
-void HallActions::tuslariboya(int mode, int32_t colour) { f.tuslariboya(mode, colour); }
+void HallActions::tuslariboya(int mode, int32_t colour)
+{
+    f.tuslariboya(mode, colour);
+}
 
-// Not built yet: these entry points do nothing until their windows exist.
-
-void HallActions::kredibilgisi(const QString&) {}
 void HallActions::uyariCubugu(const Body& text)
 {
     // A bare ":220" shows the strip with the text it had.
     guarded([&] {
-        if (text)
-            f.Label4_0->setText(*text);
+        if (text) f.Label4_0->setText(*text);
     });
     guarded([&] { f.uyariGoster(f.Label4_0->text()); });
-}
-void HallActions::sifreCevabi(const Body&) {}
-void HallActions::ipBilgisi(const Body&) {}
-void HallActions::ozelpencereac(const QString&, int code)
-{
-    // Codes 1 and 3 do nothing. Code 2 opens a private window with the nick; the
-    // private windows come with the private messaging, the settings window steps
-    // aside already.
-    if (code != 2)
-        return;
-    guarded([] {
-        if (form2().gorunur())
-            form2().gizle();
-    });
 }

@@ -11,6 +11,7 @@
 //   core/ui/lobby_window_wiring.cpp  the ties to the windows of the subsystems
 //   lobby/ui/lobby_window_users.cpp  the online-user table and list
 //   lobby/ui/lobby_window_tables.cpp the table list and the seat buttons
+//   lobby/ui/lobby_window_media.cpp  the radio, the toolbar's presses and the links
 //   chat/ui/lobby_window_chat.cpp    the hall chat pane, notices and the top panes
 
 #include "core/connection_state.h"
@@ -39,7 +40,8 @@ class HtmlPane;
 class WebPane;
 class HallActions;
 
-class Form1 : public QWidget {
+class Form1 : public QWidget
+{
     Q_OBJECT
 public:
     explicit Form1(QWidget* parent = nullptr);
@@ -101,17 +103,17 @@ public:
     std::optional<bool> tepsiVar;
 
     // The pop-up menus, never in a menu bar (their items by objectName).
-    QMenu* menu = nullptr;           // "manu"
-    QMenu* ymanu = nullptr;          // staff menu on a user
-    QMenu* adminkomutlari = nullptr; // "Admin"
-    QMenu* Denetmenmenu = nullptr;   // "S-Admin"
-    QMenu* webmastermenu = nullptr;  // "Web Menu"
-    QMenu* OpenClose = nullptr;      // the tray menu
-    QAction* MenuGoster = nullptr;   // "Aç"
-    QAction* MenuKapat = nullptr;    // "Kapat"
-    QMenu* Mesajbolumu = nullptr;    // copy and select-all on a chat pane
-    QMenu* radyos = nullptr;         // "Radyolar"
-    QMenu* desenlerim = nullptr;     // "Desenler"
+    QMenu* menu = nullptr;                // "manu"
+    QMenu* ymanu = nullptr;               // staff menu on a user
+    QMenu* adminkomutlari = nullptr;      // "Admin"
+    QMenu* Denetmenmenu = nullptr;        // "S-Admin"
+    QMenu* webmastermenu = nullptr;       // "Web Menu"
+    QMenu* OpenClose = nullptr;           // the tray menu
+    QAction* MenuGoster = nullptr;        // "Aç"
+    QAction* MenuKapat = nullptr;         // "Kapat"
+    QMenu* Mesajbolumu = nullptr;         // copy and select-all on a chat pane
+    QMenu* radyos = nullptr;              // "Radyolar"
+    QMenu* desenlerim = nullptr;          // "Desenler"
     std::array<QAction*, 17> desenler1{}; // "Desen1".."Desen17"
 
     // Built by the start-up: the toolbar, bars, links, timers (lobby_window_frame.cpp)
@@ -134,12 +136,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 public:
-
     // ---- Lobby: the lists and seat buttons the start-up creates -------------------
-    QTreeWidget* ListView1 = nullptr; // table list
-    QTreeWidget* ListView2 = nullptr; // online users: "Nick", "Puan", "Masa", level
-    QTreeWidget* ListView3 = nullptr; // top list by system time (hidden)
-    QTreeWidget* ListView4 = nullptr; // top ten
+    QTreeWidget* ListView1 = nullptr;        // table list
+    QTreeWidget* ListView2 = nullptr;        // online users: "Nick", "Puan", "Masa", level
+    QTreeWidget* ListView3 = nullptr;        // top list by system time (hidden)
+    QTreeWidget* ListView4 = nullptr;        // top ten
     std::array<QPushButton*, 95> Command5{}; // seat and watch buttons
     void createLists();
 
@@ -171,8 +172,6 @@ public:
     // the entry after the empty one.
     const std::array<QString, 2001>& girennickler();
 
-
-
     // ---- Lobby: tables (lobby/ui/lobby_window_tables.cpp) -------------------------
     void setupTables();
     // A table's settings record, stored and read by table number 0..5000.
@@ -180,9 +179,9 @@ public:
     QString masaayaral(int table);
     QTimer* Timer5 = nullptr; // seat-button layout, 100 ms
     QTimer* Timer7 = nullptr; // one-shot, 500 ms
-    class MasaListesi; // the table list's rows by table number (table_list_view.h)
+    class MasaListesi;        // the table list's rows by table number (table_list_view.h)
     MasaListesi* masaListesi = nullptr;
-    int16_t ustmasano = 0;    // table number of the row last seen at the list's top
+    int16_t ustmasano = 0; // table number of the row last seen at the list's top
     void Command5_Click(int index);
     // Table number of the list row at (x, y) twips of the list, 0 when none.
     int16_t oyunaotur(int x, int y);
@@ -192,7 +191,28 @@ public:
     // After rows left the list: takes the top row's number again and re-lays the grid.
     void butonlariYenile();
 
-
+    // ---- Lobby: radio, toolbar and links (lobby/ui/lobby_window_media.cpp) -------
+    void setupMedia();
+    void radyocal(const QString& yayin); // "RADYO": loads the radio page
+    void radyoislem(int mode);           // 1 "BtnPlay", 2 "BtnStop"
+    // The volume bar's mouse: Button and Shift as the mouse gives them (1 left, 2
+    // right, 4 middle, added up), x and y in twips from the bar's top left corner.
+    void ProgressBar1_MouseDown(int button, int shift, double x, double y);
+    void ProgressBar1_MouseMove(int button, int shift, double x, double y);
+    double sesDegeri = 50; // the volume bar's value, 0.1 to 100
+    void salonradyoac_Click();
+    void radyoyukapat_Click();
+    void radyoadresi_Click();
+    void radyoistekhattiekle_Click();
+    void Flatbutton1_Click(int index);
+    void desenler1_Click(int index);
+    void Label5_Click(int index);
+    void Label4_Click();
+    // The staff panel (Form16) on an operation: code, operation text, field label and
+    // prefilled value. The moderation code sets it.
+    std::function<void(const QString& kod, const QString& islem, const QString& etiket,
+                       const QString& deger)>
+        yonetimPaneliAc;
 
     // ---- Chat and messaging (chat/ui) ---------------------------------------------
     void setupChat();
@@ -204,24 +224,24 @@ public:
     // Opens the private-message window for `nick`, or raises it when it is open.
     void privatemessage(const QString& nick);
 
-    HtmlPane* chatpanel = nullptr;        // hall chat pane
+    HtmlPane* chatpanel = nullptr;         // hall chat pane
     std::array<WebPane*, 2> WebBrowser1{}; // top panes: ticker and announcements
-    WebPane* mesaj_panel = nullptr;       // message strip
-    QWidget* Picture1 = nullptr;          // holds the chat pane and its input
-    QLineEdit* Text1 = nullptr;           // chat input, 150 characters
-    QPushButton* Command1 = nullptr;      // opens the emoticon picker
-    QFrame* Frame1 = nullptr;             // red warning bar
-    QLabel* Label4_0 = nullptr;           // "Uyarı : " on the warning bar
+    WebPane* mesaj_panel = nullptr;        // message strip
+    QWidget* Picture1 = nullptr;           // holds the chat pane and its input
+    QLineEdit* Text1 = nullptr;            // chat input, 150 characters
+    QPushButton* Command1 = nullptr;       // opens the emoticon picker
+    QFrame* Frame1 = nullptr;              // red warning bar
+    QLabel* Label4_0 = nullptr;            // "Uyarı : " on the warning bar
 
     // Renderers and pane modes the dispatcher's chat actions reach.
-    void kanalamesaj(const QString& body);   // "SECNMSG"
-    void salonuyari(const QString& body);    // "ALERT"
-    void salonnotu(const QString& body);     // "ZLERT"
-    void mesajlaritemizle(int mode);         // "SCLEAR", ":996".. ":999", ":988", ":989"
-    void resimciz(int mode, int pattern);    // ":108" and the pattern menu
-    void uyariGoster(const QString& text);   // ":220": the red strip for 10 s
-    void ekraniTemizle();                    // empties the pane and writes the banner
-    void Timer4_Timer();                     // the banner beat and the top lists
+    void kanalamesaj(const QString& body); // "SECNMSG"
+    void salonuyari(const QString& body);  // "ALERT"
+    void salonnotu(const QString& body);   // "ZLERT"
+    void mesajlaritemizle(int mode);       // "SCLEAR", ":996".. ":999", ":988", ":989"
+    void resimciz(int mode, int pattern);  // ":108" and the pattern menu
+    void uyariGoster(const QString& text); // ":220": the red strip for 10 s
+    void ekraniTemizle();                  // empties the pane and writes the banner
+    void Timer4_Timer();                   // the banner beat and the top lists
 
     // Events of the chat controls, callable from tests and other windows.
     void Text1_Change();
@@ -234,18 +254,18 @@ public:
     void Timer2_Timer();
     void Timer3_Timer();
     void Timer10_Timer();
-    void sahtecopykont_Click();              // "Sahte Kayıt Kontrol"
+    void sahtecopykont_Click(); // "Sahte Kayıt Kontrol"
 
     std::array<QPushButton*, 3> Command2{}; // 1 "k" save, 2 enlarge
     std::array<QPushButton*, 5> Command3{}; // 2 "x" clear; 0, 1, 3, 4 off screen
-    QPushButton* Command4 = nullptr;         // "x" on the warning bar
-    QTimer* Timer1 = nullptr;                // complaint gate, 10 s
-    QTimer* Timer2 = nullptr;                // chat gate, 2 s
-    QTimer* Timer3 = nullptr;                // friend gate, 10 s
-    QTimer* Timer4 = nullptr;                // banner beat, 30 s
-    bool konusmakapisi = false;              // a chat line may be sent
-    bool sikayetkapisi = false;              // a complaint may be opened
-    bool arkadaskapisi = false;              // a friend operation may run
+    QPushButton* Command4 = nullptr;        // "x" on the warning bar
+    QTimer* Timer1 = nullptr;               // complaint gate, 10 s
+    QTimer* Timer2 = nullptr;               // chat gate, 2 s
+    QTimer* Timer3 = nullptr;               // friend gate, 10 s
+    QTimer* Timer4 = nullptr;               // banner beat, 30 s
+    bool konusmakapisi = false;             // a chat line may be sent
+    bool sikayetkapisi = false;             // a complaint may be opened
+    bool arkadaskapisi = false;             // a friend operation may run
 
 private:
     std::unique_ptr<HallActions> actions_;

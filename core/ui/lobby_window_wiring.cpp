@@ -4,15 +4,22 @@
 #include "core/ui/lobby_window.h"
 
 #include "chat/chat_hooks.h"
+#include "chat/ui/staff_chat_wiring.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_chooser.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
+#include "lobby/ui/friend_window.h"
 #include "lobby/ui/invitation_window.h"
 #include "lobby/ui/new_table_window.h"
+#include "lobby/ui/nick_window.h"
 #include "lobby/ui/settings_window.h"
+#include "lobby/ui/song_player.h"
+#include "lobby/ui/special_menu_window.h"
 #include "lobby/ui/staff_list_window.h"
+#include "lobby/ui/web_windows.h"
+#include "widgets/notice_box.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,26 +29,15 @@ void Form1::connectWindows()
     // The splash hands over to the login window, which closes the splash once it is up.
     Form7* login = loginWindow();
     login->splashiKapat = [this] {
-        if (Form13_)
-            Form13_->benikapat();
+        if (Form13_) Form13_->benikapat();
     };
 
-    // Toolbar: "Kanallar" switches halls through the hall chooser in its lobby mode,
-    // placed 2000 twips right of and 1000 twips below the lobby's top left corner.
-    if (QPushButton* b = Flatbutton1[0])
-        connect(b, &QPushButton::clicked, this, [this] {
-            guarded([&] {
-                Form6* chooser = hallChooser();
-                chooser->show();
-                chooser->Label2->setText(QStringLiteral("1"));
-                chooser->move(frameGeometry().left() + 2000 / 15, frameGeometry().top() + 1000 / 15);
-            });
-        });
-    // "Yeni Masa Aç" and "Ayarlar".
-    if (QPushButton* b = Flatbutton1[1])
-        connect(b, &QPushButton::clicked, this, [] { Form3::yeniMasa(); });
-    if (QPushButton* b = Flatbutton1[2])
-        connect(b, &QPushButton::clicked, this, [] { form2().goster(); });
+    // The toolbar, the pattern menu, the links and the radio.
+    guarded([&] { setupMedia(); });
+    // The special menu lives, hidden, from the start.
+    guarded([] { form8(); });
+    // The login window's link buttons each open a web window of their own.
+    login->webPenceresiAc = [](const QUrl& url) { Form4::yenisinde(url); };
 
     // "Davetleri Kapat" on an invitation unticks "Davetler Açık" in the settings.
     Form11::davetlerKapandi = [] {
@@ -55,9 +51,30 @@ void Form1::connectWindows()
     chat.ayarlarPenceresi = [] { form2().goster(); };
     chat.ayarlarGorunur = [] { return form2().gorunur(); };
     chat.kaydirmayiCoz = [](const QString& s) { return loginWindow()->decodeencode(s, 2); };
+    chat.dinlemebaslat = [](const QString& s) { form8().dinlemebaslat(s); };
+    chat.sarkiPenceresi = [](const QString& nick, const QString& sanatci, const QString& parca) {
+        Form12::istekAc(nick, sanatci, parca);
+    };
+
+    // The managers' windows, the complaint window and the emoticon picker.
+    yonetimSohbetiniKur();
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form11"), [] { Form11::unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form17"), [] { Form17::unload(); });
+    Module4::sifirlamaAdimi(QStringLiteral("Form4"), [] { Form4::paylasilaniKapat(); });
+
+    // The windows of the lobby's extras go with the lobby: their pages must not
+    // outlive the web engine.
+    connect(this, &QObject::destroyed, [] {
+        form8Sil();
+        for (Form12* w : Form12::acikPencereler())
+            delete w;
+        Form4::hepsiniSil();
+        delete Form26::acik();
+        delete Form5::acik();
+        delete Form23::acik();
+        delete uyarilarform::acik();
+    });
 }

@@ -2,9 +2,11 @@
 
 #include <QMessageBox>
 
-namespace {
+namespace
+{
 
-class MessageBoxPrompts final : public Prompts {
+class MessageBoxPrompts final : public Prompts
+{
 public:
     bool evetHayir(const QString& caption, const QString& text) override
     {
@@ -14,6 +16,13 @@ public:
     void bilgi(const QString& caption, const QString& text) override
     {
         mesajKutusu(nullptr, QMessageBox::Information, caption, text);
+    }
+    void mesaj(Icon icon, const QString& caption, const QString& text) override
+    {
+        static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information,
+                                                      QMessageBox::Warning, QMessageBox::Critical,
+                                                      QMessageBox::NoIcon};
+        mesajKutusu(nullptr, icons[int(icon)], caption, text);
     }
 };
 
@@ -36,4 +45,7 @@ Prompts& prompts()
     return installed ? *installed : boxes;
 }
 
-void installPrompts(Prompts* p) { installed = p; }
+void installPrompts(Prompts* p)
+{
+    installed = p;
+}

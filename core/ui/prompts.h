@@ -15,14 +15,22 @@ QMessageBox::StandardButton mesajKutusu(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& caption, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
-class Prompts {
+class Prompts
+{
 public:
-    enum class Icon { Information, Warning };
+    enum class Icon { Information, Warning, Critical, None };
     virtual ~Prompts() = default;
     // A Yes/No question; true for Yes.
     virtual bool evetHayir(const QString& caption, const QString& text) = 0;
     // A notice with one OK button.
     virtual void bilgi(const QString& caption, const QString& text) = 0;
+    // A notice with one OK button and the given icon; a script that does not tell the
+    // icons apart takes it as bilgi.
+    virtual void mesaj(Icon icon, const QString& caption, const QString& text)
+    {
+        (void)icon;
+        bilgi(caption, text);
+    }
 };
 
 // The prompts in use; a test installs its own (nullptr restores the message boxes).

@@ -45,4 +45,24 @@ template <typename W> W* tekPencere(QPointer<W>& slot, bool create)
     return slot;
 }
 
+// A window that goes with the lobby window (it has no lobby to go with in a run
+// without one).
+inline void lobiyleGitsin(QWidget* w)
+{
+    if (Form1* lobby = lobbyWindow())
+        QObject::connect(lobby, &QObject::destroyed,
+                         [p = QPointer<QWidget>(w)] { delete p.data(); });
+}
+
+// The one window of a kind that lives as long as the lobby window: made on first use
+// when `create`.
+template <typename W> W* lobiPenceresi(QPointer<W>& slot, bool create)
+{
+    if (!slot && create) {
+        slot = new W;
+        lobiyleGitsin(slot);
+    }
+    return slot;
+}
+
 } // namespace lobby::ui

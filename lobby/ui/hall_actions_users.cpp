@@ -6,24 +6,30 @@
 
 // The users' messages and the own settings.
 
-void HallActions::onlineusercolor(const QString& body, int mode) { f.onlineusercolor(body, mode); }
-void HallActions::ayarkontrol(const QString& body) { form2().ayarkontrol(body); }
-void HallActions::avatargoldayar(const QString& body) { f.avatargoldayar(body); }
-void HallActions::goldkalangun(const QString&) {}
+void HallActions::onlineusercolor(const QString& body, int mode)
+{
+    f.onlineusercolor(body, mode);
+}
+void HallActions::ayarkontrol(const QString& body)
+{
+    form2().ayarkontrol(body);
+}
+void HallActions::avatargoldayar(const QString& body)
+{
+    f.avatargoldayar(body);
+}
 
 void HallActions::kullanicilariekle(const QString& body)
 {
-    if (f.kullanicilar)
-        f.kullanicilar->kullanicilariekle(body);
+    if (f.kullanicilar) f.kullanicilar->kullanicilariekle(body);
 }
 
 void HallActions::kullanicicikti(const QString& body)
 {
-    if (f.kullanicilar)
-        f.kullanicilar->kullanicicikti(body);
+    if (f.kullanicilar) f.kullanicilar->kullanicicikti(body);
 }
 
-void HallActions::radyoislem(int) {}
-void HallActions::radyocal(const QString&) {}
-void HallActions::arknerde(const QString&) {}
-void HallActions::ayaryolla() { form2().ayaryolla(); }
+void HallActions::ayaryolla()
+{
+    form2().ayaryolla();
+}

@@ -343,17 +343,15 @@ TEST_F(HallChat, AnnouncementsTickerAndTopLists)
     EXPECT_TRUE(ticker.endsWith(QStringLiteral("haber 11</font></marquee>")));
     EXPECT_FALSE(ticker.contains(QStringLiteral("haber 1<")));
 
-    QString song;
-    QStringList labels;
-    chathooks::hooks().sarkiPenceresi = [&](const QString& p, const QStringList& l) {
-        song = p;
-        labels = l;
+    // A dedication hands nick, artist and song over apart, as they came; the rest of
+    // the body (blanks too) is the song.
+    QStringList song;
+    chathooks::hooks().sarkiPenceresi = [&](const QString& n, const QString& a, const QString& p) {
+        song = {n, a, p};
     };
-    Module1::mesajisle(QStringLiteral(":733 ali xq Sezen%20Aksu Git%20Bu%20Yerden"));
-    EXPECT_EQ(song, QStringLiteral("Sezen%20Aksu/Git%20Bu%20Yerden"));
-    EXPECT_EQ(labels,
-              (QStringList{QStringLiteral("Kimden : ali"), QStringLiteral("Sanatçı : Sezen Aksu"),
-                           QStringLiteral("Parça : Git Bu Yerden")}));
+    Module1::mesajisle(QStringLiteral(":733 ali xq Sezen%20Aksu Git%20Bu Yerden"));
+    EXPECT_EQ(song, (QStringList{QStringLiteral("ali"), QStringLiteral("Sezen%20Aksu"),
+                                 QStringLiteral("Git%20Bu Yerden")}));
     song.clear();
     Module1::mesajisle(QStringLiteral(":733 ali xq"));
     EXPECT_TRUE(song.isEmpty());

@@ -3,6 +3,7 @@
 // of a conversation, reconnects, complaints, logs and the emoticon picker.
 #include "chat/private_messages.h"
 #include "chat/styled_text.h"
+#include "chat/ui/complaint_window.h"
 #include "chat/ui/log_saver.h"
 #include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
@@ -446,7 +447,13 @@ TEST_F(PrivateWindow, ComplaintSaveAndPicker)
     Form10* p = w(QStringLiteral("ali"));
     ASSERT_TRUE(p);
 
-    // No complaint window in the program yet: the button says so.
+    // The lobby's complaint window opens for the private window.
+    p->Command4->click();
+    ASSERT_NE(Form19::instance(false), nullptr);
+    EXPECT_EQ(Form19::instance(false)->Label2->text(), QStringLiteral("ozel"));
+    Form19::unload();
+    // Without a complaint window the button says so.
+    chathooks::hooks().sikayetAc = chathooks::Hooks{}.sikayetAc;
     p->Command4->click();
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("uyari: ") + ozel::sikayetYokMetni});
     QString koken, metin;

@@ -119,14 +119,19 @@ TEST(LineBreaker, PicturesAndReferencesAreOneCharacterNeverCut)
     EXPECT_EQ(chat::mesajayarla(u"<img src", 0, 82), QStringLiteral("<img src "));
 }
 
-TEST(LineBreaker, MoreThan401PicturesFail)
+TEST(LineBreaker, AnyNumberOfPicturesStaysWhole)
 {
-    QString many;
-    for (int i = 0; i < 402; ++i)
-        many += pic(1);
-    EXPECT_THROW(chat::mesajayarla(many, 0, 82), StepFailure);
-    many.chop(pic(1).size());
-    EXPECT_NO_THROW(chat::mesajayarla(many, 0, 82));
+    // The breaker kept at most 401 pictures and failed on the next, losing the line.
+    for (int count : {401, 402, 1000}) {
+        QString many;
+        for (int i = 0; i < count; ++i)
+            many += pic(1 + i % 160);
+        QString broken;
+        ASSERT_NO_THROW(broken = chat::mesajayarla(many, 0, 82)) << count;
+        EXPECT_EQ(broken.count(QStringLiteral("<img src")), count);
+        // Only blanks between whole pictures were added.
+        EXPECT_EQ(QString(broken).remove(u' '), QString(many).remove(u' '));
+    }
 }
 
 TEST(BoldFlag, LastCharacter)

@@ -6,8 +6,8 @@
 
 #include "core/connection_state.h"
 #include "core/password_store.h"
-#include "core/ui/hall_chooser.h"
 #include "core/service_hosts.h"
+#include "core/ui/hall_chooser.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_identity.h"
 #include "core/ui/login_window.h"
@@ -28,7 +28,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-class ScriptedPrompts final : public Prompts {
+class ScriptedPrompts final : public Prompts
+{
 public:
     bool answer = true;
     QStringList asked; // caption, a blank and text
@@ -48,14 +49,14 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
     QElapsedTimer t;
     t.start();
     while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
+        if (t.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
 }
 
-class LoginFixture : public ::testing::Test {
+class LoginFixture : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -94,7 +95,8 @@ protected:
     }
 
     // A hall line for the fake hall's port.
-    QString hallLine(int n, const QString& name, const QString& users = QStringLiteral("10/50")) const
+    QString hallLine(int n, const QString& name,
+                     const QString& users = QStringLiteral("10/50")) const
     {
         return QStringLiteral("%1-%2{}%3{}%4{}127.0.0.1").arg(n).arg(name, users).arg(hall.port());
     }
@@ -121,6 +123,18 @@ protected:
         w->Command1->click();
         ASSERT_TRUE(hall.waitForClient());
         ASSERT_TRUE(waitFor([&] { return lobby->link().isConnected(); }));
+    }
+
+    // Logs in through the login window (hall 1) and waits for the lobby.
+    void logIn(const QString& nick = QStringLiteral("ali"),
+               const QString& password = QStringLiteral("gizli"))
+    {
+        connectToHall(nick, password);
+        if (::testing::Test::HasFatalFailure()) return;
+        hall.send(QStringLiteral(":701 12345678"));
+        ASSERT_TRUE(hall.expectPrefix(QStringLiteral(":701 ")));
+        hall.send(QStringLiteral("XROOMOK"));
+        ASSERT_TRUE(waitFor([&] { return lobby->isVisible(); }));
     }
 
     QString saved(const QString& value) const

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 QStringList rowTexts(const QTreeWidget* list, int columns)
 {
@@ -21,18 +22,9 @@ QStringList rowTexts(const QTreeWidget* list, int columns)
     return out;
 }
 
-class LobbyEndToEnd : public LoginFixture {
+class LobbyEndToEnd : public LoginFixture
+{
 protected:
-    // Logs in as "ali" through the login window and waits for the lobby.
-    void logIn()
-    {
-        connectToHall(QStringLiteral("ali"), QStringLiteral("gizli"));
-        hall.send(QStringLiteral(":701 12345678"));
-        ASSERT_TRUE(hall.expectPrefix(QStringLiteral(":701 ")));
-        hall.send(QStringLiteral("XROOMOK"));
-        ASSERT_TRUE(waitFor([&] { return lobby->isVisible(); }));
-    }
-
     QPushButton* button(int index) const
     {
         return lobby->findChild<QPushButton*>(QStringLiteral("Command5_%1").arg(index));
@@ -57,21 +49,22 @@ QString user(const QString& head, const QString& table, const QString& points)
 TEST_F(LobbyEndToEnd, HallStateFillsTheListsAndTheButtonsSendTheirRequests)
 {
     logIn();
-    if (HasFatalFailure())
-        return;
+    if (HasFatalFailure()) return;
 
     // Everything in one burst, as a hall sends it after the login.
     QByteArray burst;
     for (const QString& m : {
              // The users present: two players, the own user and a staff member (660).
-             QStringLiteral(":105 ") + user(QStringLiteral("860Çağrı"), QStringLiteral("0"),
-                                            QStringLiteral("1650")) +
-                 u' ' + user(QStringLiteral("970ali"), QStringLiteral("0"), QStringLiteral("1500")) +
-                 u' ' + user(QStringLiteral("660Mert"), QStringLiteral("0"), QStringLiteral("2000")),
-             QStringLiteral("JOIN ") + user(QStringLiteral("870Veli"), QStringLiteral("12"),
-                                            QStringLiteral("1400")),
-             QStringLiteral("JOIN ") + user(QStringLiteral("860Geçici"), QStringLiteral("0"),
-                                            QStringLiteral("1000")),
+             QStringLiteral(":105 ") +
+                 user(QStringLiteral("860Çağrı"), QStringLiteral("0"), QStringLiteral("1650")) +
+                 u' ' +
+                 user(QStringLiteral("970ali"), QStringLiteral("0"), QStringLiteral("1500")) +
+                 u' ' +
+                 user(QStringLiteral("660Mert"), QStringLiteral("0"), QStringLiteral("2000")),
+             QStringLiteral("JOIN ") +
+                 user(QStringLiteral("870Veli"), QStringLiteral("12"), QStringLiteral("1400")),
+             QStringLiteral("JOIN ") +
+                 user(QStringLiteral("860Geçici"), QStringLiteral("0"), QStringLiteral("1000")),
              QStringLiteral("PART Geçici"),
              // A King table with partners, seats 2 and 4 free.
              QStringLiteral("OPEN 12 Keyifli Masa,7,1,1,1,0,1,6,0,0,0 12 @Veli - Çağrı -"),
@@ -109,8 +102,7 @@ TEST_F(LobbyEndToEnd, HallStateFillsTheListsAndTheButtonsSendTheirRequests)
     lobby->Timer5_Timer();
     QList<int> shown;
     for (int i = 0; i < 95; ++i)
-        if (button(i) && !button(i)->isHidden())
-            shown << i;
+        if (button(i) && !button(i)->isHidden()) shown << i;
     EXPECT_EQ(shown, QList<int>({1, 3, 4, 9}));
 
     hall.clearPending();

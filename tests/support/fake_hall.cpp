@@ -121,6 +121,9 @@ std::optional<QString> FakeHall::takeFirstMatching(const std::function<bool(cons
     std::optional<QString> found;
     waitUntil(
         [&] {
+            // Asked again after a match, it takes nothing more.
+            if (found)
+                return true;
             while (!pending_.isEmpty()) {
                 QString m = pending_.takeFirst();
                 if (match(m)) {

@@ -33,6 +33,11 @@ void FakeWebHost::serve(const QString& path, const Answer& answer)
 
 void FakeWebHost::remove(const QString& path) { answers_.remove(path); }
 
+void FakeWebHost::redirect(const QString& path, const QByteArray& location)
+{
+    redirects_.insert(path, location);
+}
+
 int FakeWebHost::requestCount(const QString& path) const
 {
     int n = 0;
@@ -65,7 +70,10 @@ void FakeWebHost::accept()
             requests_.append(query.isEmpty() ? path : path + u'?' + query);
 
             std::optional<Answer> found;
-            if (handler) found = handler(path, query);
+            if (redirects_.contains(path))
+                found = Answer{.status = 302, .body = {}, .contentType = "text/plain",
+                               .location = redirects_.value(path)};
+            if (!found && handler) found = handler(path, query);
             if (!found && answers_.contains(path)) found = answers_.value(path);
             answer(socket, found.value_or(Answer{404, "not found", "text/plain"}));
         });
@@ -77,6 +85,8 @@ void FakeWebHost::answer(QTcpSocket* socket, const Answer& answer)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) +
                       (answer.status == 200 ? " OK" : " Error") + "\r\n";
     head += "Content-Type: " + answer.contentType + "\r\n";
+    if (!answer.location.isEmpty())
+        head += "Location: " + answer.location + "\r\n";
     if (answer.withLength)
         head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";

@@ -28,6 +28,8 @@ public:
         QList<qsizetype> pieces = {};
         qsizetype cutAfter = -1;
         bool withLength = true;
+        // Sent as "Location" (with a 3xx status: a redirect).
+        QByteArray location = {};
     };
 
     explicit FakeWebHost(quint16 port = 0, QObject* parent = nullptr);
@@ -40,6 +42,8 @@ public:
                const QByteArray& contentType = "text/html; charset=windows-1254", int status = 200);
     void serve(const QString& path, const Answer& answer);
     void remove(const QString& path);
+    // Answers the path with a redirect (302) to `location`, before anything else.
+    void redirect(const QString& path, const QByteArray& location);
     // Answers computed per request (path and query); takes precedence over serve().
     std::function<std::optional<Answer>(const QString& path, const QString& query)> handler;
 
@@ -55,6 +59,7 @@ private:
 
     QTcpServer* server_;
     QHash<QString, Answer> answers_;
+    QHash<QString, QByteArray> redirects_;
     QStringList requests_;
     QList<QByteArray> heads_;
 };

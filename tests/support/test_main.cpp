@@ -1,6 +1,7 @@
 // The one main of every test program: a QApplication for the widget and socket
 // tests, created once, headless unless a display is asked for.
 #include "core/program_end.h"
+#include "core/ui/fonts.h"
 #include "core/ui/web_engine_setup.h"
 
 #include <QApplication>
@@ -8,10 +9,10 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareWebEngine();
     QApplication app(argc, argv);
+    registerFonts();
     ::testing::InitGoogleTest(&argc, argv);
     // A test that ends the program without watching for it fails instead of ending
     // the test program quietly.

@@ -6,7 +6,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 const QChar ff = QChar(0xFF);
 
@@ -34,9 +35,9 @@ struct DemoUser {
 
 const DemoUser users[] = {
     {u"760Yönetici", 0, 2400, 11, 128, 1},   {u"860Ayşe", 3, 1880, 12, 16711680, 1},
-    {u"970Mehmet", 3, 1520, 13, 32768, 0},    {u"960Çağla", 5, 1715, 14, 8388736, 0},
-    {u"870Gökhan", 5, 2050, 15, 4210816, 1},  {u"960Şükrü", 5, 1300, 16, 0, 0},
-    {u"960İlknur", 0, 1490, 17, 33023, 0},    {u"970Özge", 9, 1610, 18, 8421376, 0},
+    {u"970Mehmet", 3, 1520, 13, 32768, 0},   {u"960Çağla", 5, 1715, 14, 8388736, 0},
+    {u"870Gökhan", 5, 2050, 15, 4210816, 1}, {u"960Şükrü", 5, 1300, 16, 0, 0},
+    {u"960İlknur", 0, 1490, 17, 33023, 0},   {u"970Özge", 9, 1610, 18, 8421376, 0},
 };
 
 // Table number, settings record (name, hands, watchers, chat, partners, invitation,
@@ -62,7 +63,8 @@ const char16_t* const chatterLines[] = {
 
 QString styled(const QString& text, int colour)
 {
-    return QStringLiteral("Tahoma") + ff + QStringLiteral("10") + ff + QString::number(colour) + ff + text;
+    return QStringLiteral("Tahoma") + ff + QStringLiteral("10") + ff + QString::number(colour) +
+           ff + text;
 }
 
 bool isPicture(const QString& path)
@@ -75,11 +77,23 @@ bool isPicture(const QString& path)
 QByteArray standInPage(const QString& path)
 {
     const QString title = path.toHtmlEscaped();
-    return wire::encode(QStringLiteral(
-        "<html><head><meta charset=\"windows-1254\"><title>%1</title></head>"
-        "<body style=\"margin:2px;font-family:Tahoma;font-size:11px;background:#eef4fb\">"
-        "<b>Demo Salonu</b> · %1 · Bu sayfa yerel deneme sunucusundan geliyor.</body></html>")
-                            .arg(title));
+    return wire::encode(
+        QStringLiteral(
+            "<html><head><meta charset=\"windows-1254\"><title>%1</title></head>"
+            "<body style=\"margin:2px;font-family:Tahoma;font-size:11px;background:#eef4fb\">"
+            "<b>Demo Salonu</b> · %1 · Bu sayfa yerel deneme sunucusundan geliyor.</body></html>")
+            .arg(title));
+}
+
+// The emoticon page: the 360 pictures; choosing one names its number in the title.
+QByteArray emoticonPage()
+{
+    QString body;
+    for (int n = 1; n <= 360; ++n)
+        body += QStringLiteral("<img src=\"/zicons/%1.gif\" width=24 height=24>").arg(n);
+    return wire::encode(QStringLiteral("<html><head><title>İconlar</title></head>"
+                                       "<body style=\"margin:2px;background:#eef4fb\">") +
+                        body + QStringLiteral("</body></html>"));
 }
 
 } // namespace
@@ -88,19 +102,28 @@ DemoHall::DemoHall(quint16 webPort, quint16 hallPort, QObject* parent)
     : QObject(parent), web_(webPort), hall_(hallPort)
 {
     web_.handler = [this](const QString& path,
-                          const QString&) -> std::optional<FakeWebHost::Answer> {
+                          const QString& query) -> std::optional<FakeWebHost::Answer> {
+        QStringList taken;
+        for (const DemoUser& u : users)
+            taken << QString::fromUtf16(u.rankAndNick).mid(3);
+        if (auto extras = demo::extrasPage(path, query, taken))
+            return extras;
         // The new client that the update program fetches.
         if (path == QLatin1String("/oyun.exe"))
             return FakeWebHost::Answer{200, newClient(), "application/octet-stream"};
         // The list under each of its three addresses (the second has "//" before the
         // file name: the transaction host's base path ends in "/").
-        if (path.endsWith(QLatin1String("/salonlar2.txt")) || path.endsWith(QLatin1String("/salonlar.txt")))
+        if (path.endsWith(QLatin1String("/salonlar2.txt")) ||
+            path.endsWith(QLatin1String("/salonlar.txt")))
             return FakeWebHost::Answer{200, hallList(), "text/plain; charset=windows-1254"};
         static const QRegularExpression pattern(QStringLiteral("^/backpic/back(\\d+)\\.jpg$"));
         if (const auto m = pattern.match(path); m.hasMatch())
-            return FakeWebHost::Answer{200, demo::patternPicture(m.captured(1).toInt()), "image/jpeg"};
+            return FakeWebHost::Answer{200, demo::patternPicture(m.captured(1).toInt()),
+                                       "image/jpeg"};
         if (isPicture(path))
             return FakeWebHost::Answer{200, demo::iconPicture(path.section(u'/', -1)), "image/png"};
+        if (path == QLatin1String("/iconlist.php"))
+            return FakeWebHost::Answer{200, emoticonPage(), "text/html; charset=windows-1254"};
         if (path.endsWith(QLatin1String(".html")) || path.endsWith(QLatin1String(".php")))
             return FakeWebHost::Answer{200, standInPage(path), "text/html; charset=windows-1254"};
         return std::nullopt;
@@ -124,8 +147,11 @@ QByteArray DemoHall::hallList() const
     const QString host = QStringLiteral("127.0.0.1");
     const int port = hall_.port();
     QStringList lines{QStringLiteral("slnlist demo")};
-    const std::pair<int, const char16_t*> halls[] = {
-        {1, u"Pelvat Salonu"}, {2, u"Okey Salonu"}, {3, u"Tavla Salonu"}, {4, u"Çaylaklar Salonu"}, {50, u"Misafir Salonu"}};
+    const std::pair<int, const char16_t*> halls[] = {{1, u"Pelvat Salonu"},
+                                                     {2, u"Okey Salonu"},
+                                                     {3, u"Tavla Salonu"},
+                                                     {4, u"Çaylaklar Salonu"},
+                                                     {50, u"Misafir Salonu"}};
     int load = 12;
     for (const auto& [number, name] : halls) {
         lines.append(QStringLiteral("%1-%2{}%3/100{}%4{}%5")
@@ -144,7 +170,8 @@ void DemoHall::onConnect()
     nick_.clear();
     chatter_.stop();
     // The identification challenge: eight digits.
-    hall_.send(QStringLiteral(":701 %1").arg(QRandomGenerator::global()->bounded(10000000, 99999999)));
+    hall_.send(
+        QStringLiteral(":701 %1").arg(QRandomGenerator::global()->bounded(10000000, 99999999)));
 }
 
 void DemoHall::onMessage(const QString& message)
@@ -167,6 +194,17 @@ void DemoHall::onMessage(const QString& message)
         hall_.send(QStringLiteral(":364"));
     } else if (message.startsWith(QLatin1String(":361 "))) {
         hall_.send(QStringLiteral("ROOMCL ") + message.mid(5));
+    } else if (!nick_.isEmpty()) {
+        const auto whereIs = [](const QString& nick) {
+            for (const DemoUser& u : users)
+                if (QString::fromUtf16(u.rankAndNick).mid(3).compare(nick, Qt::CaseInsensitive) ==
+                    0)
+                    return u.table ? QStringLiteral("%1 numaralı masada").arg(u.table)
+                                   : QStringLiteral("salonda, masada değil");
+            return QStringLiteral("salonda değil");
+        };
+        for (const QString& reply : demo::extrasReply(message, nick_, credits_, whereIs))
+            hall_.send(reply);
     }
     // Everything else (":PING -", settings, table requests) is taken in silence.
 }
@@ -177,7 +215,8 @@ void DemoHall::welcome()
     hall_.send(QStringLiteral(":107 8388608"));  // navy button texts
     QStringList lines;
     for (const DemoUser& u : users)
-        lines.append(userLine(QString::fromUtf16(u.rankAndNick), u.table, u.points, u.id, u.colour, u.gold));
+        lines.append(
+            userLine(QString::fromUtf16(u.rankAndNick), u.table, u.points, u.id, u.colour, u.gold));
     lines.append(userLine(QStringLiteral("960") + nick_, 0, 1500, 99, 0, 0));
     hall_.send(QStringLiteral(":105 ") + lines.join(u' '));
     for (const DemoTable& t : tables)
@@ -187,6 +226,8 @@ void DemoHall::welcome()
     hall_.send(QStringLiteral(":161 3 2"));
     hall_.send(QStringLiteral("ADDGAME 3 @Ayşe Mehmet İlknur -"));
     hall_.send(QStringLiteral(":152"));
+    for (const QString& m : demo::extrasWelcome(web_.port(), credits_))
+        hall_.send(m);
     hall_.send(QStringLiteral("SECNMSG Yönetici ") +
                styled(QStringLiteral("Demo salonuna hoş geldin %1!").arg(nick_), 128) + u'1');
     chatterLine_ = 0;
@@ -195,8 +236,7 @@ void DemoHall::welcome()
 
 void DemoHall::chatter()
 {
-    if (!hall_.hasClient() || nick_.isEmpty())
-        return;
+    if (!hall_.hasClient() || nick_.isEmpty()) return;
     const DemoUser& u = users[1 + chatterLine_ % 4];
     const QString nick = QString::fromUtf16(u.rankAndNick).mid(3);
     hall_.send(QStringLiteral("SECNMSG ") + nick + u' ' +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo_extras.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 
@@ -36,4 +37,5 @@ private:
     QString nick_;
     int chatterLine_ = 0;
     int guests_ = 0;
+    demo::Credits credits_;
 };

@@ -9,7 +9,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 bool spinUntil(const std::function<bool()>& done, int timeoutMs = 3000)
 {
@@ -35,7 +36,8 @@ TEST(DemoHall, ListsItsHallsOnItsOwnPort)
         EXPECT_EQ(parts[2], QString::number(demo.hallPort()));
         EXPECT_EQ(parts[3], QStringLiteral("127.0.0.1"));
     }
-    EXPECT_TRUE(lines.contains(QStringLiteral("4-Çaylaklar Salonu{}33/100{}%1{}127.0.0.1").arg(demo.hallPort())));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("4-Çaylaklar Salonu{}33/100{}%1{}127.0.0.1").arg(demo.hallPort())));
 }
 
 TEST(DemoHall, LetsANickInFillsTheHallEchoesChatAndEnds)
@@ -50,8 +52,9 @@ TEST(DemoHall, LetsANickInFillsTheHallEchoesChatAndEnds)
     link.sending(QStringLiteral(":701 2.04\r123\rA\rB\rŞener|gizli"));
     ASSERT_TRUE(spinUntil([&] { return got.contains(QStringLiteral(":152")); }));
     EXPECT_EQ(got[1], QStringLiteral("XROOMOK"));
-    const auto users = std::find_if(got.begin(), got.end(),
-                                    [](const QString& m) { return m.startsWith(QStringLiteral(":105 ")); });
+    const auto users = std::find_if(got.begin(), got.end(), [](const QString& m) {
+        return m.startsWith(QStringLiteral(":105 "));
+    });
     ASSERT_NE(users, got.end());
     const QStringList tokens = users->mid(5).split(u' ');
     EXPECT_EQ(tokens.size() % 14, 0); // whole user lines only

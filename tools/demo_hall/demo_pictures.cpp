@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QtGlobal>
 
-namespace demo {
-namespace {
+namespace demo
+{
+namespace
+{
 
 QByteArray encoded(const QImage& image, const char* preferred)
 {
@@ -33,7 +35,9 @@ QByteArray patternPicture(int n)
     // Each pattern its own lattice: stripes, dots or diamonds.
     for (int i = -160; i < 320; i += 16 + (n % 4) * 4) {
         switch (n % 3) {
-        case 0: p.drawLine(i, 0, i + 160, 160); break;
+        case 0:
+            p.drawLine(i, 0, i + 160, 160);
+            break;
         case 1:
             for (int j = 0; j < 160; j += 20)
                 p.drawEllipse(QPointF(i, j), 2.5, 2.5);

@@ -3,7 +3,8 @@
 #include <QByteArray>
 
 // Stand-in pictures of the demo web host, drawn here.
-namespace demo {
+namespace demo
+{
 
 // Background pattern n (1..17) of the chat panes, as a JPEG (PNG where the JPEG
 // writer is missing).

@@ -2,21 +2,30 @@
 // the splash, the login window and the lobby (PNG), to check layout and lettering.
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
+#include "core/ui/fonts.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
 #include "core/ui/web_engine_setup.h"
+#include "lobby/ui/friend_window.h"
+#include "lobby/ui/nick_window.h"
+#include "lobby/ui/song_player.h"
+#include "lobby/ui/special_menu_window.h"
+#include "widgets/notice_box.h"
+
+#include <QTabBar>
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 void settle(int ms)
 {
@@ -40,6 +49,7 @@ int main(int argc, char** argv)
 {
     prepareWebEngine();
     QApplication app(argc, argv);
+    registerFonts();
     QApplication::setApplicationName(QStringLiteral("hallclient"));
     QApplication::setOrganizationName(QStringLiteral("hallclient"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -49,9 +59,10 @@ int main(int argc, char** argv)
                                  QStringLiteral("dir"), QStringLiteral("."));
     const QCommandLineOption webHost(QStringLiteral("web-host"), QStringLiteral("Web host."),
                                      QStringLiteral("host"));
-    const QCommandLineOption loginAs(QStringLiteral("login"),
-                                     QStringLiteral("Log in with this nick before the lobby's picture."),
-                                     QStringLiteral("nick"));
+    const QCommandLineOption loginAs(
+        QStringLiteral("login"),
+        QStringLiteral("Log in with this nick before the lobby's picture."),
+        QStringLiteral("nick"));
     parser.addOption(loginAs);
     parser.addOption(out);
     parser.addOption(webHost);
@@ -87,5 +98,28 @@ int main(int argc, char** argv)
         settle(1500);
     }
     ok = save(&lobby, dir, "lobby.png") && ok;
+
+    // The lobby's extras: the special menu on each tab, the nick change, the friend
+    // finder, the password change, a song window and the notice box.
+    Form8& menu = form8();
+    menu.show();
+    Module1::mesajisle(QStringLiteral(":490 5 3 1500"));
+    for (int tab = 0; tab < 4; ++tab) {
+        menu.TabStrip1->setCurrentIndex(tab);
+        menu.TabStrip1_Click(tab);
+        settle(800);
+        ok = save(&menu, dir, qPrintable(QStringLiteral("special_menu_%1.png").arg(tab))) && ok;
+    }
+    menu.hide();
+    ok = save(Form5::goster(), dir, "nick_change.png") && ok;
+    ok = save(Form23::goster(false), dir, "friend_finder.png") && ok;
+    ok = save(Form23::goster(true), dir, "password_change.png") && ok;
+    ok = save(Form12::istekAc(QStringLiteral("Ayşe"), QStringLiteral("Barış%20Manço"),
+                              QStringLiteral("Gülpembe")),
+              dir, "song_window.png") &&
+         ok;
+    ok = save(uyarilarform::goster(QStringLiteral("Sohbet kaydınız masaüstüne kaydedildi.")), dir,
+              "notice_box.png") &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,75 @@
+// The lobby's extras end to end: the real login and lobby windows against the fake
+// hall and the fake web host; the nick change goes to the web host and, on its
+// answer, to the hall; the hall's credits reach the special menu.
+#include "core/ui/prompts.h"
+#include "lobby/ui/nick_window.h"
+#include "lobby/ui/page_request.h"
+#include "lobby/ui/special_menu_window.h"
+#include "tests/core/login_fixture.h"
+
+#include <QLabel>
+
+namespace
+{
+
+class LobbyExtrasEndToEnd : public LoginFixture
+{
+protected:
+    // Everything the client sent up to (not including) a marker it sends now.
+    QStringList sentUntilMark()
+    {
+        Module1::gonder(QStringLiteral("MARK"));
+        QStringList out;
+        while (auto m = hall.next()) {
+            if (*m == QLatin1String("MARK")) break;
+            out << *m;
+        }
+        return out;
+    }
+
+    // Types the new nick, presses "Tamam" and waits for the web host's answer.
+    void changeNick(const QString& nick)
+    {
+        Form5* w = Form5::goster();
+        w->Text1->setText(nick);
+        w->ARButton1->click();
+        ASSERT_TRUE(waitFor([&] { return !w->Web1->suruyor(); }));
+    }
+};
+
+} // namespace
+
+TEST_F(LobbyExtrasEndToEnd, NickChangeCountsOnlyTheWebHostsOwnAnswer)
+{
+    logIn(QStringLiteral("abc"), QStringLiteral("ş1"));
+    if (HasFatalFailure()) return;
+    hall.clearPending();
+
+    web.serve(QStringLiteral("/chgnick.php"), " Request:2 ", "text/plain");
+    changeNick(QStringLiteral("Yeni"));
+    EXPECT_TRUE(hall.expect(QStringLiteral(":738 Yeni")));
+    EXPECT_EQ(web.requests().last(),
+              QStringLiteral("/chgnick.php?usr=97-98-99&ps1=254-49&usr2=89-101-110-105"));
+    EXPECT_FALSE(Form5::acik() && Form5::acik()->isVisible());
+
+    // Another host answers "request:2" too; the web host now sends the request there.
+    FakeWebHost other;
+    other.serve(QStringLiteral("/chgnick.php"), "request:2");
+    web.redirect(QStringLiteral("/chgnick.php"),
+                 QStringLiteral("http://localhost:%1/chgnick.php").arg(other.port()).toLatin1());
+    prompts.asked.clear();
+    changeNick(QStringLiteral("Baska"));
+    EXPECT_EQ(other.requestCount(QStringLiteral("/chgnick.php")), 1);
+    EXPECT_TRUE(sentUntilMark().isEmpty());
+    EXPECT_EQ(prompts.asked, QStringList{QStringLiteral("Pelvat ") + sayfaYuklenemedi});
+    ASSERT_TRUE(Form5::acik());
+    EXPECT_TRUE(Form5::acik()->isVisible()); // still usable
+    delete Form5::acik();
+
+    // The hall's credits reach the special menu.
+    hall.send(QStringLiteral(":490 5 3 120"));
+    ASSERT_TRUE(waitFor([] { return form8().Label2[2]->text() == QLatin1String("5"); }));
+    EXPECT_EQ(form8().Label2[1]->text(), QStringLiteral("3"));
+    EXPECT_EQ(form8().Label2[3]->text(), QStringLiteral("0 Gün , 2 Saat , 0 Dakika"));
+    lobby->hide();
+}
