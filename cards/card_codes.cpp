@@ -19,7 +19,9 @@ constexpr std::array<KartOyunu, 7> oyunlar{{
 
 constexpr std::array<const char16_t*, 4> renkler{u"Karo", u"Maça", u"Kupa", u"Sinek"};
 
-int boyut(Deste d)
+} // namespace
+
+int desteBoyu(Deste d)
 {
     switch (d) {
     case Deste::Pelvat:
@@ -31,8 +33,6 @@ int boyut(Deste d)
     }
     return 0;
 }
-
-} // namespace
 
 const KartOyunu* kartOyunu(int oyunturu)
 {
@@ -56,18 +56,18 @@ std::optional<QString> oyunAdi(QStringView field8)
 
 bool gecerliKart(int kod, Deste d)
 {
-    const int n = boyut(d);
+    const int n = desteBoyu(d);
     return n > 0 && kod >= 1 && kod <= 4 * n;
 }
 
 int kartRengi(int kod, Deste d)
 {
-    return gecerliKart(kod, d) ? (kod - 1) / boyut(d) : -1;
+    return gecerliKart(kod, d) ? (kod - 1) / desteBoyu(d) : -1;
 }
 
 int kartDegeri(int kod, Deste d)
 {
-    return gecerliKart(kod, d) ? kod - boyut(d) * ((kod - 1) / boyut(d)) : -1;
+    return gecerliKart(kod, d) ? kod - desteBoyu(d) * ((kod - 1) / desteBoyu(d)) : -1;
 }
 
 QString degerYazisi(int kod, Deste d)

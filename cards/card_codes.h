@@ -39,6 +39,9 @@ Deste deste(int oyunturu);
 // nothing for any other text (the label then keeps what it shows).
 std::optional<QString> oyunAdi(QStringView field8);
 
+// The codes of one suit: 5 in the Pelvat pack, 13 in the 52-card pack, 0 for none.
+int desteBoyu(Deste d);
+
 // Suit 0..3 and rank of a code; -1 when the pack has no such code. Pelvat ranks run
 // 1 J, 2 Q, 3 K, 4 ten, 5 A; the 52-card pack's 1..13 run from the two to the ace.
 int kartRengi(int kod, Deste d);

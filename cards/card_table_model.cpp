@@ -16,6 +16,17 @@ void KartMasasi::yuklemeVarsayilanlari()
     // the table's cards into it.
     yerdekikartlar.fill(-1);
     sonel.fill(-1);
+    // The controls and timers as a fresh window has them.
+    kalkik.fill(false);
+    gomebutonu = true;
+    kozsecimi = 1;
+    ihaleyazisi = QStringLiteral("İhale : ");
+    kingdugmeleri.fill(true);
+    kingisaretleri.fill(false);
+    kingsecimi = false;
+    bot = false;
+    dugmeler.fill(true);
+    saatler = {};
 }
 
 QString KartMasasi::elimdekikagitlar() const

@@ -1,8 +1,8 @@
 #pragma once
 
-// The card-table window's own state (one per table number, kept across closes), the
-// hand-slot layout that the table's game type gives, and the own hand as the
-// partner's-hand answer sends it.
+// The card-table window's own state (one per table number, kept across closes), what
+// the rules read beside it, the hand-slot layout that the table's game type gives, and
+// the own hand as the partner's-hand answer sends it.
 
 #include "cards/card_codes.h"
 #include "tables/table_window_state.h"
@@ -46,6 +46,29 @@ struct KartMasasi : tables::MasaDurumu {
     int16_t teklifsuresi = 59;
     int16_t kalanteklifsuresi = 59;
 
+    // The choices the window shows, held here so that the rules decide them.
+    std::array<bool, elSlotu + 1> kalkik{}; // a hand slot raised for the bury
+    bool gomebutonu = true;                 // Arbutton1 "Yere Göm" enabled
+    int16_t kozsecimi = 1;                  // Option1(0..3) selected; -1 none
+    QString ihaleyazisi;                    // Label6(5): the contract winner's caption
+    std::array<bool, 10> kingdugmeleri{};   // Command8(0..9) enabled
+    std::array<bool, 12> kingisaretleri{};  // Check2(0..11) ticked
+    bool kingsecimi = false;                // the user's contract panel is open
+    bool bot = false;                       // Option2(1) "Bot" chosen
+    std::array<bool, 11> dugmeler{};        // Flatbutton1(0..10) enabled
+
+    // The timers the rules start and stop; the window runs its QTimers alike and
+    // calls the rules' tick for each.
+    struct Saatler {
+        bool Timer2 = false;  // 10 s: "START" after "Başlat"
+        bool Timer4 = false;  // 10 s: "Devam" and ":796" after ":412"
+        bool Timer5 = false;  // 15 s: the owner's go-on after the reveal
+        bool Timer7 = false;  // 1 s: the move clock
+        bool Timer8 = false;  // 100 ms: the trick end
+        bool Timer11 = false; // 50 ms, one shot: the turn display
+        bool Timer12 = false; // 1 s: the bidding clock
+    } saatler;
+
     KartMasasi() { yuklemeVarsayilanlari(); }
 
     // What the window's load sets; the rest keeps its values across a close.
@@ -70,5 +93,15 @@ struct ElDuzeni {
     static constexpr int sagArkaSol = 600;
 };
 ElDuzeni elDuzeni(int oyunturu);
+
+// What the rules read outside the card state, afresh at every call: the table's game
+// type (field 8 of its settings), the table number the window shows, the own nick as
+// typed at login, and whether the table plays in partnerships ("Eşli").
+struct Baglam {
+    int oyunturu = 0;
+    int16_t masa = 0;
+    QString benimnick;
+    bool esli = false;
+};
 
 } // namespace cards

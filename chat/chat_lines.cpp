@@ -89,6 +89,47 @@ QString salonSatiri(QStringView body, const QString& host, const IkonBulucu& iko
            QStringLiteral("<br></font>");
 }
 
+MasaSohbetSatiri masaSohbetSatiri(QStringView body, const QString& host, const IkonBulucu& ikonu)
+{
+    const qsizetype blank = body.indexOf(u' ');
+    if (blank < 0)
+        throw StepFailure("table line without its table number");
+    MasaSohbetSatiri m;
+    m.masa = int16_t(numbers::checkedTable(numbers::whole16(body.left(blank))));
+    const SohbetSatiri s = sohbetSatiriniAyir(body.mid(blank + 1));
+    int32_t colour = 0;
+    guarded([&] { colour = numbers::whole32(s.colour); });
+    const QString text0 = htmlKacis(s.text);
+    m.cay = int(text0.count(QStringLiteral("/010")));
+    m.limonata = int(text0.count(QStringLiteral("/011")));
+    m.nick = htmlKacis(s.nick);
+    const QString ikon = ikonu ? htmlKacis(ikonu(s.nick)) : QStringLiteral("0");
+    m.nickHtml = QStringLiteral("<strong><img src=\"") + Module1::hostRoot(host) +
+                 QStringLiteral("/nicons/") + ikon +
+                 QStringLiteral(".gif\"><font size=2 face=tahoma color=") + nickrengi(s.nick) +
+                 u'>' + m.nick + QStringLiteral(" :</font></strong>");
+    const QString text = kalinUygula(bosluklariKirp(
+        mesajayarla(ifadeleriCiz(text0, host, true), int(m.nick.size()) + 4, masaGenisligi)));
+    m.metinHtml = QStringLiteral("<font size=2 face=tahoma color=") + htmlrengi(colour) + u'>' +
+                  text + QStringLiteral("<br></font>");
+    return m;
+}
+
+QString ikramCumlesi(int tur)
+{
+    static const char16_t* const cumleler[] = {
+        u" Herkese Çay Ismarladı", u" Herkese Kahve Ismarladı", u" Herkese Limonata Ismarladı",
+        u" Herkese Kola Ismarladı"};
+    if (tur < 1 || tur > 4) return {};
+    return QString::fromUtf16(cumleler[tur - 1]);
+}
+
+QString ikramBildirimi(int16_t masa, const QString& nick, int tur)
+{
+    return QStringLiteral("MALERT ") + QString::number(masa) + QStringLiteral(" 2Sistem : ") +
+           nick + ikramCumlesi(tur);
+}
+
 QString salonUyarisi(QStringView body, const QString& host)
 {
     const Bildirim b = bildirimiAyir(body);

@@ -42,6 +42,29 @@ MasaSatiri masaUyarisi(QStringView body, const QString& host);
 // "ZALERT": the text in one of the table styles, then "<br>".
 MasaSatiri masaNotu(QStringView body, const QString& host);
 
+// One "TABLEMSG" line: the table number, then the sender's nick and styled text. The
+// nick part and the text part are written to the table's pane one after the other.
+// The line also counts the tea ("/010") and lemonade ("/011") codes of its text.
+struct MasaSohbetSatiri {
+    int16_t masa = 0;
+    QString nick; // escaped
+    QString nickHtml;
+    QString metinHtml;
+    int cay = 0;
+    int limonata = 0;
+};
+// Fails (StepFailure) on a body without its table number, nick or separators, and on
+// a table number outside 0..500. A colour that is not a whole number shows black.
+MasaSohbetSatiri masaSohbetSatiri(QStringView body, const QString& host, const IkonBulucu& ikonu);
+
+// A treat offered at a table: kind 1 tea, 2 coffee, 3 lemonade, 4 cola. More than this
+// many codes of one kind in a line offer it.
+inline constexpr int ikramSiniri = 3;
+// The treat's sentence (" Herkese Çay Ismarladı" ...); empty for another kind.
+QString ikramCumlesi(int tur);
+// The local notice that announces it in the table's pane.
+QString ikramBildirimi(int16_t masa, const QString& nick, int tur);
+
 // What "x", "Temizle" and "SCLEAR" write into the emptied hall pane; staff also get
 // the note on their rights.
 QString temizlikAfisi(bool yonetici);

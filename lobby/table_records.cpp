@@ -73,6 +73,8 @@ namespace Module4
 
 QString masaayaralani(int table, int n)
 {
+    // A number that has no record at all reads empty, unlike a table without one.
+    if (table < 0 || table > lobby::TableRecords::maxTable) return {};
     const QString stored = lobby::tableRecords().masaayaral(table);
     if (stored.isEmpty()) return QStringLiteral("0");
     return lobby::recordField(QString(stored + u','), n);

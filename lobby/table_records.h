@@ -54,7 +54,8 @@ QString davetOyunAdi(int oyunturu);
 namespace Module4
 {
 
-// Field n (1..11) of a table's record as text; "0" when the table has no record.
+// Field n (1..11) of a table's record as text; "0" when the table has no record, empty
+// for a number outside 0..5000 or a field that is not there.
 // Never fails towards the caller.
 QString masaayaralani(int table, int n);
 

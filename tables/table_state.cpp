@@ -2,11 +2,20 @@
 
 #include "core/numbers.h"
 
-namespace Module1 {
+#include <algorithm>
+
+namespace Module1
+{
 
 const QString& TableState::koltuklarigetir(int table) const
 {
     return koltukdizisi[size_t(numbers::checkedTable(table))];
+}
+
+bool TableState::acik(int table) const
+{
+    return table != bos &&
+           std::find(acikmasalar.begin(), acikmasalar.end(), table) != acikmasalar.end();
 }
 
 std::vector<int16_t> TableState::acikmasaguncelle(int mode, int16_t table)
@@ -15,23 +24,22 @@ std::vector<int16_t> TableState::acikmasaguncelle(int mode, int16_t table)
     switch (mode) {
     case 1:
         for (auto& entry : acikmasalar) {
-            if (entry > 0)
-                toClose.push_back(entry);
-            entry = 0;
+            if (entry != bos) toClose.push_back(entry);
+            entry = bos;
         }
         break;
-    case 2:
-        for (auto& entry : acikmasalar) {
-            if (entry == 0) {
-                entry = table;
-                break;
-            }
-        }
+    case 2: {
+        if (table == bos) break;
+        const auto free = std::find(acikmasalar.begin(), acikmasalar.end(), bos);
+        if (free != acikmasalar.end())
+            *free = table;
+        else
+            acikmasalar.push_back(table);
         break;
+    }
     case 3:
-        for (auto& entry : acikmasalar)
-            if (entry == table)
-                entry = 0;
+        if (table == bos) break;
+        std::replace(acikmasalar.begin(), acikmasalar.end(), table, bos);
         break;
     default:
         break;

@@ -28,8 +28,14 @@ QString masaustu()
 QString paneliKaydet(QWidget* parent, const HtmlPane& pane, const QString& label,
                      const QString& notice)
 {
+    return paneliKaydet(parent, pane, label, notice, Module1::state().salonnumarasi);
+}
+
+QString paneliKaydet(QWidget* parent, const HtmlPane& pane, const QString& label,
+                     const QString& notice, const QString& salonnumarasi)
+{
     const TarihSaat ts = tarihSaat(saat()(), QLocale());
-    const QString name = dosyaAdi(Module1::state().salonnumarasi, label, ts);
+    const QString name = dosyaAdi(salonnumarasi, label, ts);
     const QString path = kaydet(masaustu(), name, pane.bodyHtml());
     if (path.isEmpty()) {
         chatDialogs().uyari(parent, QString::fromUtf16(kayitHatasi));

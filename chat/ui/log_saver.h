@@ -23,6 +23,10 @@ QString masaustu();
 // a failure shows what went wrong instead. Returns the path, or empty on failure.
 QString paneliKaydet(QWidget* parent, const HtmlPane& pane, const QString& label,
                      const QString& notice);
+// The same with the hall number of the file name given (a table window gives the
+// number it checked).
+QString paneliKaydet(QWidget* parent, const HtmlPane& pane, const QString& label,
+                     const QString& notice, const QString& salonnumarasi);
 
 // Asks for a log file and tells whether it is untouched ("Kayıt Orjinal") or not
 // ("Sahte Kayıt"). Nothing happens when no file is chosen.

@@ -11,6 +11,7 @@
 #include "core/step_failure.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/lobby_window.h"
+#include "moderation/moderation_hooks.h"
 #include "widgets/html_pane.h"
 
 void yonetimSohbetiniKur()
@@ -28,6 +29,10 @@ void yonetimSohbetiniKur()
         bool acildi = false;
         guarded([&] { acildi = Form19::ac(koken, metin); });
         return acildi;
+    };
+    // The staff menu's openers of the two windows.
+    moderation::hooks().yonetimPenceresiAc = [](int label) {
+        guarded([&] { label == 1 ? Form18::yoneticimesajAc() : Form18::ustyonetimpanelAc(); });
     };
     h.yonetimArkaplani = [](int desenno) {
         if (Form18* w = Module1::salonyonetim())

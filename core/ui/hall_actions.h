@@ -64,7 +64,6 @@ public:
     void resimciz(int mode, int pattern) override;
     void mesajlaritemizle(int mode) override;
     void ozelmesajilet(const QString& body, int kind) override;
-    void masamesaji(const QString& body) override;
     void kanalamesaj(const QString& body) override;
     void salonuyari(const QString& body) override;
     void salonnotu(const QString& body) override;
@@ -92,6 +91,7 @@ public:
     void tasmasamesaji(const QString& body, int code) override;
     void titresimDugmesiAc(int32_t table) override;
     void tavlamesaji(const QString& body, int code) override;
+    void masamesaji(const QString& body) override; // "TABLEMSG"
 
     // Moderation: moderation/ui/hall_actions_staff.cpp
     void sistemBanlariPenceresi() override;

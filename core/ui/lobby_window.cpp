@@ -9,6 +9,7 @@
 #include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "core/ui/splash_window.h"
+#include "moderation/authority.h"
 #include "widgets/web_pane.h"
 
 #include <QAction>
@@ -96,16 +97,13 @@ void Form1::Form_Load()
     guarded([&] { setupChat(); });
     hide();
     guarded([&] {
-        for (QMenu* m : {menu, Denetmenmenu, ymanu, adminkomutlari})
+        for (QMenu* m : {menu, ymanu, OpenClose, Mesajbolumu})
             m->menuAction()->setVisible(false);
-        for (const char* name :
-             {"asilinickisistemdenkurtar", "sistembanned", "adminiptal", "openhalfgames",
-              "seviyecezasiver", "offlineadminata", "golduyedencikar", "offlineadminsil",
-              "showallsistembans", "showallban"})
-            if (auto* a = Denetmenmenu->findChild<QAction*>(QLatin1String(name)))
+        // The staff elements that only the authority shows.
+        for (size_t g = 0; g < size_t(moderation::Gizli::Sayi); ++g)
+            if (auto* a = ymanu->findChild<QAction*>(
+                    QLatin1String(moderation::gizliAdi(moderation::Gizli(g)))))
                 a->setVisible(false);
-        for (QMenu* m : {webmastermenu, OpenClose, Mesajbolumu})
-            m->menuAction()->setVisible(false);
     });
     guarded([&] { mesaj_panel->navigate(QStringLiteral("/mesaj/mesaj.php")); });
     guarded([&] { WebBrowser1[0]->navigate(QStringLiteral("/orta.html")); });

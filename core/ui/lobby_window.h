@@ -13,6 +13,8 @@
 //   lobby/ui/lobby_window_tables.cpp the table list and the seat buttons
 //   lobby/ui/lobby_window_media.cpp  the radio, the toolbar's presses and the links
 //   chat/ui/lobby_window_chat.cpp    the hall chat pane, notices and the top panes
+//   moderation/ui/lobby_window_staff.cpp   the authority, the staff menus and their target
+//   moderation/ui/staff_menu_commands.cpp  what the staff menus' items do
 
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
@@ -267,7 +269,34 @@ public:
     bool sikayetkapisi = false;             // a complaint may be opened
     bool arkadaskapisi = false;             // a friend operation may run
 
+    // ---- Moderation (moderation/ui) -----------------------------------------------
+    // Builds the staff menus under ymanu, all that the start-up hides still hidden.
+    void createStaffMenus();
+    // Ties the staff windows to the lobby: the bot window's switches, the resets.
+    void connectStaffWindows();
+    // Applies one authority code: the popup flag, the staff flag, the submenus.
+    void yetkibelirle(int yetkikodu);
+    // Shows the staff menu elements of the reply ":996" to ":999".
+    void yetkiYaniti(int yanit);
+    // 1 while the staff popup is offered on users.
+    int16_t yetkisorgu() const;
+    // Stores the target of the next staff command.
+    void islemnickim(const QString& nick);
+    QString islemnick;
+    // Opens the staff popup at a point of the screen (the user list, a private
+    // window's "i" button, a table window's member list).
+    void ymanuAc(const QPoint& global);
+    // Mouse-down on the user list at `pos` of its viewport.
+    void ListView2_MouseDown(Qt::MouseButton button, const QPoint& pos);
+    // Whether a nick joined the hall during this run, letter case ignored.
+    bool offlinebanoyuncu(const QString& nick);
+    // A staff menu item was chosen (by its objectName).
+    void staffMenuClick(const QString& name);
+    // The colour dialog's colour, kept from one colour item to the next.
+    int32_t renkSecimi = 0;
+
 private:
+    void dogrudanKomut(const QString& name);
     std::unique_ptr<HallActions> actions_;
     std::unique_ptr<Module1::Dispatcher> dispatcher_;
     HallLink* link_ = nullptr;

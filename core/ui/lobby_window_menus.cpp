@@ -31,25 +31,10 @@ QAction* item(QMenu* menu, const QString& name, const QString& text)
 void Form1::createMenus()
 {
     menu = popup(this, "menu", QStringLiteral("manu"));
-    ymanu = popup(this, "ymanu", QStringLiteral("ymanu"));
-    adminkomutlari = popup(ymanu, "adminkomutlari", QStringLiteral("Admin"));
-    Denetmenmenu = popup(ymanu, "Denetmenmenu", QStringLiteral("S-Admin"));
-    webmastermenu = popup(ymanu, "webmastermenu", QStringLiteral("Web Menu"));
-    ymanu->addMenu(adminkomutlari);
-    ymanu->addMenu(Denetmenmenu);
-    ymanu->addMenu(webmastermenu);
-
-    item(adminkomutlari, "zozozorad_salonadi", QStringLiteral("Salon Adı Değiştir"));
-    item(Denetmenmenu, "asilinickisistemdenkurtar", QStringLiteral("Asılı Nicki Sistemden Kurtar"));
-    item(Denetmenmenu, "sistembanned", QStringLiteral("Nicki Askıya Al"));
-    item(Denetmenmenu, "adminiptal", QStringLiteral("Admin İptal"));
-    item(Denetmenmenu, "openhalfgames", QStringLiteral("Sistem Banlarını Aç"));
-    item(Denetmenmenu, "seviyecezasiver", QStringLiteral("Salon Süresini 1 Gün Uzat"));
-    item(Denetmenmenu, "offlineadminata", QStringLiteral("Admin Ata"));
-    item(Denetmenmenu, "golduyedencikar", QStringLiteral("Salon Detay"));
-    item(Denetmenmenu, "offlineadminsil", QStringLiteral("Yetki Al"));
-    item(Denetmenmenu, "showallsistembans", QStringLiteral("Salonu Kapat/Aç"));
-    item(Denetmenmenu, "showallban", QStringLiteral("Salon Devir"));
+    // The staff popup and everything under it (moderation/ui/lobby_window_staff.cpp).
+    createStaffMenus();
+    if (adminkomutlari)
+        item(adminkomutlari, "zozozorad_salonadi", QStringLiteral("Salon Adı Değiştir"));
 
     OpenClose = popup(this, "OpenClose", QStringLiteral("OpenClose"));
     MenuGoster = item(OpenClose, "MenuGoster", QStringLiteral("Aç"));

@@ -18,7 +18,10 @@
 #include "lobby/ui/song_player.h"
 #include "lobby/ui/special_menu_window.h"
 #include "lobby/ui/staff_list_window.h"
+#include "tables/table_hooks.h"
+#include "tables/ui/table_windows.h"
 #include "lobby/ui/web_windows.h"
+#include "moderation/moderation_hooks.h"
 #include "widgets/notice_box.h"
 
 #include <QLabel>
@@ -59,6 +62,10 @@ void Form1::connectWindows()
     // The managers' windows, the complaint window and the emoticon picker.
     yonetimSohbetiniKur();
 
+    // The table windows: the lobby's hooks, the credit display, their end.
+    Module1::masaPencereleriniBagla(*this);
+    tables::hooks().kredihesap = [] { form8().kredihesap(); };
+
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form11"), [] { Form11::unload(); });
@@ -77,4 +84,10 @@ void Form1::connectWindows()
         delete Form23::acik();
         delete uyarilarform::acik();
     });
+
+    // "Radyo Ekle" of the staff menu opens a new web window on its page.
+    moderation::hooks().yeniWebPenceresi = [](const QUrl& url) { Form4::yenisinde(url); };
+
+    // The staff windows (moderation/ui/staff_menu_commands.cpp).
+    connectStaffWindows();
 }

@@ -1,28 +1,55 @@
 #include "core/ui/prompts.h"
 
+#include "core/ui/win_colour.h"
+
+#include <QColorDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace
 {
+
+QMessageBox::Icon kutuSimgesi(Prompts::Icon icon)
+{
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                  QMessageBox::Critical, QMessageBox::NoIcon};
+    return icons[int(icon)];
+}
 
 class MessageBoxPrompts final : public Prompts
 {
 public:
     bool evetHayir(const QString& caption, const QString& text) override
     {
-        return mesajKutusu(nullptr, QMessageBox::Information, caption, text,
-                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return soru(Icon::Information, caption, text);
     }
     void bilgi(const QString& caption, const QString& text) override
     {
-        mesajKutusu(nullptr, QMessageBox::Information, caption, text);
+        mesaj(Icon::Information, caption, text);
     }
     void mesaj(Icon icon, const QString& caption, const QString& text) override
     {
-        static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information,
-                                                      QMessageBox::Warning, QMessageBox::Critical,
-                                                      QMessageBox::NoIcon};
-        mesajKutusu(nullptr, icons[int(icon)], caption, text);
+        mesajKutusu(nullptr, kutuSimgesi(icon), caption, text);
+    }
+    bool soru(Icon icon, const QString& caption, const QString& text) override
+    {
+        return mesajKutusu(nullptr, kutuSimgesi(icon), caption, text,
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+    std::optional<QString> girdi(const QString& caption, const QString& prompt,
+                                 const QString& varsayilan) override
+    {
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, varsayilan, &ok);
+        if (!ok) return std::nullopt;
+        return answer;
+    }
+    std::optional<int32_t> renkSec(int32_t renk) override
+    {
+        const QColor chosen = QColorDialog::getColor(winColour(renk));
+        if (!chosen.isValid()) return std::nullopt;
+        return winColourNumber(chosen);
     }
 };
 

@@ -1,11 +1,14 @@
 #pragma once
 
-// The modal questions and notices of the login and link replies, behind one small
-// interface so that tests script the answers. The program's one uses QMessageBox,
-// texts always as plain text.
+// The modal questions and notices of the program (the login and link replies, the
+// staff commands), behind one small interface so that tests script the answers. The
+// program's one uses QMessageBox, QInputDialog and QColorDialog, texts always as
+// plain text.
 
 #include <QMessageBox>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 // The program's title, borne by every message box without a title of its own.
 inline const QString programTitle = QStringLiteral("Pelvat");
@@ -30,6 +33,28 @@ public:
     {
         (void)icon;
         bilgi(caption, text);
+    }
+    // A Yes/No question with the given icon; a script that does not tell the icons
+    // apart takes it as evetHayir.
+    virtual bool soru(Icon icon, const QString& caption, const QString& text)
+    {
+        (void)icon;
+        return evetHayir(caption, text);
+    }
+    // An input box with a prompt and a default answer; nothing when it is cancelled.
+    // A script that does not answer cancels.
+    virtual std::optional<QString> girdi(const QString& caption, const QString& prompt,
+                                         const QString& varsayilan)
+    {
+        (void)caption, (void)prompt, (void)varsayilan;
+        return std::nullopt;
+    }
+    // The colour dialog, opened on `renk` (a Windows colour number, red in the low
+    // byte); the chosen colour, nothing when it is cancelled.
+    virtual std::optional<int32_t> renkSec(int32_t renk)
+    {
+        (void)renk;
+        return std::nullopt;
     }
 };
 

@@ -16,6 +16,7 @@
 namespace
 {
 QPointer<Form15> davetListesi;
+QPointer<Form15> banDialogu;
 } // namespace
 
 using namespace lobby::ui;
@@ -23,6 +24,11 @@ using namespace lobby::ui;
 Form15* Form15::davetPenceresi(bool create)
 {
     return tekPencere(davetListesi, create);
+}
+
+Form15* Form15::banPenceresi(bool create)
+{
+    return tekPencere(banDialogu, create);
 }
 
 Form15* Form15::davetListesiniAc()
@@ -60,6 +66,9 @@ Form15::Form15() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     for (int i = 0; i < 2; ++i)
         connect(Command1[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Command1_Click(i); }); });
+
+    // Loading either window fills the ban reasons; the invite frame is not touched.
+    banCercevesiniKur();
 }
 
 void Form15::davetCercevesiniGoster()
@@ -117,5 +126,6 @@ void Form15::Command1_Click(int index)
 void Form15::closeEvent(QCloseEvent* event)
 {
     if (davetListesi == this) davetListesi.clear();
+    if (banDialogu == this) banDialogu.clear();
     QWidget::closeEvent(event);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-// Form15, second instance: the invite and active-player list ("Aktif Oyuncu
-// Listesi"). Only its invite frame is built here; the ban dialog that the first
-// instance shows is the staff tools' own window.
+// Form15: the two windows of banlamaformlari. The second is the invite and
+// active-player list ("Aktif Oyuncu Listesi"), whose invite frame is built here; the
+// first is the ban dialog, whose ban frame the staff tools build
+// (moderation/ui/ban_dialog.cpp). Every Form15 carries both frames.
 
 #include <QWidget>
 #include <array>
 
+class QCheckBox;
+class QComboBox;
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
@@ -34,8 +39,35 @@ public:
     QTreeWidget* ListView1 = nullptr; // "Oyuncu Adı", "Puan"
     std::array<QPushButton*, 2> Command1{};
 
+    // ---- The ban frame (moderation/ui/ban_dialog.cpp) ------------------------------
+    // banlamaformlari(0): the ban dialog, created hidden on first use when `create`.
+    static Form15* banPenceresi(bool create = true);
+    // The openers: "Ban Koy" bans `islemnick` (kind "2"); "Off line-Ban Koy" bans a
+    // nick typed into the box (kind "1").
+    static Form15* banKoy(const QString& islemnick);
+    static Form15* offlineBanKoy();
+    // A reason was picked: its hours, and its text into the reason box.
+    void Combo1_Click();
+    // 0 "Banla", 1 "İptal".
+    void Flatbutton1_Click(int index);
+
+    QFrame* Frame1 = nullptr;    // the ban frame
+    QLabel* Label1_1 = nullptr;  // "İşlem :"
+    QLabel* Label4 = nullptr;    // "Nick :"
+    QLineEdit* Text2 = nullptr;  // the nick
+    QLineEdit* Text1 = nullptr;  // the reason that goes out
+    QComboBox* Combo1 = nullptr; // the reasons
+    QCheckBox* Check1 = nullptr; // "Ağırlaştırılmış Ban"
+    QLineEdit* Text3 = nullptr;  // hidden: the hours
+    QLabel* Label5 = nullptr;    // hidden: the ban kind
+    std::array<QPushButton*, 2> Flatbutton1{};
+
     // One window of its kind: reach it through its accessor above.
     Form15();
+
+private:
+    void banCercevesiniKur();
+    void banCercevesiniGoster(const QString& baslik);
 
 protected:
     // A closed window is forgotten at once: the next use builds a new one even

@@ -1,7 +1,9 @@
 // Form17: the staff list window.
 #include "lobby/ui/staff_list_window.h"
 
+#include "core/step_failure.h"
 #include "lobby/ui/dialog_helpers.h"
+#include "widgets/click_label.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -47,7 +49,8 @@ Form17::Form17() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     Label2->hide();
 
     const int y = px(2940);
-    Label1_2 = new QLabel(QStringLiteral("<b>Ban Kaldır</b>"), this);
+    Label1_2 = new ClickLabel(QStringLiteral("<b>Ban Kaldır</b>"), this);
+    Label1_2->setCursor(Qt::PointingHandCursor);
     Label1_2->setObjectName(QStringLiteral("Label1_2"));
     Label1_2->setGeometry(px(120), y, px(1400), px(330));
     Command1 = new QPushButton(QStringLiteral("Yonetici İptal"), this);
@@ -57,7 +60,8 @@ Form17::Form17() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     Command3[0] = new QPushButton(QStringLiteral("2 Saatlik Banları Kaldır"), this);
     Command3[0]->setGeometry(px(3200), y, px(2400), px(330));
     Command3[1] = new QPushButton(QStringLiteral("6 Saatlik Banları Kaldır"), this);
-    Command3[1]->setGeometry(px(5700), y, px(2400), px(330));
+    // The second list button lies below the window's visible area.
+    Command3[1]->setGeometry(px(5700), px(3400), px(2400), px(330));
     for (int i = 0; i < 2; ++i) {
         Command3[size_t(i)]->setObjectName(QStringLiteral("Command3_%1").arg(i));
         Command3[size_t(i)]->hide();
@@ -69,6 +73,11 @@ Form17::Form17() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(px(9600), y, px(1200), px(330));
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
+    connect(Label1_2, &ClickLabel::clicked, this, [this] { guarded([&] { Label1_Click(); }); });
+    for (int i = 0; i < 2; ++i)
+        connect(Command3[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { guarded([&] { Command3_Click(i); }); });
 }
 
 void Form17::view2add(const QString& text, const QString& kind, int column)

@@ -8,6 +8,7 @@
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/image_list.h"
+#include "tables/table_kinds.h"
 #include "tables/table_state.h"
 
 #include <QAbstractItemModel>
@@ -198,13 +199,9 @@ void Form1::MasaListesi::masadanayrildi(const QString& body)
 
     guarded([&] {
         const int16_t table = numbers::lead16(a->masaNo);
-        const auto& open = Module1::tableState().acikmasalar;
-        if (table <= 0 || std::find(open.begin(), open.end(), table) == open.end()) return;
-        static const QStringList tileTypes = {QStringLiteral("8"), QStringLiteral("9"),
-                                              QStringLiteral("10"), QStringLiteral("11"),
-                                              QStringLiteral("13")};
-        const bool tile = tileTypes.contains(Module4::masaayaralani(table, 8));
-        if (oyuncuListesindenCikar) oyuncuListesindenCikar(table, tile, a->nick);
+        if (!Module1::tableState().acik(table)) return;
+        if (oyuncuListesindenCikar)
+            oyuncuListesindenCikar(table, tables::tasMasasi(table), a->nick);
     });
 
     if (satirlariSil(&bosKoltuk) > 0) f_.butonlariYenile();

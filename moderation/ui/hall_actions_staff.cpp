@@ -9,49 +9,21 @@
 #include "core/ui/login_window.h"
 #include "lobby/ui/staff_list_window.h"
 #include "moderation/staff_replies.h"
+#include "moderation/ui/hall_detail_window.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
-namespace
-{
-
-// A staff menu of the lobby, or an item of "S-Admin", by objectName.
-QAction* menuOgesi(Form1& f, const QString& name)
-{
-    for (QMenu* m : {f.adminkomutlari, f.Denetmenmenu, f.webmastermenu})
-        if (m && m->objectName() == name) return m->menuAction();
-    return f.Denetmenmenu ? f.Denetmenmenu->findChild<QAction*>(name) : nullptr;
-}
-
-// Applies what one staff reply changes: the two flags, then its menus and items in
-// order, each on its own. Replies only ever show; nothing here hides a menu again.
-void yanitiUygula(Form1& f, const yetki::Etki& e)
-{
-    Module1::ConnectionState& s = Module1::state();
-    if (e.yetkidurumu) s.yetkidurumu = *e.yetkidurumu;
-    if (e.yonetici) s.yoneticibayragi = 1;
-    for (const QString& name : e.gorunenler)
-        guarded([&] {
-            QAction* a = menuOgesi(f, name);
-            if (!a) throw StepFailure("no such staff menu");
-            a->setVisible(true);
-        });
-}
-
-} // namespace
-
+// The authority and the menus it shows are the lobby's staff side
+// (moderation/ui/lobby_window_staff.cpp), built on the one authority state.
 void HallActions::yetkibelirle(int code)
 {
-    yanitiUygula(f, yetki::yetkikodu(code));
+    f.yetkibelirle(code);
 }
 
 void HallActions::yetkiMenuleri(int reply)
 {
-    yanitiUygula(f, yetki::yetkiMenusu(reply));
+    f.yetkiYaniti(reply);
 }
 
 void HallActions::sadminYankisi()
@@ -72,12 +44,15 @@ void HallActions::sistemBanlariPenceresi()
 
 void HallActions::salonDetayi(const Body& text)
 {
-    yetki::SalonDetayi& d = yetki::salonDetayi();
+    Form22* w = Form22::instance();
     guarded([&] {
         if (!text) throw StepFailure("no body");
-        d.detay(*text);
+        w->detay(*text);
     });
-    guarded([&] { d.goster(); });
+    guarded([&] {
+        w->show();
+        w->raise();
+    });
 }
 
 bool HallActions::yonetimMesaji(int label, const Body& line)

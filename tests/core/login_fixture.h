@@ -13,6 +13,7 @@
 #include "core/ui/login_window.h"
 #include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
+#include "core/wire.h"
 #include "identity_fakes.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
@@ -135,6 +136,13 @@ protected:
         ASSERT_TRUE(hall.expectPrefix(QStringLiteral(":701 ")));
         hall.send(QStringLiteral("XROOMOK"));
         ASSERT_TRUE(waitFor([&] { return lobby->isVisible(); }));
+    }
+
+    // The next message the client sends, as the bytes on the wire with the terminator.
+    QByteArray nextBytes()
+    {
+        const auto m = hall.next();
+        return m ? wire::frame(*m) : QByteArray("(nothing)");
     }
 
     QString saved(const QString& value) const

@@ -29,13 +29,6 @@ protected:
     {
         return lobby->findChild<QPushButton*>(QStringLiteral("Command5_%1").arg(index));
     }
-
-    // The next message the client sends, as the bytes on the wire with the terminator.
-    QByteArray nextBytes()
-    {
-        const auto m = hall.next();
-        return m ? wire::frame(*m) : QByteArray("(nothing)");
-    }
 };
 
 // One user line: rank code and nick, table, points, the rest ordinary.

@@ -8,6 +8,7 @@
 #include "tests/core/login_fixture.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace
 {
@@ -30,10 +31,11 @@ protected:
     // Types the new nick, presses "Tamam" and waits for the web host's answer.
     void changeNick(const QString& nick)
     {
-        Form5* w = Form5::goster();
+        // The window may unload itself once the answer is in.
+        QPointer<Form5> w = Form5::goster();
         w->Text1->setText(nick);
         w->ARButton1->click();
-        ASSERT_TRUE(waitFor([&] { return !w->Web1->suruyor(); }));
+        ASSERT_TRUE(waitFor([&] { return !w || !w->Web1->suruyor(); }));
     }
 };
 

@@ -144,13 +144,13 @@ TEST_F(TablesLobbyTest, PlayerLeavingReachesTheOpenTableWindowsList)
     lobby::tableRecords().masaayar(21, QStringLiteral("T,5,1,1,0,0,1,9,0,0,0,"));
     lobby::tableRecords().masaayar(22, QStringLiteral("C,5,1,1,0,0,1,3,0,0,0,"));
     auto& open = Module1::tableState().acikmasalar;
-    open.fill(0);
+    std::fill(open.begin(), open.end(), Module1::TableState::bos);
     open[0] = 21;
     open[1] = 22;
     feed(QStringLiteral("XART 21 ali 21 - - - -"));
     feed(QStringLiteral("XART 22 veli 22 - - - -"));
     feed(QStringLiteral("XART 23 can 23 - - - -")); // not open: no window
-    open.fill(0);
+    std::fill(open.begin(), open.end(), Module1::TableState::bos);
     lobby::oyuncuListesindenCikar = nullptr;
     EXPECT_EQ(calls, (QStringList{"21 1 ali", "22 0 veli"}));
 }

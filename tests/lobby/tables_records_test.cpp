@@ -34,7 +34,8 @@ TEST(TableRecords, FieldsReadThroughMasaayaralani)
     for (int n = 1; n <= 11; ++n)
         EXPECT_EQ(Module4::masaayaralani(4999, n), QStringLiteral("0"));
     EXPECT_FALSE(isTileGame(fieldNumber(Module4::masaayaralani(4999, 8))));
-    EXPECT_EQ(Module4::masaayaralani(5001, 1), QStringLiteral("0"));
+    // A number that no table can have reads empty.
+    EXPECT_EQ(Module4::masaayaralani(5001, 1), QString());
 }
 
 TEST(TableRecords, GameTypesAndInvitationNames)

@@ -3,10 +3,11 @@
 #include "support/lobby_on_hall.h"
 
 #include "lobby/ui/staff_list_window.h"
-#include "moderation/staff_replies.h"
+#include "moderation/ui/hall_detail_window.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace
@@ -115,12 +116,10 @@ TEST_F(StaffMenus, SystemBanListAndHallDetails)
     EXPECT_TRUE(w->Command3[0]->isVisibleTo(w));
     Form17::unload();
 
-    QStringList seen;
-    yetki::salonDetayi().detay = [&](const QString& t) { seen << QStringLiteral("detay ") + t; };
-    yetki::salonDetayi().goster = [&] { seen << QStringLiteral("goster"); };
     in(QStringLiteral(":813 Salon 5\u015Fa"));
-    in(QStringLiteral(":813"));
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("detay Salon 5\u015Fa"), QStringLiteral("goster"),
-                                 QStringLiteral("goster")}));
-    yetki::salonDetayi() = {};
+    Form22* detay = Form22::instance(false);
+    ASSERT_NE(detay, nullptr);
+    EXPECT_TRUE(detay->isVisible());
+    EXPECT_EQ(detay->Text1->toPlainText(), QStringLiteral("Salon 5\n\na\n\n"));
+    delete detay;
 }

@@ -17,3 +17,11 @@ inline void mouseClick(QWidget* widget)
     QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
 }
+
+// A press of `button` at `at` of the widget, as a list's viewport gets it.
+inline void mousePress(QWidget* widget, Qt::MouseButton button, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}

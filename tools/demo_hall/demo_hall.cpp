@@ -192,8 +192,8 @@ void DemoHall::onMessage(const QString& message)
         hall_.send(QStringLiteral("SECNMSG ") + nick_ + u' ' + message.mid(8) + u'0');
     } else if (message == QLatin1String(":363")) {
         hall_.send(QStringLiteral(":364"));
-    } else if (message.startsWith(QLatin1String(":361 "))) {
-        hall_.send(QStringLiteral("ROOMCL ") + message.mid(5));
+    } else if (masaIstegi(message)) {
+        return;
     } else if (!nick_.isEmpty()) {
         const auto whereIs = [](const QString& nick) {
             for (const DemoUser& u : users)
@@ -209,8 +209,88 @@ void DemoHall::onMessage(const QString& message)
     // Everything else (":PING -", settings, table requests) is taken in silence.
 }
 
+namespace {
+
+const DemoTable* demoMasa(int masa)
+{
+    for (const DemoTable& t : tables)
+        if (t.number == masa) return &t;
+    return nullptr;
+}
+
+bool tasMasasi(const DemoTable& t)
+{
+    static const QStringList tileTypes = {QStringLiteral("8"), QStringLiteral("9"),
+                                          QStringLiteral("10"), QStringLiteral("11"),
+                                          QStringLiteral("13")};
+    return tileTypes.contains(QString::fromUtf16(t.record).section(u',', 7, 7));
+}
+
+} // namespace
+
+void DemoHall::koltuklariGonder(int masa)
+{
+    hall_.send(QStringLiteral("ADDGAME %1 %2").arg(masa).arg(koltuklar_.value(masa).join(u' ')));
+}
+
+bool DemoHall::masaIstegi(const QString& message)
+{
+    if (nick_.isEmpty()) return false;
+    const QStringList w = message.split(u' ');
+    const DemoTable* t = demoMasa(w.value(w.size() - 1).toInt());
+    if (message.startsWith(QLatin1String("JOIN ")) && w.size() == 3 && t) {
+        // A free seat: the user sits down and a seated player says hello.
+        const int seat = w[1].toInt();
+        QStringList& seats = koltuklar_[t->number];
+        if (seat < 1 || seat > 4 || seats.value(seat - 1) != QLatin1String("-")) return true;
+        seats[seat - 1] = nick_;
+        koltuklariGonder(t->number);
+        hall_.send((tasMasasi(*t) ? QStringLiteral("OAMER%1 %2") : QStringLiteral("GAMER%1 %2"))
+                       .arg(t->number)
+                       .arg(seat));
+        hall_.send(QStringLiteral(":450 %1 -").arg(t->number));
+        hall_.send(QStringLiteral("TABLEMSG %1 %2 ").arg(t->number).arg(seats[0].mid(1)) +
+                   styled(QStringLiteral("Hoş geldin %1, iyi oyunlar! /001").arg(nick_), 128) +
+                   u'1');
+        return true;
+    }
+    if (message.startsWith(QLatin1String("WATCH ")) && t) {
+        hall_.send(
+            (tasMasasi(*t) ? QStringLiteral("OATCH%1") : QStringLiteral("WATCH%1")).arg(t->number));
+        hall_.send(QStringLiteral(":581 %1 %2").arg(t->number).arg(nick_));
+        return true;
+    }
+    if (message.startsWith(QLatin1String("TABLEMSG "))) {
+        // The table's chat comes back to everybody at it, the sender included.
+        const qsizetype blank = message.indexOf(u' ', 9);
+        if (blank > 0) hall_.send(message.left(blank) + u' ' + nick_ + message.mid(blank) + u'0');
+        return true;
+    }
+    if (message.startsWith(QLatin1String(":790 "))) {
+        hall_.send(message); // a nudge shakes every window of the table
+        return true;
+    }
+    if (message.startsWith(QLatin1String(":361 "))) {
+        // Leaving: the seat frees, and the server lets the window close.
+        const int masa = message.mid(5).trimmed().toInt();
+        if (koltuklar_.contains(masa)) {
+            QStringList& seats = koltuklar_[masa];
+            for (QString& s : seats)
+                if (s == nick_) s = QStringLiteral("-");
+            koltuklariGonder(masa);
+        }
+        hall_.send(QStringLiteral("ROOMCL ") + message.mid(5));
+        return true;
+    }
+    return false;
+}
+
 void DemoHall::welcome()
 {
+    koltuklar_.clear();
+    for (const DemoTable& t : tables)
+        koltuklar_.insert(t.number, QString::fromUtf16(t.seats).split(u' '));
+    hall_.send(QStringLiteral(":112 11432539")); // the table windows' colour
     hall_.send(QStringLiteral(":106 15780518")); // the hall's background colour
     hall_.send(QStringLiteral(":107 8388608"));  // navy button texts
     QStringList lines;
@@ -224,7 +304,9 @@ void DemoHall::welcome()
                        .arg(t.number)
                        .arg(QString::fromUtf16(t.record), QString::fromUtf16(t.seats)));
     hall_.send(QStringLiteral(":161 3 2"));
-    hall_.send(QStringLiteral("ADDGAME 3 @Ayşe Mehmet İlknur -"));
+    koltuklar_[3] = QStringList{QStringLiteral("@Ayşe"), QStringLiteral("Mehmet"),
+                                QStringLiteral("İlknur"), QStringLiteral("-")};
+    koltuklariGonder(3);
     hall_.send(QStringLiteral(":152"));
     for (const QString& m : demo::extrasWelcome(web_.port(), credits_))
         hall_.send(m);

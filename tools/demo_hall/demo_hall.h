@@ -4,7 +4,9 @@
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 // A local stand-in for the service: a web host with the hall list, pages, pictures
@@ -30,6 +32,9 @@ private:
     void onMessage(const QString& message);
     void welcome();
     void chatter();
+    // The table requests: sitting down, watching, table chat, leaving.
+    bool masaIstegi(const QString& message);
+    void koltuklariGonder(int masa);
 
     FakeWebHost web_;
     FakeHall hall_;
@@ -37,5 +42,7 @@ private:
     QString nick_;
     int chatterLine_ = 0;
     int guests_ = 0;
+    // Each demo table's four seats while a user is in the hall.
+    QHash<int, QStringList> koltuklar_;
     demo::Credits credits_;
 };

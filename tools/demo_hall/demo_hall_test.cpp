@@ -72,3 +72,29 @@ TEST(DemoHall, LetsANickInFillsTheHallEchoesChatAndEnds)
     ASSERT_TRUE(spinUntil([&] { return !got.isEmpty(); }));
     EXPECT_EQ(got[0], QStringLiteral(":364"));
 }
+
+TEST(DemoHall, SeatsAUserAtACardAndATileTableAndLetsHimLeave)
+{
+    DemoHall demo(0, 0);
+    QStringList got;
+    HallLink link([&](const QString& m) { got.append(m); });
+    link.cncserver(QStringLiteral("127.0.0.1"), demo.hallPort(), 1);
+    ASSERT_TRUE(spinUntil([&] { return !got.isEmpty(); }));
+    link.sending(QStringLiteral(":701 2.04\r123\rA\rB\rDeniz|gizli"));
+    ASSERT_TRUE(spinUntil([&] { return got.contains(QStringLiteral(":152")); }));
+
+    got.clear();
+    link.sending(QStringLiteral("JOIN 4 3")); // the free seat of the Batak table
+    ASSERT_TRUE(spinUntil([&] { return got.contains(QStringLiteral("GAMER3 4")); }));
+    EXPECT_TRUE(got.contains(QStringLiteral("ADDGAME 3 @Ayşe Mehmet İlknur Deniz")));
+    got.clear();
+    link.sending(QStringLiteral("JOIN 4 5")); // the Okey table
+    ASSERT_TRUE(spinUntil([&] { return got.contains(QStringLiteral("OAMER5 4")); }));
+    got.clear();
+    link.sending(QStringLiteral("WATCH 9"));
+    ASSERT_TRUE(spinUntil([&] { return got.contains(QStringLiteral("WATCH9")); }));
+    got.clear();
+    link.sending(QStringLiteral(":361 3"));
+    ASSERT_TRUE(spinUntil([&] { return got.contains(QStringLiteral("ROOMCL 3")); }));
+    EXPECT_TRUE(got.contains(QStringLiteral("ADDGAME 3 @Ayşe Mehmet İlknur -")));
+}

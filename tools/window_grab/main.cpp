@@ -1,5 +1,6 @@
 // window_grab: starts the client's windows as the program does and saves pictures of
-// the splash, the login window and the lobby (PNG), to check layout and lettering.
+// the splash, the login window, the lobby and its extras, a card table, a tile table
+// and the partner's-hand viewer (PNG), to check layout and lettering.
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
 #include "core/ui/fonts.h"
@@ -11,17 +12,21 @@
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/song_player.h"
 #include "lobby/ui/special_menu_window.h"
+#include "tables/ui/table_windows.h"
+#include "tiles/ui/partner_hand_window.h"
+#include "widgets/game_pictures.h"
 #include "widgets/notice_box.h"
-
-#include <QTabBar>
+#include "widgets/picture_canvas.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <cstdio>
 
 namespace
@@ -121,5 +126,57 @@ int main(int argc, char** argv)
     ok = save(uyarilarform::goster(QStringLiteral("Sohbet kaydınız masaüstüne kaydedildi.")), dir,
               "notice_box.png") &&
          ok;
+
+    // A card table and a tile table as the hall's messages open them, with a hand of
+    // cards and a few tiles put in by hand (the deal itself comes with the games).
+    const QString nick = Module1::state().benimnick.isEmpty() ? QStringLiteral("Deniz")
+                                                              : Module1::state().benimnick;
+    Module1::state().benimnick = nick;
+    const QChar ff(0xFF);
+    const QStringList mesajlar = {
+        QStringLiteral(":112 11432539"),
+        QStringLiteral("OPEN 31 Keyifli Masa,11,1,1,1,0,3,3,0,0,0 31 @Ayşe Mehmet İlknur -"),
+        QStringLiteral("OPEN 32 Okey Keyfi,11,1,1,0,0,2,9,1,0,0 32 @Gökhan Çağla Şükrü -"),
+        QStringLiteral("ADDGAME 31 @Ayşe Mehmet İlknur ") + nick,
+        QStringLiteral("ADDGAME 32 @Gökhan Çağla Şükrü ") + nick,
+        QStringLiteral("GAMER31 4"),
+        QStringLiteral("OAMER32 4"),
+        QStringLiteral(":450 31 -"),
+        QStringLiteral("TABLEMSG 31 Ayşe Tahoma") + ff + "10" + ff + "128" + ff +
+            QStringLiteral("Hoş geldin, şansın bol olsun! /001 /010/010/010/0101"),
+        QStringLiteral("TABLEMSG 32 Çağla Tahoma") + ff + "10" + ff + "16711680" + ff +
+            QStringLiteral("Iğdır'dan selamlar, Işık ve Ülkü geliyor0"),
+        QStringLiteral("GAPUAN 31 1.El 120 -40 80 30"),
+        QStringLiteral(":793 32 1 15 29 43 53 7 20 33 46 12 0 25 38 51"),
+    };
+    for (const QString& m : mesajlar)
+        Module1::mesajisle(m);
+    if (auto* kart = Module1::kartmasalari().varsa(31); kart && kart->yuklu()) {
+        Form24& w = *kart->yuklu();
+        w.Command6_Click(); // the score frame stays in the list's place
+        const int el[13] = {1, 5, 9, 13, 15, 20, 24, 27, 31, 36, 40, 44, 52};
+        for (int i = 1; i <= 13; ++i) {
+            w.Image1[size_t(i)]->setPixmap(resimler::kart(el[i - 1], cards::Deste::Elliiki));
+            w.Image1[size_t(i)]->show();
+        }
+        const int orta[4] = {14, 27, 40, 1};
+        for (int k = 0; k < 4; ++k)
+            w.Picture2->PaintPicture(resimler::kart(orta[k], cards::Deste::Elliiki),
+                                     QPoint(180 + k * 60, 120));
+        settle(500);
+        ok = save(&w, dir, "form24.png") && ok;
+    }
+    if (auto* tas = Module1::tasmasalari().varsa(32); tas && tas->yuklu()) {
+        Form20& w = *tas->yuklu();
+        const int raf[10] = {1, 2, 3, 4, 17, 30, 43, 53, 54, 26};
+        for (int i = 0; i < 10; ++i)
+            w.Picture2->PaintPicture(resimler::tas(raf[i]), QPoint(20 + i * 34, 30));
+        for (int i = 1; i <= 6; ++i)
+            w.Picture2->PaintPicture(resimler::domino(i * 4), QPoint(20 + i * 30, 100));
+        settle(500);
+        ok = save(&w, dir, "form20.png") && ok;
+    }
+    settle(300);
+    ok = save(&form21(), dir, "form21.png") && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,12 @@
+#include "moderation/moderation_hooks.h"
+
+namespace moderation
+{
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+} // namespace moderation

@@ -1,0 +1,23 @@
+#pragma once
+
+// What the staff tools need of windows that other parts of the program build. Each
+// hook does nothing until its window exists; the window's code sets it when the
+// program starts.
+
+#include <QUrl>
+#include <functional>
+
+namespace moderation
+{
+
+struct Hooks {
+    // Opens a managers' chat window (Form18) as the staff menu does: 1 the hall
+    // managers' window (salonyonetim), 2 the upper management's (ustyonetim).
+    std::function<void(int label)> yonetimPenceresiAc = [](int) {};
+    // A new web window (Form4) on a page. Unset, the page opens in the browser.
+    std::function<void(const QUrl&)> yeniWebPenceresi;
+};
+
+Hooks& hooks();
+
+} // namespace moderation

@@ -1,0 +1,40 @@
+// Form27: the bot management page window.
+#include "moderation/ui/bot_page_window.h"
+
+#include "lobby/ui/dialog_helpers.h"
+#include "widgets/web_pane.h"
+
+#include <QPointer>
+
+using lobby::ui::px;
+
+namespace
+{
+QPointer<Form27> theWindow;
+} // namespace
+
+Form27* Form27::instance(bool create)
+{
+    return lobby::ui::lobiPenceresi(theWindow, create);
+}
+
+Form27::Form27()
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form27"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Salon Bot İşlemleri"));
+    setFixedSize(px(5880), px(5475));
+    // The pane shows no browser menu of its own.
+    WebBrowser1 = new WebPane(this);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setGeometry(rect());
+    WebBrowser1->navigate(QStringLiteral("/botyonetim.php"));
+}
+
+void Form27::closeEvent(QCloseEvent* event)
+{
+    if (theWindow == this) theWindow.clear();
+    QWidget::closeEvent(event);
+}

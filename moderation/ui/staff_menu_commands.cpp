@@ -1,0 +1,141 @@
+// Form1's staff menu items: what each one does when it is chosen, and the ties of
+// the staff windows to the lobby.
+#include "chat/chat_hooks.h"
+#include "core/connection_state.h"
+#include "core/hall_link.h"
+#include "core/step_failure.h"
+#include "core/ui/interface_reset.h"
+#include "core/ui/lobby_window.h"
+#include "core/ui/page_opener.h"
+#include "core/ui/prompts.h"
+#include "core/web_address.h"
+#include "lobby/ui/invite_list_window.h"
+#include "lobby/ui/staff_list_window.h"
+#include "moderation/authority.h"
+#include "moderation/moderation_hooks.h"
+#include "moderation/operation_codes.h"
+#include "moderation/staff_commands.h"
+#include "moderation/ui/allowed_games_window.h"
+#include "moderation/ui/bot_page_window.h"
+#include "moderation/ui/bot_window.h"
+#include "moderation/ui/operation_dialog.h"
+#include "moderation/ui/staff_send.h"
+
+#include <QCheckBox>
+#include <QUrlQuery>
+
+namespace
+{
+
+// Shows a window and brings it to the front.
+void goster(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
+void Form1::staffMenuClick(const QString& name)
+{
+    // The menus show only what the authority allows; an item that cannot be
+    // reached does nothing, whoever chose it.
+    if (!moderation::yetkiMenuleri().erisilebilir(name, Module1::state())) return;
+
+    if (const moderation::IslemAcici* a = moderation::islemAcici(name)) {
+        Form16::ac(*a);
+        return;
+    }
+    if (moderation::dogrudanSoru(name, islemnick)) {
+        dogrudanKomut(name);
+        return;
+    }
+
+    const Module1::ConnectionState& s = Module1::state();
+    if (name == u"bankoy")
+        Form15::banKoy(islemnick);
+    else if (name == u"offlinebankoy")
+        Form15::offlineBanKoy();
+    else if (name == u"removeban1")
+        Form17::listeIste(QStringLiteral("BANLIST 0 -"));
+    else if (name == u"golduyeyapbunu")
+        Form17::listeIste(QStringLiteral(":202 0 -"));
+    else if (name == u"openhalfgames")
+        Form17::listeIste(QStringLiteral("SISLIST 0 -"));
+    else if (name == u"karsilamabotuac")
+        goster(Form14::instance());
+    else if (name == u"salonayardegis")
+        goster(Form25::instance());
+    else if (name == u"salon_botu")
+        goster(Form27::instance());
+    else if (name == u"yoneticimesaj1")
+        moderation::hooks().yonetimPenceresiAc(1);
+    else if (name == u"ustyonetimpanel")
+        moderation::hooks().yonetimPenceresiAc(2);
+    else if (name == u"sahtecopykont")
+        sahtecopykont_Click();
+    else if (name == u"yoneticikurallari")
+        sayfaAc(Module1::webAdresi(s.websunucusu, QStringLiteral("/kurallar.html")));
+    else if (name == u"yeniradyoekle") {
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("salon"), s.salonkodu);
+        const QUrl url = Module1::webAdresi(s.websunucusu, QStringLiteral("/radyoadmin.php"), q);
+        if (const auto& yeni = moderation::hooks().yeniWebPenceresi)
+            yeni(url);
+        else
+            sayfaAc(url);
+    }
+}
+
+void Form1::dogrudanKomut(const QString& name)
+{
+    const auto soru = moderation::dogrudanSoru(name, islemnick);
+    if (!soru) return;
+    const QString baslik = soru->baslik.isEmpty() ? programTitle : soru->baslik;
+    const Prompts::Icon simge = soru->dur ? Prompts::Icon::Critical : Prompts::Icon::Information;
+    std::optional<QString> cevap;
+    switch (soru->tur) {
+    case moderation::Soru::Yok:
+        cevap = QString();
+        break;
+    case moderation::Soru::Girdi:
+        cevap = prompts().girdi(baslik, soru->metin, soru->varsayilan);
+        break;
+    case moderation::Soru::EvetHayir:
+        if (prompts().soru(simge, baslik, soru->metin)) cevap = QStringLiteral("1");
+        break;
+    case moderation::Soru::Renk:
+        // The dialog opens on the colour chosen last.
+        if (const auto renk = prompts().renkSec(renkSecimi)) {
+            renkSecimi = *renk;
+            cevap = QString::number(*renk);
+        }
+        break;
+    }
+    const moderation::Sonuc sonuc =
+        moderation::dogrudanKomut(name, cevap, islemnick, moderation::ui::kullaniciId);
+    if (!sonuc.uyari.isEmpty())
+        prompts().mesaj(Prompts::Icon::Information, sonuc.uyariBasligi, sonuc.uyari);
+    for (const QString& m : sonuc.mesajlar)
+        Module1::gonder(m);
+}
+
+void Form1::connectStaffWindows()
+{
+    // The private windows' "i" button names the target of the staff popup.
+    chathooks::hooks().islemnickim = [this](const QString& nick) { islemnickim(nick); };
+    Form14::kancalariKur();
+    // A close by the server switches the welcome bot and the points corrector off.
+    botAnahtarlariniKapat = [] {
+        if (Form14* w = Form14::instance(false)) {
+            w->Check1->setChecked(false);
+            w->Check2->setChecked(false);
+        }
+    };
+    // The lobby's radio items open the operation dialog with their own texts.
+    yonetimPaneliAc = [](const QString& kod, const QString& islem, const QString& etiket,
+                         const QString& deger) { Form16::ac(kod, islem, etiket, deger); };
+    Module4::sifirlamaAdimi(QStringLiteral("Form14"), [] { Form14::unload(); });
+    Module4::sifirlamaAdimi(QStringLiteral("Form16"), [] { Form16::unload(); });
+}

@@ -1,0 +1,115 @@
+// MasaPenceresi: the member list of both windows: rows added, renamed and removed,
+// their points, colours and icons, the private window on a double-click and the staff
+// menu on a right click.
+#include "tables/ui/table_window.h"
+
+#include "chat/chat_hooks.h"
+#include "core/connection_state.h"
+#include "core/numbers.h"
+#include "core/step_failure.h"
+#include "core/ui/lobby_window.h"
+#include "core/ui/prompts.h"
+#include "core/ui/win_colour.h"
+#include "tables/game_flow_rules.h"
+#include "tables/table_hooks.h"
+#include "widgets/game_pictures.h"
+
+#include <QTreeWidget>
+
+namespace
+{
+
+enum UyeSutunu { NickSutunu = 0, PuanSutunu = 1, SiraSutunu = 2 };
+
+QString isaretsiz(const QString& nick)
+{
+    return nick.startsWith(u'@') ? nick.mid(1) : nick;
+}
+
+// The points of the last user-list row whose text is the nick exactly; 0 when none.
+int lobiPuani(const QString& nick)
+{
+    Form1* lobby = lobbyWindow();
+    if (!lobby || !lobby->ListView2) return 0;
+    const QTreeWidget* list = lobby->ListView2;
+    for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        if (row->text(0) == nick) {
+            int puan = 0;
+            guarded([&] { puan = numbers::whole32(row->text(1)); });
+            return puan;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void MasaPenceresi::oyunculistkontrol(const QString& nick, int islem, int ikon)
+{
+    if (nick.isEmpty() || nick == u" " || nick == u"Davetli") return;
+    const QString bare = isaretsiz(nick);
+    if (islem == 2) {
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+            if (ListView1->topLevelItem(i)->text(NickSutunu) == nick) {
+                delete ListView1->takeTopLevelItem(i);
+                return;
+            }
+        return;
+    }
+    if (islem != 1) return;
+    const int puan = lobiPuani(bare);
+    // A listed nick is renamed (the owner's mark comes or goes) and keeps the rest.
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = ListView1->topLevelItem(i);
+        if (row->text(NickSutunu) == nick || row->text(NickSutunu) == bare) {
+            row->setText(NickSutunu, nick);
+            return;
+        }
+    }
+    const int simge = tables::satirIkonu(ikon, puan);
+    ListView1->setSortingEnabled(false);
+    auto* row = new QTreeWidgetItem(ListView1);
+    row->setText(NickSutunu, nick);
+    row->setData(NickSutunu, Qt::UserRole, simge);
+    row->setIcon(NickSutunu, resimler::uyeIkonu(simge));
+    row->setText(PuanSutunu, QString::number(puan));
+    row->setText(SiraSutunu, QString::number(tables::siraAnahtari(simge)));
+    if (Form1* lobby = lobbyWindow()) {
+        int32_t renk = 0;
+        guarded([&] { renk = numbers::lead32(lobby->onlineuserozellik2(bare, 2)); });
+        row->setForeground(NickSutunu, winColour(renk));
+        row->setForeground(PuanSutunu, winColour(renk));
+    }
+    ListView1->setSortingEnabled(true);
+    ListView1->sortByColumn(SiraSutunu, Qt::AscendingOrder);
+}
+
+void MasaPenceresi::uyeleriCikar(const QString& nick)
+{
+    for (int i = ListView1->topLevelItemCount() - 1; i >= 0; --i) {
+        const QString text = ListView1->topLevelItem(i)->text(NickSutunu);
+        if (text == nick || text == u'@' + nick) delete ListView1->takeTopLevelItem(i);
+    }
+}
+
+void MasaPenceresi::ListView1_DblClick()
+{
+    const QTreeWidgetItem* row = ListView1->currentItem();
+    if (!row) return;
+    if (kart_ && chathooks::hooks().ayarlarGorunur()) {
+        prompts().bilgi(programTitle,
+                        QStringLiteral("Aynı anda iki kişiye özel mesaj istegi gönderemezsiniz"));
+        return;
+    }
+    chathooks::hooks().ozelPencereAc(isaretsiz(row->text(NickSutunu)));
+}
+
+void MasaPenceresi::ListView1_MouseDown(Qt::MouseButton button, const QPoint& global)
+{
+    const QTreeWidgetItem* row = ListView1->currentItem();
+    if (!row) return;
+    if (Module1::state().yetkidurumu != 1) return;
+    chathooks::hooks().islemnickim(isaretsiz(row->text(NickSutunu)));
+    if (button == Qt::RightButton) tables::hooks().yoneticiMenusu(global);
+}

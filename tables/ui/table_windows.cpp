@@ -1,0 +1,183 @@
+// The table management: the window registries, the hooks to the rest of the program,
+// the seat and watch replies, and closing.
+#include "tables/ui/table_windows.h"
+
+#include "chat/chat_hooks.h"
+#include "core/connection_state.h"
+#include "core/numbers.h"
+#include "core/step_failure.h"
+#include "core/ui/lobby_window.h"
+#include "lobby/ui/table_list_view.h"
+#include "tables/table_hooks.h"
+#include "tables/table_kinds.h"
+#include "tables/table_state.h"
+#include "tiles/ui/partner_hand_window.h"
+
+#include <QLabel>
+#include <QMenu>
+
+namespace Module1
+{
+namespace
+{
+
+struct BolunmusCevap {
+    QString masa;
+    QString koltuk;
+};
+
+// A seat reply: the table number before the first blank, the seat after it.
+BolunmusCevap bol(const QString& b)
+{
+    const qsizetype blank = b.indexOf(u' ');
+    if (blank < 0) return {b, QString()};
+    return {b.left(blank), b.mid(blank + 1)};
+}
+
+QString baslik(int16_t masa)
+{
+    return QStringLiteral("[Nick : ") + state().benimnick + QStringLiteral("][Masano : ") +
+           QString::number(masa) + u']';
+}
+
+} // namespace
+
+tables::MasaKayitlari<KartMasasiNesnesi>& kartmasalari()
+{
+    static tables::MasaKayitlari<KartMasasiNesnesi> r;
+    return r;
+}
+
+tables::MasaKayitlari<TasMasasiNesnesi>& tasmasalari()
+{
+    static tables::MasaKayitlari<TasMasasiNesnesi> r;
+    return r;
+}
+
+MasaPenceresi& masaPenceresi(int table)
+{
+    if (tables::tasMasasi(table)) return tasmasalari().al(table).form();
+    return kartmasalari().al(table).form();
+}
+
+tables::MasaDurumu& masaDurumu(int table)
+{
+    if (tables::tasMasasi(table)) return tasmasalari().al(table).durum;
+    return kartmasalari().al(table).durum;
+}
+
+MasaPenceresi* yukluPencere(int table, bool tile)
+{
+    if (tile) {
+        const TasMasasiNesnesi* n = tasmasalari().varsa(table);
+        return n ? n->yuklu() : nullptr;
+    }
+    const KartMasasiNesnesi* n = kartmasalari().varsa(table);
+    return n ? n->yuklu() : nullptr;
+}
+
+void masaPencereleriniBosalt()
+{
+    kartmasalari().bosalt();
+    tasmasalari().bosalt();
+    form21Kaldir();
+}
+
+void masaPencereleriniBagla(Form1& lobby)
+{
+    chathooks::Hooks& chat = chathooks::hooks();
+    chat.masaPaneliEkle = [](int16_t masa, const QString& html) {
+        guarded([&] { masaPenceresi(masa).sohbetEkle(html); });
+    };
+    chat.masaSohbetYaz = [](int16_t masa, const QString& metin) {
+        guarded([&] { masasohbetyaz(masa, metin); });
+    };
+    // A player who left the table leaves the member list of its open window.
+    lobby::oyuncuListesindenCikar = [](int16_t masa, bool tile, const QString& nick) {
+        if (MasaPenceresi* w = yukluPencere(masa, tile)) w->uyeleriCikar(nick);
+    };
+    // The staff menu on a member row is the lobby's until the staff code puts its own.
+    QMenu* ymanu = lobby.ymanu;
+    tables::hooks().yoneticiMenusu = [ymanu](const QPoint& at) {
+        if (ymanu) ymanu->popup(at);
+    };
+    QObject::connect(&lobby, &QObject::destroyed, [] { masaPencereleriniBosalt(); });
+}
+
+// ---- Opening ----------------------------------------------------------------------
+
+void gamer(const QString& direct)
+{
+    const BolunmusCevap c = bol(direct);
+    auto pencere = [&]() -> Form24& { return kartmasalari().al(numbers::whole16(c.masa)).form(); };
+    guarded([&] { pencere().show(); });
+    guarded([&] {
+        Form24& w = pencere();
+        w.Label7->setText(c.masa);
+        w.Label7_Change();
+    });
+    guarded([&] { pencere().izleyici(0); });
+    guarded([&] { pencere().setWindowTitle(baslik(numbers::whole16(c.masa))); });
+    guarded([&] { state().benimmasam = numbers::whole16(c.masa); });
+    guarded([&] { acikmasaguncelle(2, numbers::whole16(c.masa)); });
+    guarded([&] { pencere().oyunoyuncukontrol(numbers::whole16(c.koltuk)); });
+}
+
+void watch(const QString& direct)
+{
+    auto masa = [&] { return numbers::whole16(direct); };
+    auto pencere = [&]() -> Form24& { return kartmasalari().al(masa()).form(); };
+    guarded([&] { pencere().show(); });
+    guarded([&] {
+        Form24& w = pencere();
+        w.Label7->setText(direct);
+        w.Label7_Change();
+    });
+    guarded([&] { pencere().izleyici(-1); });
+    guarded([&] { pencere().setWindowTitle(baslik(masa())); });
+    guarded([&] { acikmasaguncelle(2, masa()); });
+    guarded([&] { pencere().oyunoyuncukontrol(1); });
+}
+
+void oamer(const QString& direct)
+{
+    const BolunmusCevap c = bol(direct);
+    auto pencere = [&]() -> Form20& { return tasmasalari().al(numbers::whole16(c.masa)).form(); };
+    guarded([&] { pencere().show(); });
+    guarded([&] { pencere().Label7->setText(c.masa); });
+    guarded([&] { pencere().izleyici(0); });
+    guarded([&] { state().benimmasam = numbers::whole16(c.masa); });
+    guarded([&] { acikmasaguncelle(2, numbers::whole16(c.masa)); });
+    guarded([&] { pencere().yuklemeayarlari(); });
+    guarded([&] { pencere().oyunoyuncukontrol(numbers::whole16(c.koltuk)); });
+}
+
+void oatch(const QString& direct)
+{
+    auto masa = [&] { return numbers::whole16(direct); };
+    auto pencere = [&]() -> Form20& { return tasmasalari().al(masa()).form(); };
+    guarded([&] { pencere().show(); });
+    guarded([&] { pencere().Label7->setText(direct); });
+    guarded([&] { pencere().izleyici(-1); });
+    guarded([&] { acikmasaguncelle(2, masa()); });
+    guarded([&] { pencere().oyunoyuncukontrol(1); });
+}
+
+// ---- Closing ----------------------------------------------------------------------
+
+void masapenceresikapat(int16_t table)
+{
+    if (tables::tasMasasi(table))
+        tasmasalari().al(table).kapat();
+    else
+        kartmasalari().al(table).kapat();
+}
+
+void acikmasaguncelle(int mode, int16_t table)
+{
+    const std::vector<int16_t> kapanacak = tableState().acikmasaguncelle(mode, table);
+    for (const int16_t t : kapanacak)
+        guarded([&] { masapenceresikapat(t); });
+}
+
+} // namespace Module1

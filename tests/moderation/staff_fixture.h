@@ -1,0 +1,114 @@
+#pragma once
+
+// A lobby window connected to the fake hall, with scripted prompts, the own user
+// ("Ben") and two others in the hall, and the staff menus' items at hand.
+
+#include "core/ui/prompts.h"
+#include "lobby/ui/invite_list_window.h"
+#include "lobby/ui/staff_list_window.h"
+#include "moderation/ui/allowed_games_window.h"
+#include "moderation/ui/bot_window.h"
+#include "moderation/ui/hall_detail_window.h"
+#include "moderation/ui/operation_dialog.h"
+#include "support/qt_printers.h"
+#include "tests/lobby/lobby_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <deque>
+
+// Answers the program's questions from a script and writes down what was asked.
+class StaffPrompts final : public Prompts
+{
+public:
+    QStringList asked; // caption, "|" and text (input boxes: also "|" and the default)
+    std::deque<std::optional<QString>> girdiler;
+    bool evet = true;
+    std::optional<int32_t> renk;
+    QList<int32_t> renkBaslangici;
+
+    bool evetHayir(const QString& c, const QString& t) override
+    {
+        return soru(Icon::Information, c, t);
+    }
+    void bilgi(const QString& c, const QString& t) override { mesaj(Icon::Information, c, t); }
+    bool soru(Icon, const QString& c, const QString& t) override
+    {
+        asked << c + u'|' + t;
+        return evet;
+    }
+    void mesaj(Icon, const QString& c, const QString& t) override { asked << c + u'|' + t; }
+    std::optional<QString> girdi(const QString& c, const QString& p, const QString& d) override
+    {
+        asked << c + u'|' + p + u'|' + d;
+        if (girdiler.empty()) return std::nullopt;
+        auto a = girdiler.front();
+        girdiler.pop_front();
+        return a;
+    }
+    std::optional<int32_t> renkSec(int32_t r) override
+    {
+        renkBaslangici << r;
+        return renk;
+    }
+};
+
+class StaffTest : public LobbyTest
+{
+protected:
+    void SetUp() override
+    {
+        installPrompts(&prompts);
+        LobbyTest::SetUp();
+        if (HasFatalFailure()) return;
+        Module1::state().benimnick = QStringLiteral("Ben");
+        // The own user, a hall admin (level 7), and two players.
+        Line ben{QStringLiteral("660Ben")};
+        ben.id = QStringLiteral("5");
+        Line veli{QStringLiteral("860Veli")};
+        veli.id = QStringLiteral("101");
+        Line ayse{QStringLiteral("870Ayşe")};
+        ayse.id = QStringLiteral("102");
+        in(QStringLiteral(":105 ") + ben.text() + u' ' + veli.text() + u' ' + ayse.text());
+        sent();
+    }
+
+    void TearDown() override
+    {
+        Form16::unload();
+        Form14::unload();
+        Form17::unload();
+        if (Form15* w = Form15::banPenceresi(false)) delete w;
+        if (Form22* w = Form22::instance(false)) delete w;
+        if (Form25* w = Form25::instance(false)) w->hide();
+        LobbyTest::TearDown();
+        installPrompts(nullptr);
+    }
+
+    // Every authority reply: all the staff menus shown.
+    void allMenus()
+    {
+        for (const char* r : {":995", ":996", ":997", ":998", ":999"})
+            in(QLatin1String(r));
+    }
+
+    QAction* action(const char* name) const
+    {
+        return f->ymanu->findChild<QAction*>(QLatin1String(name));
+    }
+
+    // Chooses a staff menu item.
+    void choose(const char* name)
+    {
+        QAction* a = action(name);
+        ASSERT_TRUE(a) << name;
+        a->trigger();
+    }
+
+    template <typename W, typename T = QWidget> T* child(W* w, const QString& name) const
+    {
+        return w->template findChild<T*>(name);
+    }
+
+    StaffPrompts prompts;
+};

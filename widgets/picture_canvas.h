@@ -1,0 +1,32 @@
+#pragma once
+
+// PictureCanvas: a picture box that keeps what is drawn into it (its own pixmap), as
+// the card trick, the last-trick box and the tiles' laid areas are drawn: clear it,
+// copy a picture or a part of one to a place, draw on it with a painter.
+
+#include <QPixmap>
+#include <QWidget>
+
+class PictureCanvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureCanvas(QWidget* parent = nullptr);
+
+    // Clears to the background colour.
+    void Cls();
+    // Copies `source` (or its part `from`) with its top left corner at `at`.
+    void PaintPicture(const QPixmap& source, const QPoint& at, const QRect& from = {});
+    // The kept drawing, for painting into it directly and for tests.
+    QPixmap& picture() { return picture_; }
+    void setBackground(const QColor& c);
+    QColor background() const { return background_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QColor background_{0xC0, 0xC0, 0xC0};
+};
