@@ -9,7 +9,9 @@ bash scripts/build.sh "$@"
 build=${BUILD_DIR:-build}
 if [ "${1:-}" = "--sanitize" ]; then
     build=${BUILD_DIR:-build-sanitize}
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    # The web engine's own code frees some objects with a size that ASan's interceptor
+    # does not expect (both sides inside libQt6WebEngineCore): that one check is off.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:new_delete_type_mismatch=0}
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 fi
