@@ -23,12 +23,14 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Oyun salonu istemcisi"));
     parser.addHelpOption();
-    const QCommandLineOption webHost(QStringLiteral("web-host"),
-                                     QStringLiteral("The service's web host (host[:port])."),
-                                     QStringLiteral("host"));
+    const QCommandLineOption webHost(
+        QStringLiteral("web-host"),
+        QStringLiteral("The service's web host (host[:port], or https://host[:port])."),
+        QStringLiteral("host"));
     const QCommandLineOption transactionHost(
         QStringLiteral("transaction-host"),
-        QStringLiteral("The service's transaction host (host[:port])."), QStringLiteral("host"));
+        QStringLiteral("The service's transaction host (host[:port], or https://host[:port])."),
+        QStringLiteral("host"));
     parser.addOption(webHost);
     parser.addOption(transactionHost);
     parser.process(app);

@@ -35,7 +35,7 @@ QByteArray hallStream()
             .arg(160 + 10 * pick(82)).arg(pick(5000)).arg(pick(900)).arg(pick(900))
             .arg(pick(50)).arg(9).arg(pick(100000)).arg(1 + pick(60)).arg(nick()).arg(pick(2));
     };
-    const QString sep(QChar(wire::alanayraci));
+    const QString sep{QChar(wire::alanayraci)};
     QByteArray out;
     for (int i = 0; i < kMessages; ++i) {
         const int table = 1 + pick(120);

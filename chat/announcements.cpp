@@ -1,6 +1,7 @@
 #include "chat/announcements.h"
 
 #include "core/step_failure.h"
+#include "core/web_address.h"
 
 namespace duyuru
 {
@@ -18,7 +19,7 @@ void kuyrugaEkle(Module1::ConnectionState& s, const QString& text)
 QString harfResimleri(QString text, const QString& host)
 {
     for (char16_t c = u'a'; c <= u'z'; ++c) {
-        const QString picture = QStringLiteral("<img src=http://") + host +
+        const QString picture = QStringLiteral("<img src=") + Module1::hostRoot(host) +
                                 QStringLiteral("/harf/") + QChar(c) +
                                 QStringLiteral(".gif height=30 width=30>");
         text.replace(u'[' + QString(QChar(c)) + u']', picture);
@@ -56,7 +57,7 @@ QString kayanYaziEkle(Module1::ConnectionState& s, const QString& text, const QS
     QString html = QStringLiteral("<marquee scrolldelay=130>");
     for (int i = 1; i <= kayanBoyu; ++i) {
         if (k[size_t(i)].isEmpty()) continue;
-        html += QStringLiteral("&nbsp;&nbsp;<img src=http://") + host +
+        html += QStringLiteral("&nbsp;&nbsp;<img src=") + Module1::hostRoot(host) +
                 QStringLiteral("/default.gif>&nbsp;&nbsp;<font color=black font=verdana>") +
                 k[size_t(i)] + QStringLiteral("</font>");
     }

@@ -3,6 +3,7 @@
 #include "chat/styled_text.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "core/web_address.h"
 
 #include <array>
 
@@ -64,7 +65,8 @@ QString bicimle(const std::array<Bicim, 4>& bicimler, QChar c, const QString& te
 
 QString sistemSimgesi(const QString& host)
 {
-    return QStringLiteral("<img src=\"http://") + host + QStringLiteral("/nicons/s.gif\">");
+    return QStringLiteral("<img src=\"") + Module1::hostRoot(host) +
+           QStringLiteral("/nicons/s.gif\">");
 }
 
 } // namespace
@@ -79,9 +81,10 @@ QString salonSatiri(QStringView body, const QString& host, const IkonBulucu& iko
     const QString nick = htmlKacis(s.nick);
     const QString text =
         kalinUygula(bosluklariKirp(mesajayarla(text0, int(nick.size()) + 4, salonGenisligi)));
-    return QStringLiteral("<strong><img src=\"http://") + host + QStringLiteral("/nicons/") +
-           ikon + QStringLiteral(".gif\"><font size=2 face=tahoma color=") + nickrengi(s.nick) +
-           u'>' + nick + QStringLiteral(" :</font></strong>") +
+    return QStringLiteral("<strong><img src=\"") + Module1::hostRoot(host) +
+           QStringLiteral("/nicons/") + ikon +
+           QStringLiteral(".gif\"><font size=2 face=tahoma color=") + nickrengi(s.nick) + u'>' +
+           nick + QStringLiteral(" :</font></strong>") +
            QStringLiteral("<font size=2 face=tahoma color=") + htmlrengi(colour) + u'>' + text +
            QStringLiteral("<br></font>");
 }
@@ -101,9 +104,10 @@ MasaSohbetSatiri masaSohbetSatiri(QStringView body, const QString& host, const I
     m.limonata = int(text0.count(QStringLiteral("/011")));
     m.nick = htmlKacis(s.nick);
     const QString ikon = ikonu ? htmlKacis(ikonu(s.nick)) : QStringLiteral("0");
-    m.nickHtml = QStringLiteral("<strong><img src=\"http://") + host + QStringLiteral("/nicons/") +
-                 ikon + QStringLiteral(".gif\"><font size=2 face=tahoma color=") +
-                 nickrengi(s.nick) + u'>' + m.nick + QStringLiteral(" :</font></strong>");
+    m.nickHtml = QStringLiteral("<strong><img src=\"") + Module1::hostRoot(host) +
+                 QStringLiteral("/nicons/") + ikon +
+                 QStringLiteral(".gif\"><font size=2 face=tahoma color=") + nickrengi(s.nick) +
+                 u'>' + m.nick + QStringLiteral(" :</font></strong>");
     const QString text = kalinUygula(bosluklariKirp(
         mesajayarla(ifadeleriCiz(text0, host, true), int(m.nick.size()) + 4, masaGenisligi)));
     m.metinHtml = QStringLiteral("<font size=2 face=tahoma color=") + htmlrengi(colour) + u'>' +

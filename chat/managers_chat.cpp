@@ -3,6 +3,7 @@
 #include "chat/styled_text.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "core/web_address.h"
 #include "core/wire.h"
 
 namespace chat
@@ -46,10 +47,11 @@ QString satir(const YonetimGovdesi& g, const QString& host, const IkonBulucu& ik
             if (!i.isEmpty()) ikon = htmlKacis(i);
         }
     });
-    const QString head =
-        QStringLiteral("<strong><img src=\"http://") + host + QStringLiteral("/nicons/") + ikon +
-        QStringLiteral(".gif\"><font size=2 face=tahoma color=\"") + nickrengi(g.nick) +
-        QStringLiteral("\">") + htmlKacis(g.nick) + QStringLiteral(": </font></strong>");
+    const QString head = QStringLiteral("<strong><img src=\"") + Module1::hostRoot(host) +
+                         QStringLiteral("/nicons/") + ikon +
+                         QStringLiteral(".gif\"><font size=2 face=tahoma color=\"") +
+                         nickrengi(g.nick) + QStringLiteral("\">") + htmlKacis(g.nick) +
+                         QStringLiteral(": </font></strong>");
     // The room is what the nick takes on the first line, as it shows.
     QString text = mesajayarla(ifadeleriCiz(htmlKacis(g.text), host, false), int(g.nick.size()) + 4,
                                yonetimGenisligi);

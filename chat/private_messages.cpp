@@ -5,6 +5,7 @@
 #include "chat/web_address.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "core/web_address.h"
 #include "core/wire.h"
 
 #include <QUrlQuery>
@@ -200,10 +201,10 @@ namespace
 
 QString nickBasi(const QString& host, int ikon, const QString& nick)
 {
-    return QStringLiteral("<strong><img src=\"http://") + host + QStringLiteral("/nicons/") +
-           QString::number(ikon) + QStringLiteral(".gif\"><font size=2 face=tahoma color=") +
-           chat::nickrengi(nick) + u'>' + chat::htmlKacis(nick) +
-           QStringLiteral(": </font></strong>");
+    return QStringLiteral("<strong><img src=\"") + Module1::hostRoot(host) +
+           QStringLiteral("/nicons/") + QString::number(ikon) +
+           QStringLiteral(".gif\"><font size=2 face=tahoma color=") + chat::nickrengi(nick) + u'>' +
+           chat::htmlKacis(nick) + QStringLiteral(": </font></strong>");
 }
 
 // The text broken for the private pane; a text the breaker cannot take stays whole.

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "core/web_address.h"
 #include "core/wire.h"
 
 #include <QLocale>
@@ -135,7 +136,7 @@ QString htmlKacis(QStringView text)
 
 QString ifadeResmi(int n, const QString& host)
 {
-    return QStringLiteral("<img src=\"http://") + host + QStringLiteral("/zicons/") +
+    return QStringLiteral("<img src=\"") + Module1::hostRoot(host) + QStringLiteral("/zicons/") +
            QString::number(n) + QStringLiteral(".gif\">");
 }
 

@@ -37,7 +37,7 @@ QString goldFiltre(QString text, bool gold);
 // Escapes user text for HTML: "&", "<", ">" and the double quote.
 QString htmlKacis(QStringView text);
 
-// The picture of code n: <img src="http://HOST/zicons/N.gif">
+// The picture of code n: <img src="http://HOST/zicons/N.gif"> (https for an https host)
 QString ifadeResmi(int n, const QString& host);
 
 // Turns the emoticon codes of `text` into pictures. With the limit, only the five

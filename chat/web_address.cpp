@@ -1,28 +1,42 @@
 #include "chat/web_address.h"
 
+#include "core/web_address.h"
+
 namespace webadres {
+namespace
+{
+
+int defaultPort(const QUrl& url)
+{
+    return url.scheme() == u"https" ? 443 : 80;
+}
+
+} // namespace
 
 QUrl webHostAdresi(const QString& host, const QString& path)
 {
-    return QUrl(QStringLiteral("http://") + host + path, QUrl::StrictMode);
+    return QUrl(Module1::hostRoot(host) + path, QUrl::StrictMode);
 }
 
 bool webHostMu(const QUrl& url, const QString& host)
 {
     if (host.isEmpty() || !url.isValid())
         return false;
-    const QUrl base(QStringLiteral("http://") + host, QUrl::StrictMode);
+    const QUrl base(Module1::hostRoot(host), QUrl::StrictMode);
     if (!base.isValid() || base.host().isEmpty() || !base.path().isEmpty() ||
         !url.userInfo().isEmpty())
         return false;
-    const int defaultPort = url.scheme() == u"https" ? 443 : 80;
     return url.host().compare(base.host(), Qt::CaseInsensitive) == 0 &&
-           url.port(defaultPort) == base.port(80);
+           url.port(defaultPort(url)) == base.port(defaultPort(base));
 }
 
 bool resimIzinli(const QUrl& url, const QString& host)
 {
-    return url.scheme() == u"http" && webHostMu(url, host);
+    // Pictures come over the web host's own scheme; an https host's pictures never
+    // fall back to plain http.
+    const QString scheme =
+        Module1::usesHttps(host) ? QStringLiteral("https") : QStringLiteral("http");
+    return url.scheme() == scheme && webHostMu(url, host);
 }
 
 bool sayfaIzinli(const QUrl& url, const QString& host)

@@ -1,22 +1,22 @@
 #pragma once
 
 // Addresses on the service's web host, and the rules for what the panes may load:
-// pictures only over http from the web host, pages only over http or https from the
-// web host (and the empty page).
+// pictures only from the web host over its own scheme, pages only over http or https
+// from the web host (and the empty page).
 
 #include <QString>
 #include <QUrl>
 
 namespace webadres {
 
-// "http://" + host + path, with host as the client keeps it (a name, optionally with
-// a port) and path beginning with "/".
+// The host's root (Module1::hostRoot: "http://" + host, or an https host as it is)
+// + path, with host as the client keeps it and path beginning with "/".
 QUrl webHostAdresi(const QString& host, const QString& path);
 
 // True when `url` names the web host `host` (same name, same port).
 bool webHostMu(const QUrl& url, const QString& host);
 
-// A picture may be fetched: http, from the web host.
+// A picture may be fetched: from the web host, over the host's scheme.
 bool resimIzinli(const QUrl& url, const QString& host);
 
 // A page may be shown: http or https from the web host, or about:blank.

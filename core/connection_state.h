@@ -11,8 +11,8 @@ namespace Module1 {
 // run (state()); tests build their own.
 struct ConnectionState {
     // Service and hall addresses.
-    QString websunucusu;   // web host name, no scheme, no path
-    QString islemsunucusu; // transaction host followed by "/dizizozi/"
+    QString websunucusu;   // web host name, no path; "https://" before it when so set
+    QString islemsunucusu; // transaction host followed by "/dizizozi/", the same way
     QString salonkodu;     // chosen hall's number in web addresses
     QString salonnumarasi; // chosen hall's number in chat-log names
     QString masaustuyolu;  // the user's desktop folder

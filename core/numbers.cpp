@@ -2,13 +2,25 @@
 
 #include "core/step_failure.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale.h> // newlocale (POSIX)
 #include <optional>
+#include <stdlib.h> // strtod_l
 #include <string>
 
 namespace numbers {
 namespace {
+
+// The readings write what they took in the C library's own spelling and convert it
+// under the "C" locale: the program runs under the user's locale, and a Turkish one
+// would read the decimal point as the end of the number ("1.5" as 1).
+double cReading(const std::string& text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return strtod_l(text.c_str(), nullptr, c);
+}
 
 // Parses sign, digits, one decimal point and an exponent from `s` starting at `i`;
 // returns the value and leaves `i` after what was consumed. `skipBlanks` lets
@@ -78,7 +90,7 @@ std::optional<double> parseNumber(QStringView s, qsizetype& i, bool skipBlanks)
             i = j;
         }
     }
-    return std::strtod(buf.c_str(), nullptr);
+    return cReading(buf);
 }
 
 template <typename T> T roundInto(double v)
@@ -121,10 +133,15 @@ int32_t lead32(QStringView text) { return roundInto<int32_t>(leadingValue(text))
 
 QString leadText(QStringView text)
 {
-    const double v = leadingValue(text);
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        return QString::number(static_cast<long long>(v));
-    return QString::number(v, 'g', 15);
+    // Written back as plain decimal digits; a value that no whole reading could hold
+    // ("1e999", "1e20") fails like any number that does not fit, rather than turning
+    // into "inf" or an exponent.
+    const double v = leadingValue(text) + 0.0; // no "-0"
+    if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()))
+        throw StepFailure("number out of range");
+    char buf[400]; // room for the smallest fraction the reading can give
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return QString::fromLatin1(buf, r.ptr - buf);
 }
 
 bool isTableNumber(QStringView text)

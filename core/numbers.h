@@ -21,7 +21,8 @@ int32_t lead32(QStringView text);
 // The unrounded leading value.
 double leadingValue(QStringView text);
 
-// The leading reading written back as decimal text: "12" for "12 abc".
+// The leading reading written back as decimal text: "12" for "12 abc", "1.5" for
+// "1.5". Fails (StepFailure) outside the 32-bit range.
 QString leadText(QStringView text);
 
 // True when `text` is a whole reading of a number in 0..500 (a table number).

@@ -11,19 +11,21 @@ ServiceHosts& overrides()
     return o;
 }
 
-// A host as typed: blanks, a scheme and a trailing path would break every address
-// that is built from it, so only host[:port] is kept.
-QString bareHost(QString host)
+} // namespace
+
+QString serviceHost(QString host)
 {
     host = host.trimmed();
-    if (const auto scheme = host.indexOf(QLatin1String("://")); scheme >= 0)
-        host = host.mid(scheme + 3);
+    QString scheme;
+    if (const auto end = host.indexOf(QLatin1String("://")); end >= 0) {
+        scheme = host.left(end).toLower();
+        host = host.mid(end + 3);
+    }
     if (const auto slash = host.indexOf(u'/'); slash >= 0)
         host.truncate(slash);
-    return host;
+    if (host.isEmpty() || scheme != u"https") return host;
+    return QStringLiteral("https://") + host;
 }
-
-} // namespace
 
 ServiceHosts defaultServiceHosts()
 {
@@ -40,8 +42,8 @@ ServiceHosts serviceHosts(const QSettings& settings)
         h.webHost = overrides().webHost;
     if (!overrides().transactionHost.isEmpty())
         h.transactionHost = overrides().transactionHost;
-    h.webHost = bareHost(h.webHost);
-    h.transactionHost = bareHost(h.transactionHost);
+    h.webHost = serviceHost(h.webHost);
+    h.transactionHost = serviceHost(h.transactionHost);
     if (h.webHost.isEmpty())
         h.webHost = d.webHost;
     if (h.transactionHost.isEmpty())

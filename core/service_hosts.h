@@ -9,9 +9,15 @@ namespace Module1 {
 // The service's web host and transaction host: settings with defaults, each of which
 // the command line may override for one run.
 struct ServiceHosts {
-    QString webHost;         // host[:port], no scheme, no path
-    QString transactionHost; // host[:port], no scheme, no path
+    QString webHost;         // host[:port], or "https://host[:port]"; no path
+    QString transactionHost; // the same
 };
+
+// A host as typed into the settings or on the command line: blanks and a trailing
+// path would break every address that is built from it, so only host[:port] is kept,
+// behind "https://" when it was given with that scheme. Any other scheme is the
+// service's own plain http, which a host without a scheme speaks.
+QString serviceHost(QString host);
 
 // The defaults: the local demo hall's web host.
 ServiceHosts defaultServiceHosts();

@@ -75,8 +75,10 @@ std::optional<QString> kazanilacakPuan(const QString& kutu)
 KrediCevirme krediCevir(const QString& kutu, const QString& gosterilen, const QString& anahtar)
 {
     KrediCevirme out;
-    // The box keeps the number its beginning reads as ("12abc" 12, "abc" 0).
-    out.kutu = numbers::leadText(kutu.isEmpty() ? QStringLiteral("0") : kutu);
+    // The box keeps the number its beginning reads as ("12abc" 12, "abc" 0); a number
+    // beyond any reading ("9e99") fails that step and the box keeps what was typed.
+    out.kutu = kutu;
+    guarded([&] { out.kutu = numbers::leadText(kutu.isEmpty() ? QStringLiteral("0") : kutu); });
     const QString enFazla = QStringLiteral("Kullanabileceğiniz En Fazla Kredi Sayısı ") +
                             gosterilen + QStringLiteral(" Kredidir");
     const double istenen = numbers::leadingValue(out.kutu);

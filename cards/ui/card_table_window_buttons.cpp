@@ -8,6 +8,7 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
+#include "core/web_address.h"
 #include "widgets/flat_button.h"
 
 #include <QFrame>
@@ -40,8 +41,8 @@ void Form24::Flatbutton1_Click(int index)
         close();
         return;
     case 4: // "Yardım"
-        sayfaAc(QUrl(QStringLiteral("http://") + Module1::state().websunucusu +
-                     QStringLiteral("/nasiloynanir.html")));
+        sayfaAc(
+            Module1::webAdresi(Module1::state().websunucusu, QStringLiteral("/nasiloynanir.html")));
         break;
     case 9: { // "Masadan At"
         Form1* lobby = lobbyWindow();

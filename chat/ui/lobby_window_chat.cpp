@@ -146,7 +146,9 @@ void Form1::setupChat()
 
 void Form1::chatEkle(const QString& html)
 {
-    chatpanel->appendHtml(html);
+    // Every line of the hall pane keeps it to its limit, chat lines and notices alike,
+    // so a stream of notices cannot grow it without bound.
+    chatpanel->appendHtml(html, chat::panelSiniri);
     chatpanel->scrollToBottom();
 }
 
@@ -157,14 +159,10 @@ void Form1::chatTemizle()
 
 void Form1::kanalamesaj(const QString& body)
 {
-    const QString html =
-        chat::salonSatiri(body, Module1::state().websunucusu, [this](const QString& nick) {
-            const QString icon = onlineuserozellik2(nick, 1);
-            return icon.isEmpty() ? QStringLiteral("0") : chat::htmlKacis(icon);
-        });
-    // Appended, scrolled to and cut back to the pane's limit.
-    chatpanel->appendHtml(html, chat::panelSiniri);
-    chatpanel->scrollToBottom();
+    chatEkle(chat::salonSatiri(body, Module1::state().websunucusu, [this](const QString& nick) {
+        const QString icon = onlineuserozellik2(nick, 1);
+        return icon.isEmpty() ? QStringLiteral("0") : chat::htmlKacis(icon);
+    }));
 }
 
 void Form1::salonuyari(const QString& body)
@@ -175,7 +173,7 @@ void Form1::salonuyari(const QString& body)
 void Form1::salonnotu(const QString& body)
 {
     // Notes are not scrolled to.
-    chatpanel->appendHtml(chat::salonNotu(body, Module1::state().websunucusu));
+    chatpanel->appendHtml(chat::salonNotu(body, Module1::state().websunucusu), chat::panelSiniri);
 }
 
 void Form1::ekraniTemizle()

@@ -8,6 +8,7 @@
 #include "core/ui/interface_reset.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/prompts.h"
+#include "core/web_address.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,7 +51,8 @@ QString nickKatla(QString nick)
 
 QString Form7::girisAnahtari()
 {
-    const QString host = Module1::state().websunucusu;
+    // The same key whether the host is spoken over http or https.
+    const QString host = Module1::hostWithoutScheme(Module1::state().websunucusu);
     // The host's name without "www." and its last four characters; a host too short
     // for that keeps its whole name.
     const QString name = host.size() > 8 ? host.mid(4, host.size() - 8) : host;

@@ -64,6 +64,15 @@ int ImageList2::append(const QPixmap& picture)
     return count();
 }
 
+int ImageList2::composed(int rozet, int avatar, const std::function<QPixmap()>& compose)
+{
+    const std::pair<int, int> key(rozet, avatar);
+    if (const auto it = composed_.find(key); it != composed_.end()) return it->second;
+    const int position = append(compose());
+    composed_.emplace(key, position);
+    return position;
+}
+
 ImageList2& imageList2()
 {
     // Kept to the very end of the program, past the application object.

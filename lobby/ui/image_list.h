@@ -3,10 +3,15 @@
 // ImageList2: the lobby's list of 32 x 16 pictures shared by the user list, the table
 // list and the two top lists. Positions are 1-based; the first 58 pictures come with
 // the program, composed badge-and-avatar pictures are appended while it runs and
-// never removed, so positions never change.
+// never removed, so positions never change. Each badge-and-avatar pair is composed
+// once and shared by every row that shows it, so the list stays as small as the
+// pairs in use, whatever the number of arrivals and avatar changes.
 
 #include <QIcon>
 #include <QPixmap>
+#include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 class ImageList2 {
@@ -22,8 +27,13 @@ public:
     QPixmap picture(int position) const;
     // Appends a picture and returns its position.
     int append(const QPixmap& picture);
+    // The position of the picture of a badge and avatar pair: made by `compose` and
+    // appended the first time, the same position ever after. Whatever `compose`
+    // throws leaves the list as it was.
+    int composed(int rozet, int avatar, const std::function<QPixmap()>& compose);
 
 private:
+    std::map<std::pair<int, int>, int> composed_;
     std::vector<QPixmap> pictures_;
     std::vector<QIcon> icons_;
 };

@@ -37,9 +37,9 @@ public:
     void ayaryolla();
     // Applies a ":151" body from the server.
     void ayarkontrol(const QString& body);
-    // Composes a user-list icon from badge and avatar, appends it to the lobby's
-    // ImageList2 and returns its position. An avatar without a picture fails
-    // (StepFailure) and appends nothing.
+    // A user-list icon of badge and avatar in the lobby's ImageList2: composed and
+    // appended for a pair not seen before, reused after. Returns its position. An
+    // avatar without a picture fails (StepFailure) and appends nothing.
     int iconyap(int rozet, int avatar);
 
     // A choice in the avatar chooser: sent at once.

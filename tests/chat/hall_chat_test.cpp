@@ -201,6 +201,17 @@ TEST_F(HallChat, NoticesThroughTheDispatcher)
     EXPECT_EQ(pane(), chat::salonUyarisi(u"255 1Sistem : dikkat", host) +
                           chat::salonNotu(u"99 3<strong>Sistem : 10 Saniye</strong>", host));
 
+    // A stream of notices, with no chat line among them, keeps the pane at its limit
+    // as chat lines do, starting behind a tag's end.
+    for (int i = 0; i < 300; ++i) {
+        Module1::mesajisle(QStringLiteral("ALERT 255 1uyari %1").arg(i));
+        Module1::mesajisle(QStringLiteral("ZLERT 0 2not %1").arg(i));
+        ASSERT_LE(pane().size(), chat::panelSiniri) << i;
+    }
+    EXPECT_GT(pane().size(), chat::panelSiniri - 400);
+    EXPECT_TRUE(pane().endsWith(chat::salonNotu(u"0 2not 299", host)));
+    EXPECT_FALSE(lobby->chatpanel->toPlainText().contains(QStringLiteral("uyari 10 ")));
+
     QList<std::pair<int, QString>> table;
     chathooks::hooks().masaPaneliEkle = [&](int16_t t, const QString& html) {
         table.append({t, html});

@@ -366,7 +366,7 @@ TEST_F(DispatcherTest, ReadingsAndTableNumbers)
         {u":790 abc", {"titresimislem(0,1)"}},
         {u":790  7x", {"titresimislem(7,1)"}},
         {u":794 2.5", {"elimigonder(2)"}},
-        {u":410 99999", {}},  // outside 16 bits
+        {u":410 99999", {}},                    // outside 16 bits
         {u":410 600", {"oyunyonetimi(600,1)"}}, // not a registry index here
         // Registry indexes are checked: 0..500.
         {u":790 501", {}},
@@ -387,7 +387,13 @@ TEST_F(DispatcherTest, ReadingsAndTableNumbers)
         // :108: a body that is not a number fails the first two steps only.
         {u":108 abc", {"desenDugmesi(\"Desen (0)\")", "ayaryolla()"}},
         {u":108 7x", {"desenDugmesi(\"Desen (7)\")", "ayaryolla()"}},
-        {u":108 17", {"resimciz(1,17)", "desenDugmesi(\"Desen (17)\")", "ayaryolla()", "desenno=17"}},
+        {u":108 17",
+         {"resimciz(1,17)", "desenDugmesi(\"Desen (17)\")", "ayaryolla()", "desenno=17"}},
+        {u":108 1e999", {"ayaryolla()"}}, // no "Desen (inf)"
+        {u":108 1.5",
+         {"resimciz(1,2)", "desenDugmesi(\"Desen (1.5)\")", "ayaryolla()", "desenno=2"}},
+        {u":790 1.5", {"titresimislem(2,1)"}},
+        {u":MDGS 1e20", {}},
         // Whole readings elsewhere.
         {u":107 abc", {}},
         {u":107 16777215", {"tuslariboya(2,16777215)"}},

@@ -1,10 +1,32 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace {
+
+// Runs the readings under one C library locale: "C", and the Turkish one that players
+// run, whose decimal separator is a comma. QApplication has already set the process
+// to the user's locale, so each case sets its own and puts the old one back.
+class NumericLocale
+{
+public:
+    explicit NumericLocale(const char* name) : old_(std::setlocale(LC_ALL, nullptr))
+    {
+        ok_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~NumericLocale() { std::setlocale(LC_ALL, old_.c_str()); }
+    bool ok() const { return ok_; }
+
+private:
+    std::string old_;
+    bool ok_ = false;
+};
+
+const char* const kLocales[] = {"C", "tr_TR.UTF-8"};
 
 struct Reading {
     const char16_t* text;
@@ -12,11 +34,16 @@ struct Reading {
     std::optional<int> lead16;
 };
 
-class NumberReadings : public ::testing::TestWithParam<Reading> {};
+class NumberReadings : public ::testing::TestWithParam<std::tuple<Reading, const char*>>
+{
+};
 
 TEST_P(NumberReadings, WholeAndLeading)
 {
-    const Reading& r = GetParam();
+    const auto& [r, localeName] = GetParam();
+    const NumericLocale locale(localeName);
+    ASSERT_TRUE(locale.ok()) << "locale " << localeName
+                             << " is missing: scripts/install-deps.sh generates it";
     const QString text = QString::fromUtf16(r.text);
     if (r.whole16)
         EXPECT_EQ(numbers::whole16(text), *r.whole16) << text.toStdString();
@@ -30,17 +57,34 @@ TEST_P(NumberReadings, WholeAndLeading)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberReadings,
-    ::testing::Values(Reading{u"12", 12, 12}, Reading{u" 12 ", 12, 12},
-                      Reading{u"12 abc", std::nullopt, 12}, Reading{u"1 2", std::nullopt, 12},
-                      Reading{u"1\t2\n3", std::nullopt, 123}, Reading{u"", std::nullopt, 0},
-                      Reading{u"abc", std::nullopt, 0}, Reading{u"-7", -7, -7},
-                      Reading{u"+7", 7, 7}, Reading{u"2.5", 2, 2}, Reading{u"3.5", 4, 4},
-                      Reading{u"-2.5", -2, -2}, Reading{u"1e3", 1000, 1000},
-                      Reading{u"32767", 32767, 32767},
-                      Reading{u"32768", std::nullopt, std::nullopt},
-                      Reading{u"-32768", -32768, -32768}, Reading{u"12x", std::nullopt, 12},
-                      Reading{u"1.2.3", std::nullopt, 1}, Reading{u".5", 0, 0},
-                      Reading{u"1e", std::nullopt, 1}, Reading{u"- 4", std::nullopt, -4}));
+    ::testing::Combine(
+        ::testing::Values(
+            Reading{u"12", 12, 12}, Reading{u" 12 ", 12, 12}, Reading{u"12 abc", std::nullopt, 12},
+            Reading{u"1 2", std::nullopt, 12}, Reading{u"1\t2\n3", std::nullopt, 123},
+            Reading{u"", std::nullopt, 0}, Reading{u"abc", std::nullopt, 0}, Reading{u"-7", -7, -7},
+            Reading{u"+7", 7, 7}, Reading{u"2.5", 2, 2}, Reading{u"3.5", 4, 4},
+            Reading{u"-2.5", -2, -2}, Reading{u"1e3", 1000, 1000}, Reading{u"32767", 32767, 32767},
+            Reading{u"32768", std::nullopt, std::nullopt}, Reading{u"-32768", -32768, -32768},
+            Reading{u"12x", std::nullopt, 12}, Reading{u"1.2.3", std::nullopt, 1},
+            Reading{u".5", 0, 0}, Reading{u"1e", std::nullopt, 1},
+            Reading{u"- 4", std::nullopt, -4}, Reading{u"1.5", 2, 2}, Reading{u"12.7", 13, 13},
+            Reading{u"1,5", std::nullopt, 1}, Reading{u"1e999", std::nullopt, std::nullopt},
+            Reading{u"1e-999", 0, 0}),
+        ::testing::ValuesIn(kLocales)));
+
+TEST(NumberReadings, TextUnderEveryLocale)
+{
+    for (const char* name : kLocales) {
+        const NumericLocale locale(name);
+        ASSERT_TRUE(locale.ok()) << name;
+        EXPECT_EQ(numbers::leadText(u"1.5"), QStringLiteral("1.5")) << name;
+        EXPECT_EQ(numbers::leadText(u"-2147483648"), QStringLiteral("-2147483648")) << name;
+        EXPECT_EQ(numbers::leadText(u"-0"), QStringLiteral("0")) << name;
+        // Beyond what any reading holds: the step fails, no "inf" or exponent.
+        for (const char16_t* text : {u"1e999", u"-1e999", u"1e20", u"2147483648"})
+            EXPECT_THROW(numbers::leadText(text), StepFailure) << name;
+    }
+}
 
 TEST(NumberReadings, ThirtyTwoBitAndText)
 {

@@ -18,6 +18,7 @@
 #include "widgets/web_pane.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -209,7 +210,8 @@ TEST_F(LobbyExtras, RadioPaneVolumeAndStaffItems)
     // The volume bar: top 100, 8 twips a point, refused above the bar.
     f->ProgressBar1_MouseDown(1, 0, 0, 800);
     EXPECT_DOUBLE_EQ(f->sesDegeri, 0.1);
-    EXPECT_EQ(f->ProgressBar1->toolTip(), QStringLiteral("0.1"));
+    // Shown in the user's number format, as the system shows it ("0,1" in Turkish).
+    EXPECT_EQ(f->ProgressBar1->toolTip(), u'0' + QLocale().decimalPoint() + u'1');
     f->ProgressBar1_MouseMove(3, 0, 0, 0); // both buttons: the bar stays
     EXPECT_DOUBLE_EQ(f->sesDegeri, 0.1);
     f->ProgressBar1_MouseMove(1, 0, 0, 8);

@@ -102,7 +102,7 @@ TEST(MediaRules, CreditConversionSendsOnlyWhatTheBalanceCovers)
     const Case cases[] = {
         {u"25", u"30", u"25", u":734 25", u""},    {u"30", u"30", u"30", u":734 30", u""},
         {u"12abc", u"30", u"12", u":734 12", u""}, {u"31", u"30", u"31", u"", u"most"},
-        {u"9e99", u"30", u"9e+99", u"", u"most"},  {u"", u"30", u"0", u"", u"none"},
+        {u"9e99", u"30", u"9e99", u"", u"most"},   {u"", u"30", u"0", u"", u"none"},
         {u"abc", u"30", u"0", u"", u"none"},       {u"0", u"30", u"0", u"", u"none"},
         {u"-999", u"30", u"-999", u"", u"none"},
     };

@@ -130,8 +130,11 @@ TEST_F(SettingsWindowTest, ComposedIconsStartFromAClearSurface)
 {
     const int withBadge = form2().iconyap(1, 3);
     const int bare = form2().iconyap(13, 7);
-    EXPECT_EQ(bare, withBadge + 1);
-    EXPECT_EQ(bare, imageList2().count());
+    EXPECT_NE(bare, withBadge);
+    // A pair is composed once.
+    const int count = imageList2().count();
+    EXPECT_EQ(form2().iconyap(1, 3), withBadge);
+    EXPECT_EQ(imageList2().count(), count);
     const QImage a = imageList2().picture(withBadge).toImage();
     const QImage b = imageList2().picture(bare).toImage();
     ASSERT_EQ(b.size(), QSize(32, 16));
@@ -144,7 +147,7 @@ TEST_F(SettingsWindowTest, ComposedIconsStartFromAClearSurface)
     EXPECT_EQ(b.copy(16, 0, 16, 16).convertToFormat(QImage::Format_ARGB32),
               lobby::ui::avatarResmi(7).toImage().convertToFormat(QImage::Format_ARGB32));
     EXPECT_THROW(form2().iconyap(1, 0), StepFailure);
-    EXPECT_EQ(imageList2().count(), bare);
+    EXPECT_EQ(imageList2().count(), count);
 }
 
 TEST(RankPictures, EveryRankIconIsDistinct)

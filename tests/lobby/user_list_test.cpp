@@ -154,25 +154,40 @@ TEST_F(UserListTest, OwnArrivalSetsStaffFlagGoldColourAvatarAndClosedSwitches)
     EXPECT_EQ(sent(), QStringList{QStringLiteral(":150 1 1 0 1 0 1 0 0")});
 }
 
-TEST_F(UserListTest, AvatarsComposeIconsThatAreNeverReused)
+TEST_F(UserListTest, EachBadgeAndAvatarPairIsComposedOnce)
 {
     Line ali{QStringLiteral("660Ali")};
     ali.avatar = QStringLiteral("5");
-    const int before = imageList2().count();
     in(QStringLiteral("JOIN ") + ali.text() + u' ' + Line{QStringLiteral("860veli")}.text());
-    EXPECT_EQ(imageList2().count(), before + 1);
-    EXPECT_EQ(UserList::ikonYeri(row("Ali")), before + 1);
+    const int aliIcon = UserList::ikonYeri(row("Ali"));
+    EXPECT_GT(aliIcon, ImageList2::fixedCount);
     EXPECT_EQ(UserList::ikonYeri(row("veli")), 11);
 
-    in(QStringLiteral(":156 VELI 5"));   // letter case ignored
+    in(QStringLiteral(":156 VELI 5")); // letter case ignored
     in(QStringLiteral(":156 veli 6"));
-    EXPECT_EQ(imageList2().count(), before + 3);
-    EXPECT_EQ(UserList::ikonYeri(row("veli")), before + 3);
+    const int veliIcon = UserList::ikonYeri(row("veli"));
+    EXPECT_NE(veliIcon, aliIcon); // another badge
     EXPECT_EQ(attr("veli", 15), QStringLiteral("6"));
+
+    // A stream of arrivals with avatars, departures and avatar changes: every row gets
+    // its pair's picture, and the list does not grow past the pairs in use.
+    const int size = imageList2().count();
+    for (int i = 0; i < 200; ++i) {
+        Line guest{QStringLiteral("660misafir%1").arg(i)};
+        guest.avatar = QStringLiteral("5");
+        in(QStringLiteral("JOIN ") + guest.text());
+        EXPECT_EQ(UserList::ikonYeri(row(QStringLiteral("misafir%1").arg(i))), aliIcon);
+        in(QStringLiteral(":156 veli %1").arg(5 + i % 2));
+        in(QStringLiteral(":156 Ali 5"));
+        in(QStringLiteral("PART misafir%1").arg(i));
+    }
+    EXPECT_EQ(UserList::ikonYeri(row("veli")), veliIcon);
+    EXPECT_EQ(UserList::ikonYeri(row("Ali")), aliIcon);
+    EXPECT_LE(imageList2().count(), size + 1); // at most veli's pair with avatar 5
 
     for (const char* body : {":156 kimse 5", ":156 veli 0", ":156 veli", ":156 veli 234"})
         in(QString::fromLatin1(body));
-    EXPECT_EQ(imageList2().count(), before + 3);
+    EXPECT_LE(imageList2().count(), size + 1);
     EXPECT_EQ(attr("veli", 15), QStringLiteral("6"));
 }
 
