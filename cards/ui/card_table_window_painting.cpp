@@ -11,6 +11,7 @@
 #include "widgets/rotated_label.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 
 namespace
@@ -42,9 +43,23 @@ const QSize kucukBoy(20, 28);
 const QSize dikBoy(30, 41);
 const QSize yanBoy(41, 30);
 
+// A picture at another size, made once for each picture and size.
 QPixmap olcekli(const QPixmap& pm, QSize boy)
 {
-    return pm.isNull() ? pm : pm.scaled(boy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (pm.isNull()) return pm;
+    static QHash<QPair<qint64, quint32>, QPixmap> cache;
+    const QPair<qint64, quint32> key(pm.cacheKey(),
+                                     quint32(boy.width()) << 16 | quint32(boy.height()));
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd())
+        it = cache.insert(key, pm.scaled(boy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return *it;
+}
+
+// A label's picture is set only when it changes.
+void resimKoy(QLabel* l, const QPixmap& pm)
+{
+    if (l->pixmap().cacheKey() != pm.cacheKey()) l->setPixmap(pm);
 }
 
 } // namespace
@@ -57,7 +72,7 @@ void Form24::elCiz()
         const int kod = d.elkartlari[size_t(i)];
         slot->move(slot->x(), d.kalkik[size_t(i)] ? kalkikUstu : elUstu);
         if (kod > 0 && !d.seyirci) {
-            slot->setPixmap(resimler::kart(kod, deste));
+            resimKoy(slot, resimler::kart(kod, deste));
             slot->show();
             slot->raise();
         } else {
@@ -71,7 +86,7 @@ void Form24::yuzuAsagi(int n)
     const QPixmap arka = resimler::kartArkasi();
     for (int i = 1; i <= std::min(n, cards::elSlotu); ++i) {
         QLabel* slot = Image1[size_t(i)];
-        slot->setPixmap(arka);
+        resimKoy(slot, arka);
         slot->move(slot->x(), elUstu);
         slot->setVisible(!d.seyirci);
     }
@@ -85,9 +100,9 @@ void Form24::eslikagitlar53(int bosYer)
     for (int i = 1; i <= cards::arkaSayisi; ++i) {
         const auto ix = size_t(i);
         Image6[ix]->move(cards::ElDuzeni::sagArkaSol, Image6[ix]->y());
-        Image6[ix]->setPixmap(sag);
-        Image8[ix]->setPixmap(dik);
-        Image9[ix]->setPixmap(sol);
+        resimKoy(Image6[ix], sag);
+        resimKoy(Image8[ix], dik);
+        resimKoy(Image9[ix], sol);
         Image6[ix]->setVisible(bosYer != 1);
         Image8[ix]->setVisible(bosYer != 2);
         Image9[ix]->setVisible(bosYer != 3);
@@ -146,7 +161,7 @@ void Form24::yuzuAcik(int yerNo, const std::array<int16_t, 14>& kartlar)
         const QPixmap yuz =
             yerNo == 3 ? olcekli(resimler::kart(kod, cards::Deste::Elliiki), dikBoy)
                        : olcekli(resimler::yanKart(kod, cards::Deste::Elliiki, yerNo == 2), yanBoy);
-        l->setPixmap(yuz);
+        resimKoy(l, yuz);
         if (yerNo == 2) l->move(576, l->y());
         l->show();
     }

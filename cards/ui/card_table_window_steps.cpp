@@ -143,15 +143,20 @@ void Form24::uygula(const cards::Olaylar& olaylar)
         }
     }
 
-    // The controls whose state the rules hold.
+    // The controls whose state the rules hold, touched only where it changed.
+    auto etkin = [](QWidget* w, bool acik) {
+        if (w->isEnabled() != acik) w->setEnabled(acik);
+    };
     for (size_t i = 0; i < d.dugmeler.size(); ++i)
-        Flatbutton1[i]->setEnabled(d.dugmeler[i]);
-    Arbutton1->setEnabled(d.gomebutonu);
+        etkin(Flatbutton1[i], d.dugmeler[i]);
+    etkin(Arbutton1, d.gomebutonu);
     for (size_t i = 0; i < Command8.size(); ++i)
-        Command8[i]->setEnabled(d.kingdugmeleri[i]);
+        etkin(Command8[i], d.kingdugmeleri[i]);
     for (size_t i = 0; i < Check2.size(); ++i)
-        Check2[i]->setChecked(d.kingisaretleri[i]);
-    if (d.kozsecimi >= 0 && d.kozsecimi < 4) Option1[size_t(d.kozsecimi)]->setChecked(true);
+        if (Check2[i]->isChecked() != d.kingisaretleri[i])
+            Check2[i]->setChecked(d.kingisaretleri[i]);
+    if (d.kozsecimi >= 0 && d.kozsecimi < 4 && !Option1[size_t(d.kozsecimi)]->isChecked())
+        Option1[size_t(d.kozsecimi)]->setChecked(true);
     saatleriEsle();
 }
 

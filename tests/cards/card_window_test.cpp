@@ -3,6 +3,7 @@
 // and buttons send exactly what they should.
 #include "cards/card_fixture.h"
 #include "cards/ui/card_table_window.h"
+#include "core/sounds.h"
 #include "support/mouse_click.h"
 #include "tables/table_fixture.h"
 #include "widgets/flat_button.h"
@@ -331,4 +332,52 @@ TEST_F(CardWindowTest, StartAndContinueSignalsWithAndWithoutTheBot)
     EXPECT_TRUE(w->Label3->isVisibleTo(w));
     EXPECT_TRUE(w->Timer7->isActive());
     EXPECT_EQ(w->d.kalanhamlesuresi, 1); // "Bot"'s turn time
+}
+
+TEST_F(CardWindowTest, PlayedCardsSoundUnlessMutedAndFaceUpCardsShowSorted)
+{
+    struct Sesler : sounds::Player {
+        QList<QByteArray> played;
+        void play(const QByteArray& wav) override { played << wav; }
+        void wait(int) override {}
+    };
+    auto oynatici = std::make_unique<Sesler>();
+    Sesler* ses = oynatici.get();
+    f->setSoundPlayer(std::move(oynatici));
+    Form24* w = otur(28, 6, QStringLiteral("Ben Ali Veli Can"), 1);
+    ASSERT_TRUE(w);
+
+    struct Kart {
+        int kart;
+        bool sessiz;
+        int sesler; // sounds played
+        bool boyandi;
+    };
+    for (const Kart& k : {Kart{0, false, 0, false}, Kart{-1, false, 0, false},
+                          Kart{c("UQ"), true, 0, true}, Kart{c("UK"), false, 1, true}}) {
+        w->Picture2->Cls();
+        w->d.yerdekikartlar.fill(-1);
+        ses->played.clear();
+        w->Check1->setChecked(k.sessiz);
+        in(QStringLiteral(":434 28 3 4 %1").arg(k.kart)); // seat 3 sits at the top
+        EXPECT_EQ(ses->played.size(), k.sesler) << k.kart;
+        if (k.sesler) EXPECT_EQ(ses->played[0], f->sestablosu.entry(101));
+        EXPECT_EQ(boyali(w->Picture2, QRect(QPoint(3700, 910) / 15, QSize(53, 72))), k.boyandi)
+            << k.kart;
+    }
+
+    // Seat 2's cards face up on the right, in code order; the own seat's never.
+    in(QStringLiteral(":445 28 2 40-3-52-14-1-27-2-26-13-39-15-28-41"));
+    const int sirali[13] = {1, 2, 3, 13, 14, 15, 26, 27, 28, 39, 40, 41, 52};
+    for (int j = 1; j <= 13; ++j) {
+        EXPECT_EQ(w->d.eslikartlari[size_t(j)], sirali[j - 1]) << j;
+        EXPECT_TRUE(w->Image6[size_t(j)]->isVisibleTo(w));
+        EXPECT_EQ(w->Image6[size_t(j)]->x(), 576);
+    }
+    in(QStringLiteral(":446 28 2 27"));
+    EXPECT_FALSE(w->Image6[8]->isVisibleTo(w));
+    in(QStringLiteral(":446 28 2 50")); // not on display
+    EXPECT_TRUE(w->Image6[9]->isVisibleTo(w));
+    in(QStringLiteral(":445 28 1 5-6"));
+    EXPECT_EQ(w->d.eslikartlari[1], 1);
 }
