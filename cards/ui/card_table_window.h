@@ -47,6 +47,13 @@ class BackgammonPanel;
 
 using KartMasasiNesnesi = tables::MasaNesnesi<cards::KartMasasi, Form24>;
 
+// Shows or hides a control only when that changes anything: the card steps repeat
+// the same visibility often, and Qt's own show and hide are not free.
+inline void gorunur(QWidget* w, bool acik)
+{
+    if (w->isHidden() == acik) w->setVisible(acik);
+}
+
 class Form24 : public MasaPenceresi, public tables::KartMasasiHedefi
 {
     Q_OBJECT

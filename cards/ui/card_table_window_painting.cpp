@@ -73,10 +73,9 @@ void Form24::elCiz()
         slot->move(slot->x(), d.kalkik[size_t(i)] ? kalkikUstu : elUstu);
         if (kod > 0 && !d.seyirci) {
             resimKoy(slot, resimler::kart(kod, deste));
-            slot->show();
-            slot->raise();
+            gorunur(slot, true);
         } else {
-            slot->hide();
+            gorunur(slot, false);
         }
     }
 }
@@ -88,7 +87,7 @@ void Form24::yuzuAsagi(int n)
         QLabel* slot = Image1[size_t(i)];
         resimKoy(slot, arka);
         slot->move(slot->x(), elUstu);
-        slot->setVisible(!d.seyirci);
+        gorunur(slot, !d.seyirci);
     }
 }
 
@@ -103,9 +102,9 @@ void Form24::eslikagitlar53(int bosYer)
         resimKoy(Image6[ix], sag);
         resimKoy(Image8[ix], dik);
         resimKoy(Image9[ix], sol);
-        Image6[ix]->setVisible(bosYer != 1);
-        Image8[ix]->setVisible(bosYer != 2);
-        Image9[ix]->setVisible(bosYer != 3);
+        gorunur(Image6[ix], bosYer != 1);
+        gorunur(Image8[ix], bosYer != 2);
+        gorunur(Image9[ix], bosYer != 3);
     }
 }
 
@@ -154,8 +153,8 @@ void Form24::yuzuAcik(int yerNo, const std::array<int16_t, 14>& kartlar)
                                                                                : Image9;
     for (int j = 1; j <= cards::arkaSayisi; ++j) {
         QLabel* l = resimler_[size_t(j)];
-        l->hide();
         const int kod = kartlar[size_t(j)];
+        gorunur(l, kod > 0);
         if (kod <= 0) continue;
         // The top place shows upright faces, the sides turned ones.
         const QPixmap yuz =
@@ -163,24 +162,17 @@ void Form24::yuzuAcik(int yerNo, const std::array<int16_t, 14>& kartlar)
                        : olcekli(resimler::yanKart(kod, cards::Deste::Elliiki, yerNo == 2), yanBoy);
         resimKoy(l, yuz);
         if (yerNo == 2) l->move(576, l->y());
-        l->show();
     }
 }
 
 void Form24::siraGoster(int yer, bool kendi)
 {
-    for (size_t c = 0; c < 4; ++c) {
-        Image2[c]->hide();
-        oyuncu[c]->setBackColor(dugmeYuzu);
-        oyuncu[c]->setForeColor(0);
+    for (int c = 0; c < 4; ++c) {
+        const bool sirada = c == yer;
+        gorunur(Image2[size_t(c)], sirada);
+        oyuncu[size_t(c)]->setBackColor(sirada ? uint32_t(BackColor) : dugmeYuzu);
+        oyuncu[size_t(c)]->setForeColor(sirada ? sari : 0);
     }
-    Label3->hide();
-    if (yer < 0 || yer > 3) return;
-    Image2[size_t(yer)]->show();
-    oyuncu[size_t(yer)]->setBackColor(uint32_t(BackColor));
-    oyuncu[size_t(yer)]->setForeColor(sari);
-    if (kendi) {
-        Label3->show();
-        QApplication::alert(this);
-    }
+    gorunur(Label3, kendi && yer == 0);
+    if (kendi && yer == 0) QApplication::alert(this);
 }

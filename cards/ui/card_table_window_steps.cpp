@@ -97,16 +97,17 @@ void Form24::uygula(const cards::Olaylar& olaylar)
             break;
         case T::Yaz:
             if (QWidget* w = kontrol(o.kontrol, o.indeks)) {
-                if (auto* l = qobject_cast<QLabel*>(w))
-                    l->setText(o.metin);
-                else if (auto* e = qobject_cast<QLineEdit*>(w))
+                if (auto* l = qobject_cast<QLabel*>(w)) {
+                    if (l->text() != o.metin) l->setText(o.metin);
+                } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
                     e->setText(o.metin);
+                }
             }
             break;
         case T::Goster:
         case T::Gizle:
             if (QWidget* w = kontrol(o.kontrol, o.indeks)) {
-                w->setVisible(o.tur == T::Goster);
+                gorunur(w, o.tur == T::Goster);
                 // A panel that opens comes in front of the trick picture's cards.
                 if (o.tur == T::Goster && qobject_cast<QFrame*>(w)) w->raise();
             }
