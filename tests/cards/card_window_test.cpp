@@ -320,3 +320,34 @@ TEST_F(CardWindowTest, PlayedCardsSoundUnlessMutedAndFaceUpCardsShowSorted)
     in(QStringLiteral(":445 28 1 5-6"));
     EXPECT_EQ(w->d.eslikartlari[1], 1);
 }
+
+TEST_F(CardWindowTest, BadBodiesOfEveryCardMessageLeaveTheWindowUsable)
+{
+    Form24* w = otur(29, 5, QStringLiteral("Ben Ali Veli -"), 1);
+    ASSERT_TRUE(w);
+    const QStringList anahtarlar = {"STONES", ":430", ":432", ":433", ":434", ":435",
+                                    ":436",   ":438", ":439", ":441", ":442", ":443",
+                                    ":444",   ":445", ":446", ":456", ":481"};
+    const QStringList govdeler = {"",
+                                  "x",
+                                  "-7",
+                                  "0 0 0 0 0",
+                                  "99999 99999 99999 99999 99999",
+                                  "-32768 70000 5 -1 x y z",
+                                  "1 2 3{}{}{}" + QString(QChar(0xFF)).repeated(9),
+                                  QStringLiteral("7 ").repeated(80)};
+    for (const QString& a : anahtarlar)
+        for (const QString& g : govdeler)
+            in(a + QStringLiteral(" 29 ") + g);
+    for (auto tick : {&Form24::Timer7_Timer, &Form24::Timer8_Timer, &Form24::Timer11_Timer,
+                      &Form24::Timer12_Timer, &Form24::Timer5_Timer})
+        (w->*tick)();
+    sent();
+
+    // A fresh deal still plays.
+    in(stones(29, {c("K2"), c("M3")}, {-1, -1, -1, -1}, 1, 0, 5, QStringLiteral("Ali"), -1));
+    in(QStringLiteral("DEVAM 29 -"));
+    EXPECT_EQ(sent(), QStringList{":45x 0"});
+    mouseClick(w->Image1[2]);
+    EXPECT_EQ(sent(), QStringList{QStringLiteral(":434 %1 2").arg(c("M3"))});
+}
