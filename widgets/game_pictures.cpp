@@ -307,13 +307,17 @@ QPixmap kart(int kod, cards::Deste d)
 
 QPixmap yanKart(int kod, cards::Deste d, bool sag)
 {
-    return cevir(kart(kod, d), sag);
+    static QHash<quint64, QPixmap> cache;
+    return onbellek(cache, quint64(kod) << 5 | quint64(d) << 1 | quint64(sag),
+                    [&] { return cevir(kart(kod, d), sag); });
 }
 
 QPixmap kartArkasi(Yon yon)
 {
     static const QPixmap dik = arkaCiz();
-    return yon == Yon::Dik ? dik : cevir(dik, yon == Yon::Sag);
+    static const QPixmap sag = cevir(dik, true);
+    static const QPixmap sol = cevir(dik, false);
+    return yon == Yon::Dik ? dik : yon == Yon::Sag ? sag : sol;
 }
 
 QPixmap tas(int kod, double olcek)

@@ -129,8 +129,8 @@ int main(int argc, char** argv)
               "notice_box.png") &&
          ok;
 
-    // A card table and a tile table as the hall's messages open them, with a hand of
-    // cards and a few tiles put in by hand (the deal itself comes with the games).
+    // A card table in play, King's contracts and a Pelvat bid, and a tile table, as the
+    // hall's messages open them (a few tiles put in by hand).
     const QString nick =
         Module1::state().benimnick.isEmpty() ? QStringLiteral("Deniz") : Module1::state().benimnick;
     Module1::state().benimnick = nick;
@@ -143,6 +143,20 @@ int main(int argc, char** argv)
         QStringLiteral("ADDGAME 31 @Ayşe Mehmet İlknur ") + nick,
         QStringLiteral("ADDGAME 32 @Gökhan Çağla Şükrü ") + nick,
         QStringLiteral("ADDGAME 33 - ") + nick + QStringLiteral(" - @Şükrü"),
+        QStringLiteral("OPEN 34 Kralın Masası,11,1,1,0,0,2,6,0,0,0 34 - - - -"),
+        QStringLiteral("OPEN 35 Pelvat Keyfi,11,1,1,0,0,1,1,0,0,0 35 - - - -"),
+        QStringLiteral("ADDGAME 34 ") + nick + QStringLiteral(" Ayşe @Mehmet İlknur"),
+        QStringLiteral("ADDGAME 35 ") + nick + QStringLiteral(" Gökhan @Çağla Şükrü"),
+        QStringLiteral("GAMER34 1"),
+        QStringLiteral("STONES 34 2 7 11 15 19 23 28 32 36 39 44 48 52 0 0 0 0 0 0 0 0 0 0 0 0 "
+                       "0 0 0 0 0 -1 -1 -1 -1 1 0 1 - -1"),
+        QStringLiteral(":430 34 4 -1 1 2 1 0 0 0 1 0 0 0 0 1 0"),
+        QStringLiteral("GAMER35 1"),
+        QStringLiteral("STONES 35 1 3 4 5 5 7 8 9 10 11 12 13 14 16 17 18 19 20 20 2 0 0 0 0 0 "
+                       "0 0 0 0 0 -1 -1 -1 -1 1 0 1 - -1"),
+        QStringLiteral(":430 35 2 360 3 350"),
+        QStringLiteral(":430 35 3 0 4 350"),
+        QStringLiteral(":430 35 4 400 1 350"),
         QStringLiteral("GAMER31 4"),
         QStringLiteral("OAMER32 4"),
         QStringLiteral("GAMER33 2"),
@@ -162,17 +176,36 @@ int main(int argc, char** argv)
     if (auto* kart = Module1::kartmasalari().varsa(31); kart && kart->yuklu()) {
         Form24& w = *kart->yuklu();
         w.Command6_Click(); // the score frame stays in the list's place
-        const int el[13] = {1, 5, 9, 13, 15, 20, 24, 27, 31, 36, 40, 44, 52};
-        for (int i = 1; i <= 13; ++i) {
-            w.Image1[size_t(i)]->setPixmap(resimler::kart(el[i - 1], cards::Deste::Elliiki));
-            w.Image1[size_t(i)]->show();
-        }
-        const int orta[4] = {14, 27, 40, 1};
-        for (int k = 0; k < 4; ++k)
-            w.Picture2->PaintPicture(resimler::kart(orta[k], cards::Deste::Elliiki),
-                                     QPoint(180 + k * 60, 120));
+        // The deal resynchronised in trick play, a trick taken, the next one half
+        // played, and the user's turn with its clock running.
+        for (const QString& m : {
+                 QStringLiteral("STONES 31 1 5 9 13 15 20 24 27 31 36 40 44 52 0 0 0 0 0 0 0 0 0 "
+                                "0 0 0 7 1 0 2 0 -1 -1 -1 -1 1 2 5 Ayşe -1"),
+                 QStringLiteral("DEVAM 31 -"),
+                 QStringLiteral(":434 31 1 2 17"),
+                 QStringLiteral(":434 31 2 3 19"),
+                 QStringLiteral(":434 31 3 4 25"),
+                 QStringLiteral(":433 31 4 20 3 3"),
+                 QStringLiteral(":443 31 6"),
+             })
+            Module1::mesajisle(m);
+        w.Timer8_Timer();
+        for (const QString& m : {QStringLiteral(":434 31 3 4 26")})
+            Module1::mesajisle(m);
+        w.Timer11_Timer();
+        w.Timer7_Timer();
         settle(500);
         ok = save(&w, dir, "form24.png") && ok;
+    }
+    for (const auto& [masa, ad] : {std::pair{34, "form24_king.png"}, {35, "form24_pelvat.png"}}) {
+        if (auto* kart = Module1::kartmasalari().varsa(masa); kart && kart->yuklu()) {
+            Form24& w = *kart->yuklu();
+            w.Command6_Click();
+            w.Timer11_Timer();
+            w.Timer12_Timer();
+            settle(500);
+            ok = save(&w, dir, ad) && ok;
+        }
     }
     if (auto* tavla = Module1::kartmasalari().varsa(33); tavla && tavla->yuklu()) {
         // The dice rolled and a checker picked up, its targets marked.
