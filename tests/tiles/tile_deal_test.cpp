@@ -36,19 +36,39 @@ QString raf(const TasMasasi& m)
     return out.join(u' ');
 }
 
+// What a deal leaves beside the rack, in one line: the okey, the side tile and slot
+// 41, the pile tile (slot 43) and the pile count, the opened kinds by screen position,
+// whether play runs, the user's opening (acildi, acmaturu), the draw and the take of
+// this turn, and the seat to move with "*" when it is the user's turn.
+QString ozet(const TasMasasi& m)
+{
+    QString acma;
+    for (const int16_t a : m.acmaturleri)
+        acma += QString::number(a);
+    return QStringLiteral("okey %1 yan %2/%3 orta %4/%5 acma %6 oyun %7 acik %8/%9 cekti %10/%11 "
+                          "sira %12%13")
+        .arg(m.okeykodu)
+        .arg(m.yandantas)
+        .arg(m.iskarta[41])
+        .arg(m.iskarta[43])
+        .arg(m.ortasayisi)
+        .arg(acma)
+        .arg(int(m.oyundevam))
+        .arg(int(m.acildi))
+        .arg(m.acmaturu)
+        .arg(int(m.yerdencekti))
+        .arg(int(m.yandanaldi))
+        .arg(m.siradakikoltuk)
+        .arg(m.sirabende ? QStringLiteral("*") : QString());
+}
+
 struct DagitimDurumu {
     const char* ad;
     int oyunturu;
     int koltuk; // the user's seat
     QString govde;
     QString raf;
-    int okey, yandantas, slot41, slot43;
-    QString ortasayisi;
-    std::array<int16_t, 4> acmaturleri;
-    bool oyundevam, acildi;
-    int acmaturu;
-    bool yerdencekti, yandanaldi, sirabende;
-    int siradaki;
+    const char* ozet;
 };
 
 } // namespace
@@ -56,195 +76,66 @@ struct DagitimDurumu {
 TEST(TileDeal, RecordsGiveTheRackTheOkeyTheSideTileThePileAndTheLabels)
 {
     const QString yeni = QStringLiteral("0 0 44 0 1 2 0 2 12 7 45 1 0");
+    // clang-format off
     const DagitimDurumu durumlar[] = {
         // 14 tiles in rising order: eleven above, the rest from 21; the okey (13) of
         // indicator 12 turned to the okey face. Seats 1..4 opened 0 1 2 0, seen from
         // seat 2: bottom 1, right 2, top 0, left 0.
-        {"a new hand",
-         9,
-         2,
-         kayit(QStringLiteral("5 1 13 14 27 40 53 2 5 26 39 52 12 3"), yeni),
+        {"a new hand", 9, 2, kayit(QStringLiteral("5 1 13 14 27 40 53 2 5 26 39 52 12 3"), yeni),
          QStringLiteral("1:1 2:2 3:3 4:5 5:5 6:12 7:13* 8:14 9:26 10:27 11:39 21:40 22:52 23:53"),
-         13,
-         44,
-         44,
-         7,
-         QStringLiteral("45"),
-         {1, 2, 0, 0},
-         true,
-         false,
-         0,
-         false,
-         false,
-         true,
-         2},
+         "okey 13 yan 44/44 orta 7/45 acma 1200 oyun 1 acik 0/0 cekti 0/0 sira 2*"},
         // The eleventh and twelfth tiles share a code: both stay above.
-        {"a pair at the row's end",
-         8,
-         2,
-         kayit(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 11 12"), yeni),
+        {"a pair at the row's end", 8, 2, kayit(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 11 12"), yeni),
          QStringLiteral("1:1 2:2 3:3 4:4 5:5 6:6 7:7 8:8 9:9 10:10 11:11 12:11 21:12"),
-         13,
-         44,
-         44,
-         7,
-         QStringLiteral("45"),
-         {1, 2, 0, 0},
-         true,
-         false,
-         0,
-         false,
-         false,
-         true,
-         2},
+         "okey 13 yan 44/44 orta 7/45 acma 1200 oyun 1 acik 0/0 cekti 0/0 sira 2*"},
         // Fifteen tiles: slots 1..11 and 21..24. A 13 indicator (52) gives the 1 of
         // its colour (40) as the okey.
-        {"fifteen tiles",
-         9,
-         1,
-         kayit(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 14 15 40"),
-               QStringLiteral("0 0 0 0 0 0 0 3 52 0 30 1 0")),
+        {"fifteen tiles", 9, 1, kayit(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 14 15 40"),
+                                      QStringLiteral("0 0 0 0 0 0 0 3 52 0 30 1 0")),
          QStringLiteral("1:1 2:2 3:3 4:4 5:5 6:6 7:7 8:8 9:9 10:10 11:11 21:12 22:14 23:15 24:40*"),
-         40,
-         0,
-         0,
-         0,
-         QStringLiteral("30"),
-         {0, 0, 0, 0},
-         true,
-         false,
-         0,
-         false,
-         false,
-         false,
-         3},
+         "okey 40 yan 0/0 orta 0/30 acma 0000 oyun 1 acik 0/0 cekti 0/0 sira 3"},
         // A hand rebuilt in play: the side tile taken (field 24) is in the hand, the
         // user drew (23) and had opened with runs (35), which the reset keeps.
-        {"a hand restored in play",
-         8,
-         2,
-         kayit(QStringLiteral("20 21 44"), QStringLiteral("1 1 44 0 0 0 0 2 12 0 40 1 1")),
+        {"a hand restored in play", 8, 2, kayit(QStringLiteral("20 21 44"),
+                                                QStringLiteral("1 1 44 0 0 0 0 2 12 0 40 1 1")),
          QStringLiteral("1:20 2:21 3:44"),
-         13,
-         44,
-         0,
-         0,
-         QStringLiteral("40"),
-         {0, 0, 0, 0},
-         true,
-         true,
-         1,
-         true,
-         true,
-         true,
-         2},
+         "okey 13 yan 44/0 orta 0/40 acma 0000 oyun 1 acik 1/1 cekti 1/1 sira 2*"},
         // No play running: the opening applies as it stands, the hall button is free.
-        {"between hands",
-         10,
-         1,
-         kayit(QStringLiteral("7"), QStringLiteral("0 0 0 0 0 0 0 0 1 0 9 0 2")),
+        {"between hands", 10, 1, kayit(QStringLiteral("7"), QStringLiteral("0 0 0 0 0 0 0 0 1 0 9 0 2")),
          QStringLiteral("1:7"),
-         2,
-         0,
-         0,
-         0,
-         QStringLiteral("9"),
-         {0, 0, 0, 0},
-         false,
-         true,
-         2,
-         false,
-         false,
-         false,
-         0},
-        // A short record: the fields it lacks count as 0.
-        {"short",
-         9,
-         1,
-         QStringLiteral("  5 3 1  "),
-         QStringLiteral("1:1 2:3 3:5"),
-         0,
-         0,
-         0,
-         0,
-         QStringLiteral("0"),
-         {0, 0, 0, 0},
-         false,
-         false,
-         0,
-         false,
-         false,
-         false,
-         0},
+         "okey 2 yan 0/0 orta 0/9 acma 0000 oyun 0 acik 1/2 cekti 0/0 sira 0"},
+        // A short record: the fields it lacks count as 0; an opening of 0 leaves the
+        // opened kind as it was.
+        {"short", 9, 1, QStringLiteral("  5 3 1  "), QStringLiteral("1:1 2:3 3:5"),
+         "okey 0 yan 0/0 orta 0/0 acma 0000 oyun 0 acik 0/2 cekti 0/0 sira 0"},
         // Bad elements of the hand place nothing; an empty field is a field.
-        {"malformed",
-         9,
-         1,
-         QStringLiteral("x 99999 -3 54 7  0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
-                        "0 0 y 0 0 0 0 1 13 0 z 1 0"),
+        {"malformed", 9, 1, QStringLiteral("x 99999 -3 54 7  0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+                                           "0 0 y 0 0 0 0 1 13 0 z 1 0"),
          QStringLiteral("1:7"),
-         1,
-         0,
-         0,
-         0,
-         QStringLiteral("z"),
-         {0, 0, 0, 0},
-         true,
-         false,
-         0,
-         false,
-         false,
-         true,
-         1},
+         "okey 1 yan 0/0 orta 0/z acma 0000 oyun 1 acik 0/0 cekti 0/0 sira 1*"},
         // Dominoes: no domino shows an okey face, whatever field 31 holds.
-        {"dominoes",
-         13,
-         1,
-         kayit(QStringLiteral("1 8 28 4"), QStringLiteral("0 0 0 0 0 0 0 1 3 0 0 1 0")),
+        {"dominoes", 13, 1, kayit(QStringLiteral("1 8 28 4"), QStringLiteral("0 0 0 0 0 0 0 1 3 0 0 1 0")),
          QStringLiteral("1:1 2:4 3:8 4:28"),
-         4,
-         0,
-         0,
-         0,
-         QStringLiteral("0"),
-         {0, 0, 0, 0},
-         true,
-         false,
-         0,
-         false,
-         false,
-         true,
-         1},
+         "okey 4 yan 0/0 orta 0/0 acma 0000 oyun 1 acik 0/0 cekti 0/0 sira 1*"},
     };
+    // clang-format on
     for (const DagitimDurumu& d : durumlar) {
         SCOPED_TRACE(d.ad);
         TasMasasi m;
         m.oyunturu = int16_t(d.oyunturu);
         m.benimkoltuk = int16_t(d.koltuk);
-        m.iskarta[42] = 9;                // the own last discard goes with the deal
-        m.ustyiginlar = {0, 5, 6};        // and so do the top piles
-        m.acmaturu = d.oyundevam ? 2 : 0; // a reset clears an older opening
+        m.iskarta[42] = 9;         // the own last discard goes with the deal
+        m.ustyiginlar = {0, 5, 6}; // and so do the top piles
+        m.acmaturu = 2;            // an older opening: a reset clears it
         m.bitirdi = true;
         const Dagitim g = oyuntasdiz(m, d.govde);
         EXPECT_EQ(raf(m), d.raf);
-        EXPECT_EQ(m.okeykodu, d.okey);
-        EXPECT_EQ(m.yandantas, d.yandantas);
-        EXPECT_EQ(m.iskarta[41], d.slot41);
+        EXPECT_EQ(ozet(m), QString::fromUtf8(d.ozet));
         EXPECT_EQ(m.iskarta[42], 0);
-        EXPECT_EQ(m.iskarta[43], d.slot43);
         EXPECT_EQ(m.ustyiginlar, (std::array<int16_t, 3>{}));
-        EXPECT_EQ(m.ortasayisi, d.ortasayisi);
-        EXPECT_EQ(m.ortasayisikopya, d.ortasayisi);
-        EXPECT_EQ(m.acmaturleri, d.acmaturleri);
-        EXPECT_EQ(m.oyundevam, d.oyundevam);
-        EXPECT_EQ(g.salonDugmesi, !d.oyundevam);
-        EXPECT_EQ(m.acildi, d.acildi);
-        EXPECT_EQ(m.oncekiacildi, d.acildi);
-        EXPECT_EQ(m.acmaturu, d.acmaturu);
-        EXPECT_EQ(m.yerdencekti, d.yerdencekti);
-        EXPECT_EQ(m.yandanaldi, d.yandanaldi);
-        EXPECT_EQ(m.sirabende, d.sirabende);
-        EXPECT_EQ(m.siradakikoltuk, d.siradaki);
+        EXPECT_EQ(m.ortasayisikopya, m.ortasayisi);
+        EXPECT_EQ(m.oncekiacildi, m.acildi);
+        EXPECT_EQ(g.salonDugmesi, !m.oyundevam);
         EXPECT_FALSE(m.bitirdi);
         EXPECT_EQ(g.sesler, std::vector<int>{104});
         EXPECT_TRUE(m.puansatirigorunur);
