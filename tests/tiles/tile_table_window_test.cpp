@@ -160,6 +160,12 @@ TEST_F(TableTest, EachGameTypesArrangementForAPlayer)
     EXPECT_FALSE(w->Image8[6]->isVisibleTo(w));
     EXPECT_EQ(w->d.solucx, 3800);
     EXPECT_EQ(w->d.sagucy, 280);
+
+    // Without a settings record the game type reads 0: a tile rack.
+    in(QStringLiteral("OAMER30 1"));
+    ASSERT_TRUE(tas(30));
+    EXPECT_TRUE(tas(30)->Image1[40]);
+    EXPECT_EQ(tas(30)->Image1[13]->pos(), QPoint(473, 449));
 }
 
 TEST_F(TableTest, AWatchersTileWindowAndChangedSettings)
