@@ -170,6 +170,7 @@ public:
     void kartsil(int16_t slot) override;
     void kozbilgileri(const QString& metin) override;
     void eslikagitlari(const QString& metin, int mod) override;
+    void ihalecikartciz(const QString& liste);
     void Image1_MouseDown(int slot, Qt::MouseButton button);
     void uyari(const QString& metin);
     void Timer1_Timer();

@@ -44,8 +44,11 @@ void Form24::Command4_Click(int index)
     const QString yazi = Text1->text();
     kural([&](const Baglam& b, Olaylar& o) {
         if (cards::Command4_Click(d, b, index, o, yazi) != cards::TeklifSonucu::OnayGerekli) return;
-        // A bid above 1000 goes only when the user confirms it.
-        if (prompts().evetHayir(programTitle, QString::fromUtf16(cards::buyukTeklifSorusu)))
+        // A bid above 1000 goes only when the user confirms it, and only while the box
+        // is still open: the bidding clock runs on under the question and may have
+        // passed for the user already.
+        if (prompts().evetHayir(programTitle, QString::fromUtf16(cards::buyukTeklifSorusu)) &&
+            !Frame1[0]->isHidden())
             cards::Command4_Click(d, b, index, o, yazi, true);
     });
 }

@@ -89,9 +89,9 @@ void Form24::kartKontrolleri()
     // Per place: the arrow, the bid ("0 Dedi") and the count taken ("0 Aldı").
     const QPoint oklar[4] = {{3480, 2700}, {4680, 2280}, {3480, 1140}, {2760, 2280}};
     const QRect teklifler[4] = {twips(4560, 3630, 1200, 255), twips(6480, 1680, 1200, 255),
-                                twips(4560, 660, 1200, 255), twips(840, 1680, 1200, 255)};
+                                twips(4560, 660, 1200, 255), twips(660, 1680, 1200, 255)};
     const QRect alinanlar[4] = {twips(4560, 3900, 1200, 255), twips(6480, 3240, 1200, 255),
-                                twips(2520, 660, 1200, 255), twips(840, 3240, 1200, 255)};
+                                twips(2520, 660, 1200, 255), twips(660, 3240, 1200, 255)};
     for (int y = 0; y < 4; ++y) {
         auto* ok_ = new QLabel(p2);
         ok_->setObjectName(QStringLiteral("Image2_%1").arg(y));
@@ -117,7 +117,7 @@ void Form24::kartKontrolleri()
         Label2[size_t(s)]->hide();
     }
 
-    // Trump, bidder and bid; the clock beside them.
+    // Trump, bidder and bid; the clock under them, clear of the bid and contract panels.
     Frame3 = cerceve(p2, QStringLiteral("Frame3"), twips(60, 60, 1800, 840));
     Label6[0] = etiket(Frame3, QStringLiteral("Label6_0"), QStringLiteral("Koz : "),
                        twips(60, 30, 1700, 255));
@@ -125,33 +125,33 @@ void Form24::kartKontrolleri()
                        twips(60, 285, 1700, 255));
     Label6[6] = etiket(Frame3, QStringLiteral("Label6_6"), QStringLiteral("Teklif : "),
                        twips(60, 540, 1700, 255));
-    Label6[7] = etiket(p2, QStringLiteral("Label6_7"), QStringLiteral("00:00"),
-                       twips(6720, 1080, 1095, 255));
+    Label6[7] =
+        etiket(p2, QStringLiteral("Label6_7"), QStringLiteral("00:00"), twips(60, 960, 1800, 255));
     Label6[7]->setAlignment(Qt::AlignCenter);
     Label6[7]->setStyleSheet(QStringLiteral("color: black; font: bold 9pt;"));
     Label6[7]->hide();
 
-    const QRect orta = twips(2040, 1200, 3975, 2055);
+    const QRect orta = twips(1920, 1440, 4335, 2055);
     Frame1[2] = puanCercevesi;
 
     // The points bid of the Pelvat games.
     Frame1[0] = cerceve(p2, QStringLiteral("Frame1_0"), orta);
     Label4[0] = etiket(Frame1[0], QStringLiteral("Label4_0"),
-                       QStringLiteral("Teklif Vermeniz Bekleniyor..."), twips(120, 120, 3735, 255));
+                       QStringLiteral("Teklif Vermeniz Bekleniyor..."), twips(120, 120, 4095, 255));
     Label4[0]->setAlignment(Qt::AlignCenter);
     Label4[1] = etiket(Frame1[0], QStringLiteral("Label4_1"), QStringLiteral("Teklifiniz :"),
-                       twips(240, 600, 1200, 285));
+                       twips(420, 600, 1200, 285));
     Text1 = new QLineEdit(QStringLiteral("350"), Frame1[0]);
     Text1->setObjectName(QStringLiteral("Text1_0"));
     Text1->setMaxLength(4);
     Text1->setAlignment(Qt::AlignCenter);
-    Text1->setGeometry(twips(1560, 570, 1000, 330));
+    Text1->setGeometry(twips(1740, 570, 1000, 330));
     Label6[8] = etiket(Frame1[0], QStringLiteral("Label6_8"), QStringLiteral("00:00"),
-                       twips(2760, 600, 900, 285));
+                       twips(2940, 600, 900, 285));
     Command4[0] = chatui::dugme(Frame1[0], QStringLiteral("Command4_0"), QStringLiteral("Tamam"),
-                                {}, twips(600, 1200, 1200, 375));
+                                {}, twips(780, 1200, 1200, 375));
     Command4[1] = chatui::dugme(Frame1[0], QStringLiteral("Command4_1"), QStringLiteral("Pas"), {},
-                                twips(2160, 1200, 1200, 375));
+                                twips(2340, 1200, 1200, 375));
 
     // The trump choice.
     Frame1[1] = cerceve(p2, QStringLiteral("Frame1_1"), orta);
@@ -159,15 +159,15 @@ void Form24::kartKontrolleri()
     for (int j = 0; j < 4; ++j) {
         auto* o = new QRadioButton(QString::fromUtf16(renkler[j]), Frame1[1]);
         o->setObjectName(QStringLiteral("Option1_%1").arg(j));
-        o->setGeometry(twips(240 + j * 900, 600, 900, 330));
+        o->setGeometry(twips(420 + j * 900, 600, 900, 330));
         Option1[size_t(j)] = o;
     }
     Option1[1]->setChecked(true);
     Label4[3] = etiket(Frame1[1], QStringLiteral("Label4_3"), QStringLiteral("Koz : Maça"),
-                       twips(120, 120, 3735, 255));
+                       twips(120, 120, 4095, 255));
     Label4[3]->setAlignment(Qt::AlignCenter);
     Command4[3] = chatui::dugme(Frame1[1], QStringLiteral("Command4_3"), QStringLiteral("Tamam"),
-                                {}, twips(1380, 1260, 1200, 375));
+                                {}, twips(1560, 1260, 1200, 375));
 
     // The Batak bids "4" to "13" and "Pas".
     Frame1[3] = cerceve(p2, QStringLiteral("Frame1_3"), orta);
@@ -176,21 +176,21 @@ void Form24::kartKontrolleri()
         Command1[size_t(i)] =
             chatui::dugme(Frame1[3], QStringLiteral("Command1_%1").arg(i),
                           i == 13 ? QStringLiteral("Pas") : QString::number(i + 1), {},
-                          twips(180 + (k % 6) * 600, 360 + (k / 6) * 600, 540, 450));
+                          twips(360 + (k % 6) * 600, 360 + (k / 6) * 600, 540, 450));
     }
 
     // King's contracts: the six penalty rows with their two ticks, the four trumps.
-    Frame4 = cerceve(p2, QStringLiteral("Frame4"), twips(1320, 420, 5400, 3495));
+    Frame4 = cerceve(p2, QStringLiteral("Frame4"), twips(3000, 720, 4935, 3495));
     auto* ceza = new QGroupBox(QStringLiteral("Ceza Oyunları"), Frame4);
     ceza->setObjectName(QStringLiteral("Frame5"));
-    ceza->setGeometry(twips(60, 60, 3000, 3360));
+    ceza->setGeometry(twips(60, 60, 2640, 3360));
     auto* kozlar = new QGroupBox(QStringLiteral("Koz Oyunları"), Frame4);
     kozlar->setObjectName(QStringLiteral("Frame6"));
-    kozlar->setGeometry(twips(3120, 60, 2220, 2100));
+    kozlar->setGeometry(twips(2760, 60, 2100, 2100));
     for (int i = 0; i < 10; ++i) {
         const bool cezaOyunu = i < 6;
-        const QRect yer = cezaOyunu ? twips(120, 300 + i * 500, 1800, 420)
-                                    : twips(180, 300 + (i - 6) * 440, 1860, 380);
+        const QRect yer = cezaOyunu ? twips(120, 300 + i * 500, 1560, 420)
+                                    : twips(120, 300 + (i - 6) * 440, 1860, 380);
         Command8[size_t(i)] =
             chatui::dugme(cezaOyunu ? ceza : kozlar, QStringLiteral("Command8_%1").arg(i),
                           cards::kontratAdi(i + 1), {}, yer);
@@ -198,7 +198,7 @@ void Form24::kartKontrolleri()
     for (int i = 0; i < 12; ++i) {
         auto* c = new QCheckBox(ceza);
         c->setObjectName(QStringLiteral("Check2_%1").arg(i));
-        c->setGeometry(twips(2040 + (i % 2) * 420, 360 + (i / 2) * 500, 360, 300));
+        c->setGeometry(twips(1800 + (i % 2) * 420, 360 + (i / 2) * 500, 360, 300));
         // The ticks only show what was played: a click leaves them as they are.
         c->setAttribute(Qt::WA_TransparentForMouseEvents);
         c->setFocusPolicy(Qt::NoFocus);

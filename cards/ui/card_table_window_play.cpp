@@ -59,6 +59,11 @@ void Form24::eslikagitlari(const QString& metin, int mod)
     kural([&](const Baglam&, Olaylar& o) { cards::eslikagitlari(d, metin, mod, o); });
 }
 
+void Form24::ihalecikartciz(const QString& liste)
+{
+    kural([&](const Baglam&, Olaylar& o) { cards::ihalecikartciz(d, liste, o); });
+}
+
 void Form24::timer13Baslat()
 {
     // ":481": a one-second timer whose tick does nothing.

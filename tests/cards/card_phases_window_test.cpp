@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <functional>
 
 using cardtest::c;
 using cardtest::p;
@@ -21,9 +22,11 @@ namespace
 struct Sorular : Prompts {
     QStringList sorulan, bildirilen;
     bool cevap = true;
+    std::function<void()> sorarken; // what happens while the question is open
     bool evetHayir(const QString&, const QString& t) override
     {
         sorulan << t;
+        if (sorarken) sorarken();
         return cevap;
     }
     void bilgi(const QString&, const QString& t) override { bildirilen << t; }
@@ -176,6 +179,19 @@ TEST_F(CardPhasesTest, PointsBidsBatakBidsAndTheBiddingClock)
     }
     w->Command4[1]->click();
     EXPECT_EQ(sent(), QStringList{":430 0"});
+
+    // The clock runs out while the question over 1000 is open: its pass is the answer,
+    // a "Yes" afterwards sends no second bid.
+    in(QStringLiteral(":430 41 4 400 1 350"));
+    ASSERT_TRUE(w->Timer12->isActive());
+    w->d.kalanteklifsuresi = 1;
+    sorular.cevap = true;
+    sorular.sorarken = [&] { w->Timer12_Timer(); };
+    w->Text1->setText(QStringLiteral("1500"));
+    w->Command4[0]->click();
+    sorular.sorarken = nullptr;
+    EXPECT_EQ(sent(), QStringList{":430 0"});
+    EXPECT_FALSE(w->Frame1[0]->isVisibleTo(w));
 
     // Batak: the buttons against the highest bid, and the clock's pass at 0.
     Form24* b = otur(42, 3, QStringLiteral("Ben Ali Veli Can"), 1);

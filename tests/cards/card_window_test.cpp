@@ -300,7 +300,9 @@ TEST_F(CardWindowTest, PlayedCardsSoundUnlessMutedAndFaceUpCardsShowSorted)
         w->Check1->setChecked(k.sessiz);
         in(QStringLiteral(":434 28 3 4 %1").arg(k.kart)); // seat 3 sits at the top
         EXPECT_EQ(ses->played.size(), k.sesler) << k.kart;
-        if (k.sesler) EXPECT_EQ(ses->played[0], f->sestablosu.entry(101));
+        if (k.sesler) {
+            EXPECT_EQ(ses->played[0], f->sestablosu.entry(101));
+        }
         EXPECT_EQ(boyali(w->Picture2, QRect(QPoint(3700, 910) / 15, QSize(53, 72))), k.boyandi)
             << k.kart;
     }
@@ -350,4 +352,25 @@ TEST_F(CardWindowTest, BadBodiesOfEveryCardMessageLeaveTheWindowUsable)
     EXPECT_EQ(sent(), QStringList{":45x 0"});
     mouseClick(w->Image1[2]);
     EXPECT_EQ(sent(), QStringList{QStringLiteral(":434 %1 2").arg(c("M3"))});
+}
+
+TEST_F(CardWindowTest, ThePanelsStandOnTheTableCentreAndLeaveTheClockInSight)
+{
+    Form24* w = otur(30, 6, QStringLiteral("Ben Ali Veli Can"), 1);
+    ASSERT_TRUE(w);
+    // Places inside the table centre, in twips.
+    for (QFrame* panel : {w->Frame1[0], w->Frame1[1], w->Frame1[3]})
+        EXPECT_EQ(panel->geometry(), QRect(1920 / 15, 1440 / 15, 4335 / 15, 2055 / 15))
+            << panel->objectName().toStdString();
+    EXPECT_EQ(w->Frame4->pos(), QPoint(3000 / 15, 720 / 15));
+    EXPECT_EQ(w->Picture4->geometry(), QRect(6720 / 15, 120 / 15, 1095 / 15, 880 / 15));
+    for (QWidget* x : {static_cast<QWidget*>(w->Frame1[0]), static_cast<QWidget*>(w->Frame4),
+                       static_cast<QWidget*>(w->Label6[7])}) {
+        EXPECT_EQ(x->parentWidget(), w->Picture2);
+        EXPECT_TRUE(w->Picture2->rect().contains(x->geometry())) << x->objectName().toStdString();
+    }
+    // The bidding clock runs while a bid or contract panel is open.
+    for (QWidget* panel : {w->Frame1[0], w->Frame1[1], w->Frame1[3], w->Frame4})
+        EXPECT_FALSE(panel->geometry().intersects(w->Label6[7]->geometry()))
+            << panel->objectName().toStdString();
 }
