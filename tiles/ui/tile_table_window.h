@@ -185,6 +185,8 @@ public:
     void siraGoster(const tiles::SiraGosterimi& g);
     void Image4_Click();
     void Timer7_Timer();
+    // The time is up: the automatic play, then the local notice when it played.
+    void sureDoldu();
     // The move clock runs while the state says so.
     void saatiEsitle();
 
