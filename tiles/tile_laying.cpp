@@ -33,6 +33,12 @@ Alan& kendiAlani(TasMasasi& m, int alan)
     return alan == 1 ? m.serialanim : m.ciftalanim;
 }
 
+// The table's copy of a cell of an area; the place must be valid.
+int masaHucresi(const TasMasasi& m, int alan, int satir, int sutun)
+{
+    return (alan == 1 ? m.serialani[size_t(satir)] : m.ciftalani[size_t(satir)])[size_t(sutun)];
+}
+
 int sutunSayisi(int alan)
 {
     return alan == 1 ? seriHucresi + 1 : 2;
@@ -151,7 +157,10 @@ int tasigerial(TasMasasi& m, int satir, int sutun, int alan, Tepki& t)
     hucre = 0;
     m.iskarta[size_t(bos)] = int16_t(kod == okeyYuzu ? m.okeykodu : kod);
     t.sesler.push_back(110);
-    t.ciz(resimAlani(alan), sutun, satir, bosHucre);
+    // The cell shows what the table's copy still holds there (the lay as the hall
+    // relayed it, until it takes it off), else it is blank.
+    const int masa = masaHucresi(m, alan, satir, sutun);
+    t.ciz(resimAlani(alan), sutun, satir, masa > 0 ? masa : bosHucre);
     return kod;
 }
 
@@ -414,8 +423,7 @@ Tepki alanaKoy(TasMasasi& m, int alan, int sutun, int satir)
         return o.hucre;
     };
     const int kendi = kendiAlani(m, alan)[size_t(satir)][size_t(sutun)];
-    const int masa = alan == 1 ? m.serialani[size_t(satir)][size_t(sutun)]
-                               : m.ciftalani[size_t(satir)][size_t(sutun)];
+    const int masa = masaHucresi(m, alan, satir, sutun);
     const int a = kendi == okeyYuzu ? okeyeSor() : -1;
     const int b = masa == okeyYuzu && m.acildi ? okeyeSor() : -1;
     // Taking an okey face back in the pairs area leaves the move clock as it is.
