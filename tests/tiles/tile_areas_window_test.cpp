@@ -114,6 +114,12 @@ TEST_F(TableTest, A101OpeningLaidByHandThenTakenBackWithGeriTopla)
     EXPECT_TRUE(hucreDolu(w->Picture2, 9, 0));
     EXPECT_TRUE(hucreDolu(w->Picture2, 4, 2));
     EXPECT_FALSE(hucreDolu(w->Picture2, 5, 2));
+    // Opened with runs, pairs wait for three complete pairs on the table.
+    mouseClick(w->Image1[1]);
+    bas(w->Picture1, QPoint(5, 5));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Çift Açan Olmadığından İşlek Yapamazsınız"));
+    mouseClick(w->Image1[1]);
+    EXPECT_TRUE(sent().isEmpty());
 
     // The cursor follows the mouse over the cells.
     gez(w->Picture2, QPoint(300, 60));
@@ -253,6 +259,14 @@ TEST_F(TableTest, TheBoardsAreDrawnAgainFromTheTablesState)
     in(QStringLiteral(":780 14 3 1 1 0 5 40 1 5 41 2 5 42"));
     in(QStringLiteral(":780 14 1 2 2 0 12 7 1 12 7"));
     EXPECT_TRUE(hucreDolu(w->Picture1, 1, 12));
+    // The okeys' places and ":782" change nothing; ":784" is the pot's line.
+    const auto seriler = w->d.serialani;
+    in(QStringLiteral(":795 14 3 4 54"));
+    in(QStringLiteral(":782 14 1 2"));
+    in(QStringLiteral(":784 14 Pot : 400"));
+    EXPECT_EQ(w->d.serialani, seriler);
+    EXPECT_TRUE(hucreDolu(w->Picture2, 2, 5));
+    EXPECT_EQ(w->Label14->text(), QStringLiteral("Pot : 400"));
     in(QStringLiteral(":783 14 "));
     EXPECT_TRUE(hucreDolu(w->Picture2, 2, 5));
     EXPECT_TRUE(hucreDolu(w->Picture1, 1, 12));
