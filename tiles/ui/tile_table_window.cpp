@@ -97,12 +97,11 @@ void Form20::duzenle()
     Picture1->setBackground(cuha);
     Picture1->setMouseTracking(true);
     const char16_t* basliklar[2] = {u"Seri Açma Alanı", u"Çift Açma Alanı"};
-    for (int i = 0; i < 2; ++i) {
-        const QRect alan = (i == 0 ? Picture2 : Picture1)->geometry();
-        Label1[size_t(i)] = etiket(this, QStringLiteral("Label1_%1").arg(i),
-                                   QString::fromUtf16(basliklar[i]),
-                                   QRect(alan.x(), 30, i == 0 ? 190 : alan.width(), 16));
-    }
+    // The board's title starts clear of the top left discard pile.
+    Label1[0] = etiket(this, QStringLiteral("Label1_0"), QString::fromUtf16(basliklar[0]),
+                       QRect(Picture2->x() + 8, 30, 190, 16));
+    Label1[1] = etiket(this, QStringLiteral("Label1_1"), QString::fromUtf16(basliklar[1]),
+                       QRect(Picture1->x(), 30, Picture1->width(), 16));
     auto fare = [this](PictureCanvas* alan, void (Form20::*basti)(Qt::MouseButton, int, int),
                        void (Form20::*gezdi)(int, int)) {
         connect(alan, &PictureCanvas::mouseDown, this, [this, basti](Qt::MouseButton b, QPoint p) {
