@@ -387,7 +387,9 @@ TEST(AutomaticOpening, TheRackPatterns)
             EXPECT_EQ(o.m.iskarta[size_t(i)], bos ? 0 : once[size_t(i)]) << "slot " << i;
         }
         // Nothing kept: the hand is not opened, so a discard is not refused for it.
-        if (d.bosalan.empty()) EXPECT_EQ(o.m.acmaturu, 0);
+        if (d.bosalan.empty()) {
+            EXPECT_EQ(o.m.acmaturu, 0);
+        }
     }
 }
 
