@@ -352,6 +352,11 @@ int matchKeyword(QStringView message)
 
 void Dispatcher::mesajisle(const QString& message)
 {
+    mesajisle(QString(message));
+}
+
+void Dispatcher::mesajisle(QString&& message)
+{
     const int k = matchKeyword(message);
     if (k < 0)
         return; // unknown, misspelt or wrong case: dropped without trace
@@ -360,11 +365,12 @@ void Dispatcher::mesajisle(const QString& message)
     const qsizetype n = QStringView(entry.keyword).size();
     // A prefix keyword's body follows it and one separator, which is not examined;
     // a bare keyword has none. The seat and watch keywords take all that follows.
+    // Removing the front of a text of its own moves no character.
     Body body;
     if (entry.test == KeywordTest::Direct)
-        body = message.mid(n);
+        body = std::move(message.remove(0, n));
     else if (entry.test == KeywordTest::Prefix && message.size() > n)
-        body = message.mid(n + 1);
+        body = std::move(message.remove(0, n + 1));
 
     Call call{actions_, state_, body};
     entry.action(call);
@@ -382,6 +388,12 @@ void mesajisle(const QString& message)
 {
     if (installed)
         installed->mesajisle(message);
+}
+
+void mesajisle(QString&& message)
+{
+    if (installed)
+        installed->mesajisle(std::move(message));
 }
 
 } // namespace Module1

@@ -8,6 +8,7 @@
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/image_list.h"
+#include "lobby/ui/user_list.h"
 #include "tables/table_kinds.h"
 #include "tables/table_state.h"
 
@@ -29,19 +30,21 @@ using namespace lobby;
 namespace
 {
 
-// The user table's attribute as a number; a nick that is not online reads 0.
-int kullaniciSayisi(Form1& f, const QString& nick, int attribute)
-{
-    return fieldNumber(f.onlineuserozellik2(nick, attribute));
-}
+// A seated nick as the user table and the user list know it, looked up once: its
+// record (all zeros for a nick not online, so its icon and colour read 0) and its
+// first row in the user list.
+struct Oturan {
+    int ikon = 0;
+    int32_t renk = 0;
+    bool gold = false;
+    QTreeWidgetItem* satir = nullptr;
+};
 
-// The nick's colour (attribute 2), when it reads as a colour number; a nick that is
-// not online reads 0 (black), as the user table answers for it.
-std::optional<QColor> kullaniciRengi(Form1& f, const QString& nick)
+Oturan oturan(Form1& f, const QString& nick)
 {
-    bool ok = false;
-    const int32_t n = f.onlineuserozellik2(nick, 2).trimmed().toInt(&ok);
-    return ok ? std::optional<QColor>(winColour(n)) : std::nullopt;
+    if (!f.kullanicilar) return {};
+    const UserList::Oturan o = f.kullanicilar->oturan(nick);
+    return {o.kayit.ikon, o.kayit.renk, o.kayit.gold > 0, o.satir};
 }
 
 } // namespace
@@ -150,18 +153,21 @@ void Form1::MasaListesi::masaoyunculari(const QString& body, int)
     for (int i = 0, top = ustSatir(list_); i < 19 && p < 0; ++i)
         if (list_->topLevelItem(top + i) == row) p = i;
 
-    QString owner;
+    // Without an owner among the seats, the owner reads as a nick not online.
+    Oturan owner;
     for (int seat = 1; seat <= 4; ++seat) {
         const std::optional<QString>& token = b.jetonlar[size_t(seat - 1)];
         if (!token) continue; // the body had too few blanks
         QString text;
         int icon = bosKoltukIkonu;
+        Oturan user;
         if (*token != u"-") {
             text = token->startsWith(u'@') ? token->mid(1) : *token;
-            if (token->startsWith(u'@')) owner = text;
-            icon = koltukIkonu(text, kullaniciSayisi(f_, text, 1));
-            // Through the user list's nick index: a full hall has thousands of rows.
-            if (QTreeWidgetItem* user = f_.kullaniciSatiri(text)) user->setText(2, b.masaNo);
+            // Through the nick indexes: a full hall has thousands of rows.
+            user = oturan(f_, text);
+            if (token->startsWith(u'@')) owner = user;
+            icon = koltukIkonu(text, user.ikon);
+            if (user.satir) user.satir->setText(2, b.masaNo);
         }
         if (*token == u"@") return; // a bare owner mark ends the update here
         if (*token == u"-") text = davetli ? QStringLiteral("Davetli") : QString();
@@ -169,17 +175,16 @@ void Form1::MasaListesi::masaoyunculari(const QString& body, int)
         const int column = IlkKoltukSutunu + seat - 1;
         row->setText(column, text);
         row->setIcon(column, imageList2().icon(icon));
-        if (*token != u"-")
-            if (const auto renk = kullaniciRengi(f_, text)) row->setForeground(column, *renk);
+        if (*token != u"-") row->setForeground(column, winColour(user.renk));
         guarded([&] { butonGuncelle(p, seat, text); });
     }
 
-    const bool gold = kullaniciSayisi(f_, owner, 11) > 0;
-    row->setIcon(IsimSutunu, imageList2().icon(
-                                 satirIkonu(fieldNumber(Module4::masaayaralani(table, 8)), gold)));
-    if (const auto renk = kullaniciRengi(f_, owner)) row->setForeground(IsimSutunu, *renk);
+    row->setIcon(IsimSutunu,
+                 imageList2().icon(
+                     satirIkonu(fieldNumber(Module4::masaayaralani(table, 8)), owner.gold)));
+    row->setForeground(IsimSutunu, winColour(owner.renk));
     QFont font = row->font(IsimSutunu);
-    font.setBold(gold);
+    font.setBold(owner.gold);
     row->setFont(IsimSutunu, font);
 
     if (koltuklarBos(row, &bosKoltuk)) {
@@ -193,9 +198,9 @@ void Form1::MasaListesi::masadanayrildi(const QString& body)
 {
     const auto a = ayrilmaCoz(body);
     if (!a) return;
-    for (QTreeWidgetItem* user :
-         f_.ListView2->findItems(a->nick, Qt::MatchExactly | Qt::MatchCaseSensitive))
-        user->setText(2, QStringLiteral("-"));
+    if (f_.kullanicilar)
+        for (QTreeWidgetItem* user : f_.kullanicilar->satirlar(a->nick))
+            user->setText(2, QStringLiteral("-"));
 
     guarded([&] {
         const int16_t table = numbers::lead16(a->masaNo);

@@ -20,7 +20,7 @@ namespace {
 
 using lobby::ui::windowsRengi;
 
-QString anahtar(QStringView nick) { return nick.toString().toCaseFolded(); }
+QString anahtar(QStringView nick) { return lobby::nickAnahtari(nick); }
 
 } // namespace
 
@@ -63,7 +63,30 @@ int UserList::ikonYeri(const QTreeWidgetItem* row)
 
 QTreeWidgetItem* UserList::satir(QStringView nick, bool harfDuyarli) const
 {
+    return ilkSatir(anahtar(nick), nick, harfDuyarli);
+}
+
+QVector<QTreeWidgetItem*> UserList::satirlar(QStringView nick) const
+{
+    QVector<QTreeWidgetItem*> out;
     const auto it = satirlar_.constFind(anahtar(nick));
+    if (it != satirlar_.cend())
+        for (QTreeWidgetItem* row : *it)
+            if (row->text(0) == nick)
+                out.append(row);
+    return out;
+}
+
+UserList::Oturan UserList::oturan(QStringView nick) const
+{
+    const QString key = anahtar(nick);
+    return {kayitlar.kayit(nick.isEmpty() ? 0 : kayitlar.onlineuserozellikAnahtarla(key)),
+            ilkSatir(key, nick, true)};
+}
+
+QTreeWidgetItem* UserList::ilkSatir(const QString& key, QStringView nick, bool harfDuyarli) const
+{
+    const auto it = satirlar_.constFind(key);
     if (it == satirlar_.cend())
         return nullptr;
     QTreeWidgetItem* ilk = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+
+// Readings of this process from /proc: CPU time of all its threads, the main thread's
+// voluntary context switches (each one a time it blocked, so a wake-up after it), the
+// CPU time of the helper processes it started (the web engine's), and resident memory.
+
+#include <QtGlobal>
+
+struct ProcessSample {
+    double cpuMs = 0;        // this process, every thread
+    double helpersCpuMs = 0; // its descendant processes
+    qint64 mainSwitches = 0; // the main thread's voluntary context switches
+    qint64 rssKb = 0;
+
+    // With `trim`, the allocator first gives freed memory back to the system, so the
+    // resident figure counts what is in use.
+    static ProcessSample now(bool trim = false);
+};
