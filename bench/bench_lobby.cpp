@@ -145,13 +145,51 @@ struct BareLists {
     }
 };
 
-// The rows of a list: texts, icons, colours and fonts, in the list's order.
-QList<QTreeWidgetItem*> rowsOf(const QTreeWidget* list)
+// What a row shows, cell by cell: texts, icons, colours and fonts.
+struct BareRow {
+    QStringList texts;
+    std::vector<std::pair<int, QIcon>> icons;
+    std::vector<std::pair<int, QBrush>> colours;
+    std::vector<std::pair<int, QFont>> fonts;
+};
+
+// The rows of a list, in the list's order.
+std::vector<BareRow> rowsOf(const QTreeWidget* list)
 {
-    QList<QTreeWidgetItem*> rows;
-    for (int r = 0; r < list->topLevelItemCount(); ++r)
-        rows << list->topLevelItem(r)->clone();
+    std::vector<BareRow> rows;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* item = list->topLevelItem(r);
+        BareRow row;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            row.texts << item->text(c);
+            if (!item->icon(c).isNull())
+                row.icons.emplace_back(c, item->icon(c));
+            if (item->data(c, Qt::ForegroundRole).isValid())
+                row.colours.emplace_back(c, item->foreground(c));
+            if (item->data(c, Qt::FontRole).isValid())
+                row.fonts.emplace_back(c, item->font(c));
+        }
+        rows.push_back(std::move(row));
+    }
     return rows;
+}
+
+// The bare way: each row built whole, then all added in one go.
+void addBareRows(QTreeWidget* list, const std::vector<BareRow>& rows)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const BareRow& row : rows) {
+        auto* item = new QTreeWidgetItem(row.texts);
+        for (const auto& [c, icon] : row.icons)
+            item->setIcon(c, icon);
+        for (const auto& [c, brush] : row.colours)
+            item->setForeground(c, brush);
+        for (const auto& [c, font] : row.fonts)
+            item->setFont(c, font);
+        items << item;
+    }
+    list->addTopLevelItems(items);
 }
 
 // Empties the lobby's lists and records, as the interface reset of a new connection.
@@ -231,8 +269,8 @@ void BM_LobbyFullState(benchmark::State& state)
     perItemCounter(state, "per_row", h.users + h.tables);
     // The baseline: the same rows, with the same texts, icons, colours, fonts and
     // order, built whole and added to plain lists, laid out and painted.
-    const QList<QTreeWidgetItem*> users = rowsOf(f.ListView2);
-    const QList<QTreeWidgetItem*> tables = rowsOf(f.ListView1);
+    const std::vector<BareRow> users = rowsOf(f.ListView2);
+    const std::vector<BareRow> tables = rowsOf(f.ListView1);
     BareLists bare;
     QCoreApplication::processEvents();
     Stopwatch baseline;
@@ -240,18 +278,11 @@ void BM_LobbyFullState(benchmark::State& state)
         bare.clear();
         QCoreApplication::processEvents();
         baseline.time([&] {
-            QList<QTreeWidgetItem*> u, t;
-            for (const QTreeWidgetItem* row : users)
-                u << row->clone();
-            for (const QTreeWidgetItem* row : tables)
-                t << row->clone();
-            bare.users->addTopLevelItems(u);
-            bare.tables->addTopLevelItems(t);
+            addBareRows(bare.users, users);
+            addBareRows(bare.tables, tables);
             QCoreApplication::processEvents();
         });
     }
-    qDeleteAll(users);
-    qDeleteAll(tables);
     ratioCounter(state, "x_bare_rows", measured.perRun(), baseline.perRun());
 }
 

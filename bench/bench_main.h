@@ -4,6 +4,8 @@
 // needs (a QApplication, offscreen unless a display is asked for, for code with
 // widgets), then Google Benchmark's own run.
 
+#include "core/ui/web_engine_setup.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@ template <typename App> int runBenchmarks(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareWebEngine(); // a shown lobby's web panes start the web engine
     App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -48,6 +48,9 @@ void HallLink::sending(const QString& text)
 {
     if (isConnected()) {
         server_->write(wire::frame(text));
+        // Out now, not when the event loop next turns: an answer the server waits for
+        // does not wait behind the rest of a slice.
+        server_->flush();
         return;
     }
     if (text == QLatin1String(":363")) {

@@ -14,7 +14,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <chrono>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -24,6 +26,8 @@ namespace
 
 // Counting the document's formats copies them all: done once in so many appends.
 constexpr int kFormatCheckEvery = 32;
+// The longest a batched pane renders in one turn of the event loop.
+constexpr std::chrono::milliseconds kFlushBudget{4};
 
 QPointer<HtmlPane>& aktif()
 {
@@ -98,12 +102,7 @@ void HtmlPane::appendHtml(const QString& html, qsizetype limit)
             it.value()->setPaused(false);
     if (batched_) {
         unrendered_.push_back({html, end});
-        if (!flushQueued_) {
-            flushQueued_ = true;
-            QTimer::singleShot(0, this, [this] {
-                if (flushQueued_) flush();
-            });
-        }
+        queueFlush();
     } else {
         render(html, end);
     }
@@ -135,17 +134,41 @@ void HtmlPane::setBatchedRendering(bool on)
     batched_ = on;
 }
 
+void HtmlPane::queueFlush()
+{
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (flushQueued_) catchUp(kFlushBudget);
+    });
+}
+
 void HtmlPane::flush()
+{
+    catchUp(std::chrono::nanoseconds::max());
+}
+
+void HtmlPane::catchUp(std::chrono::nanoseconds budget)
 {
     flushQueued_ = false;
     trimDocument();
     // Only what the cut has left is rendered, each piece whole, as it would have been
-    // had it been rendered when it came.
-    std::deque<Unrendered> pieces;
-    pieces.swap(unrendered_);
-    for (const Unrendered& piece : pieces)
+    // had it been rendered when it came; in order, and for no longer than the budget
+    // in one go: the rest at the next turn of the event loop.
+    QElapsedTimer clock;
+    clock.start();
+    bool rendered = false;
+    while (!unrendered_.empty()) {
+        if (rendered && std::chrono::nanoseconds(clock.nsecsElapsed()) >= budget) {
+            queueFlush();
+            return;
+        }
+        const Unrendered piece = std::move(unrendered_.front());
+        unrendered_.pop_front();
         render(piece.html, piece.bodyEnd);
-    if (!pieces.empty()) rebuildIfFormatsPiledUp();
+        rendered = true;
+    }
+    if (rendered) rebuildIfFormatsPiledUp();
     if (scrollPending_) {
         scrollPending_ = false;
         scrollToBottom();

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <chrono>
 #include <deque>
 
 class QMenu;
@@ -47,8 +48,9 @@ public:
     void scrollToBottom();
 
     // A pane that renders in batches: the body changes at once, the shown document
-    // catches up once the event loop turns (or on flush()), with only the pieces that
-    // the cut has left; a burst of lines then costs one render of what stays.
+    // catches up as the event loop turns (a few milliseconds of rendering a turn; all
+    // at once on flush()), with only the pieces that the cut has left; a burst of
+    // lines then costs one render of what stays.
     void setBatchedRendering(bool on);
     // Brings the shown document up to date with the body now.
     void flush();
@@ -89,6 +91,8 @@ private:
     void render(const QString& html, qsizetype bodyEnd);
     // Drops from the shown document the pieces that the body no longer holds.
     void trimDocument();
+    void queueFlush();
+    void catchUp(std::chrono::nanoseconds budget);
     void newDocument();
     void rebuildIfFormatsPiledUp();
     void pictureArrived(const QUrl& url);

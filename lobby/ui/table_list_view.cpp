@@ -59,12 +59,16 @@ Form1::MasaListesi::MasaListesi(Form1& lobby) : QObject(&lobby), f_(lobby), list
                 for (int r = first; r <= last; ++r)
                     unindex(list_->topLevelItem(r));
             });
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { rows_.clear(); });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        rows_.clear();
+        bosSatirlar_.clear();
+    });
 }
 
 void Form1::MasaListesi::unindex(QTreeWidgetItem* row)
 {
     if (!row) return;
+    bosSatirlar_.remove(row);
     const QString key = row->text(NoSutunu);
     auto it = rows_.find(key);
     if (it == rows_.end()) return;
@@ -83,6 +87,15 @@ bool Form1::MasaListesi::koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QS
     for (int c = 0; c < 4; ++c)
         if (!bos(row->text(IlkKoltukSutunu + c))) return false;
     return true;
+}
+
+int Form1::MasaListesi::bosSatirlariSil()
+{
+    // Only rows whose seats were last written all free can be: no list scan.
+    const QList<QTreeWidgetItem*> rows = bosSatirlar_.values();
+    for (QTreeWidgetItem* row : rows)
+        delete row; // leaves the index and the set through the removal hook
+    return int(rows.size());
 }
 
 int Form1::MasaListesi::satirlariSil(bool (*bos)(QStringView))
@@ -109,16 +122,25 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
     const QString ozet = ayarOzeti(m->kayit);
 
     if (mode == 0) {
-        guarded([&] {
-            const QString bos = recordField(kayit, 6) == u"0" ? QString() : QStringLiteral("Davet");
-            auto* row = new QTreeWidgetItem(
-                QStringList{isim, ozet, m->masaNo, bos, bos, bos, bos, QStringLiteral("0")});
-            for (int c = 0; c < 4; ++c)
-                row->setIcon(IlkKoltukSutunu + c, imageList2().icon(bosKoltukIkonu));
-            list_->addTopLevelItem(row);
-            rows_[m->masaNo].append(row);
-        });
-        masaoyunculari(m->koltuklar, 0);
+        const QString bos = recordField(kayit, 6) == u"0" ? QString() : QStringLiteral("Davet");
+        auto* row = new QTreeWidgetItem(
+            QStringList{isim, ozet, m->masaNo, bos, bos, bos, bos, QStringLiteral("0")});
+        for (int c = 0; c < 4; ++c)
+            row->setIcon(IlkKoltukSutunu + c, imageList2().icon(bosKoltukIkonu));
+        const KoltukBildirimi b = koltukCoz(m->koltuklar);
+        if (b.masaNo != m->masaNo || ilkSatir(m->masaNo)) {
+            // The seat report fills another row: this one goes in as it is.
+            ekle(row);
+            masaoyunculari(m->koltuklar, 0);
+            return;
+        }
+        // The new row is the one its seat report fills: it is filled before it goes
+        // into the list, at the end, so the list changes once.
+        koltukdizisiSakla(b);
+        const int p = list_->topLevelItemCount() - ustSatir(list_);
+        const bool tamam = koltuklariYaz(b, row, p);
+        ekle(row);
+        if (tamam) bitir(row, b.masaNo);
         return;
     }
 
@@ -133,25 +155,49 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
     guarded([&] { f_.actions().masaayardegisti(m->masaNo, 0); });
 }
 
-void Form1::MasaListesi::masaoyunculari(const QString& body, int)
+void Form1::MasaListesi::ekle(QTreeWidgetItem* row)
 {
-    const KoltukBildirimi b = koltukCoz(body);
+    list_->addTopLevelItem(row);
+    rows_[row->text(NoSutunu)].append(row);
+    isaretle(row);
+}
+
+void Form1::MasaListesi::isaretle(QTreeWidgetItem* row)
+{
+    if (koltuklarBos(row, &bosKoltuk))
+        bosSatirlar_.insert(row);
+    else
+        bosSatirlar_.remove(row);
+}
+
+void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
+{
     guarded([&] {
         if (!b.tam()) throw StepFailure("seat tokens missing");
         Module1::tableState()
             .koltukdizisi[size_t(numbers::checkedTable(numbers::lead16(b.masaNo)))] =
             b.koltukdizisi();
     });
+}
 
+void Form1::MasaListesi::masaoyunculari(const QString& body, int)
+{
+    const KoltukBildirimi b = koltukCoz(body);
+    koltukdizisiSakla(b);
     QTreeWidgetItem* row = ilkSatir(b.masaNo);
     if (!row) return;
-    int table = -1;
-    guarded([&] { table = numbers::lead16(b.masaNo); });
-    const bool davetli = Module4::masaayaralani(table, 6) != u"0";
     // The row's button row: its place among the 19 rows under the grid, else -1.
     int p = -1;
     for (int i = 0, top = ustSatir(list_); i < 19 && p < 0; ++i)
         if (list_->topLevelItem(top + i) == row) p = i;
+    if (koltuklariYaz(b, row, p)) bitir(row, b.masaNo);
+}
+
+bool Form1::MasaListesi::koltuklariYaz(const KoltukBildirimi& b, QTreeWidgetItem* row, int p)
+{
+    int table = -1;
+    guarded([&] { table = numbers::lead16(b.masaNo); });
+    const bool davetli = Module4::masaayaralani(table, 6) != u"0";
 
     // Without an owner among the seats, the owner reads as a nick not online.
     Oturan owner;
@@ -169,7 +215,10 @@ void Form1::MasaListesi::masaoyunculari(const QString& body, int)
             icon = koltukIkonu(text, user.ikon);
             if (user.satir) user.satir->setText(2, b.masaNo);
         }
-        if (*token == u"@") return; // a bare owner mark ends the update here
+        if (*token == u"@") { // a bare owner mark ends the update here
+            isaretle(row);
+            return false;
+        }
         if (*token == u"-") text = davetli ? QStringLiteral("Davetli") : QString();
 
         const int column = IlkKoltukSutunu + seat - 1;
@@ -186,12 +235,17 @@ void Form1::MasaListesi::masaoyunculari(const QString& body, int)
     QFont font = row->font(IsimSutunu);
     font.setBold(owner.gold);
     row->setFont(IsimSutunu, font);
+    isaretle(row);
+    return true;
+}
 
-    if (koltuklarBos(row, &bosKoltuk)) {
+void Form1::MasaListesi::bitir(QTreeWidgetItem* row, const QString& masaNo)
+{
+    if (bosSatirlar_.contains(row)) {
         delete row;
         f_.butonlariYenile();
     }
-    guarded([&] { f_.actions().masaayardegisti(b.masaNo, 0); });
+    guarded([&] { f_.actions().masaayardegisti(masaNo, 0); });
 }
 
 void Form1::MasaListesi::masadanayrildi(const QString& body)
@@ -209,7 +263,7 @@ void Form1::MasaListesi::masadanayrildi(const QString& body)
             oyuncuListesindenCikar(table, tables::tasMasasi(table), a->nick);
     });
 
-    if (satirlariSil(&bosKoltuk) > 0) f_.butonlariYenile();
+    if (bosSatirlariSil() > 0) f_.butonlariYenile();
     // Enabling a running timer does not start its wait again: in a busy hall players
     // leave more often than every 500 ms, and the removal must still come.
     if (!f_.Timer7->isActive()) f_.Timer7->start();

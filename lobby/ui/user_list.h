@@ -80,6 +80,10 @@ private:
     void satirAlani(int token, const QString& text, Satir& s);
 
     QTreeWidgetItem* satirEkle(const QString& nick, int ikonYeri, int seviye);
+    // The place a row takes in the list's order.
+    int yeri(const QTreeWidgetItem* row) const;
+    // Puts the row of the line just read into the list and recounts the hall.
+    void satiriBitir();
     void satirIkonu(QTreeWidgetItem* row, int yer);
     void satirRengi(QTreeWidgetItem* row, int32_t renk);
     void dizineEkle(QTreeWidgetItem* row);
@@ -91,6 +95,7 @@ private:
     QHash<QString, QVector<QTreeWidgetItem*>> satirlar_;
     int yonetici_ = 0;
     QTreeWidgetItem* enYeni_ = nullptr; // the newest row a user line fills
+    QTreeWidgetItem* bekleyen_ = nullptr; // that row while its line is read, not yet listed
 };
 
 namespace lobby::ui {

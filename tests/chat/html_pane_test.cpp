@@ -1,6 +1,7 @@
 #include "chat/chat_lines.h"
 #include "core/connection_state.h"
 #include "support/qt_printers.h"
+#include "support/spin_until.h"
 #include "widgets/html_pane.h"
 #include "widgets/remote_pictures.h"
 
@@ -112,8 +113,8 @@ TEST(HtmlPane, BatchedRenderingShowsWhatLineByLineShows)
             EXPECT_EQ(batched.toPlainText(), each.toPlainText());
         }
     }
-    QCoreApplication::processEvents(); // the event loop turning catches it up
-    EXPECT_EQ(batched.toPlainText(), each.toPlainText());
+    // The event loop turning catches it up, a few pieces a turn.
+    EXPECT_TRUE(spinUntil([&] { return batched.toPlainText() == each.toPlainText(); }));
 }
 
 // When formats pile up, the document is built again from the body: the body stays

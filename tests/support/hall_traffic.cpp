@@ -71,9 +71,11 @@ QStringList tableMessages(int tables, int users)
 
 QString chatBody(int i, int who)
 {
+    // Colours of the settings window's palette, as users choose them.
+    static const int colours[] = {0, 128, 255, 32768, 8388608, 8388736, 33023, 16711935};
     const QChar ff(wire::alanayraci);
     return nickOf(who) + QStringLiteral(" Tahoma") + ff + u'9' + ff +
-           QString::number((who * 2654435761u) & 0xFFFFFF) + ff +
+           QString::number(colours[who % 8]) + ff +
            QStringLiteral("merhaba arkadaşlar :) bugün %1. el /003 /048 oynuyoruz, gelen var mı? %2")
                .arg(i)
                .arg(i % 2);

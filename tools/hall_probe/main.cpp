@@ -40,6 +40,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <vector>
 
@@ -87,6 +88,25 @@ private:
     microseconds longest_{0};
 };
 
+// The application, timing how long each repaint of a window takes (the paint of its
+// widgets and the flush to the screen), to tell the windows' drawing from our work.
+class ProbeApp : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !receiver->isWidgetType())
+            return QApplication::notify(receiver, event);
+        const auto start = ProbeClock::now();
+        const bool done = QApplication::notify(receiver, event);
+        longestRepaint = std::max(longestRepaint, duration_cast<microseconds>(ProbeClock::now() - start));
+        return done;
+    }
+    microseconds longestRepaint{0};
+};
+
+ProbeApp* probeApp() { return static_cast<ProbeApp*>(QCoreApplication::instance()); }
+
 // The program's lobby, hidden until the hall lets it in; the program's end does
 // nothing here.
 struct Client {
@@ -101,9 +121,12 @@ struct Client {
         lobby = std::make_unique<Form1>();
     }
 
-    // Connects as the login window would, and lets the hall show the lobby.
+    // Connects once the login window shows, as a user would, and lets the hall show
+    // the lobby.
     bool logIn()
     {
+        if (!spinUntil([] { return loginWindow()->isVisible(); }, 10000))
+            return false;
         Module1::state().benimnick = QStringLiteral("probe");
         loginWindow()->Text1[0]->setText(QStringLiteral("probe"));
         lobby->cncserver(QStringLiteral("127.0.0.1"), hall.hallPort(), 1);
@@ -155,17 +178,19 @@ int runBurst(bool state, int lines, int users, int tables)
     }
     settle(500);
     StallWatch watch;
+    probeApp()->longestRepaint = microseconds(0);
     watch.start();
     const bool done = client.burst(withQuestion(messages), 2);
     settle(100); // the last paint
     const microseconds stall = watch.stop();
+    const microseconds repaint = probeApp()->longestRepaint;
     if (!done) {
         std::fprintf(stderr, "hall_probe: the burst was not handled within two minutes\n");
         return 1;
     }
-    std::printf("%s messages=%lld longest_stall_ms=%.1f answer_ms=%.1f all_ms=%.1f "
-                "stall_ratio=%.3f answer_ratio=%.3f\n",
-                state ? "state" : "burst", qlonglong(messages.size()), ms(stall),
+    std::printf("%s messages=%lld longest_stall_ms=%.1f longest_repaint_ms=%.1f answer_ms=%.1f "
+                "all_ms=%.1f stall_ratio=%.3f answer_ratio=%.3f\n",
+                state ? "state" : "burst", qlonglong(messages.size()), ms(stall), ms(repaint),
                 ms(hall.answerTime(0)), ms(hall.answerTime(1)), ms(stall) / 50.0,
                 ms(hall.answerTime(0)) / 100.0);
     return 0;
@@ -350,7 +375,8 @@ int repeat(const QStringList& args, int runs, const QStringList& figures)
 int main(int argc, char** argv)
 {
     prepareWebEngine();
-    QApplication app(argc, argv);
+    ProbeApp app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // figures with a decimal point, whatever the locale
     registerFonts();
     // Settings of a test's own, never the user's.
     QStandardPaths::setTestModeEnabled(true);
