@@ -66,13 +66,9 @@ std::optional<QString> Framer::takeNext()
         QString message;
         if (!drop) {
             // The one copy of the message: decoded byte by byte into its own text.
-            message.resize(length);
-            char16_t* out = reinterpret_cast<char16_t*>(message.data());
-            const auto& table = wire::decodeTable();
-            const unsigned char* in =
-                reinterpret_cast<const unsigned char*>(buffer_.constData()) + start_;
-            for (qsizetype i = 0; i < length; ++i)
-                out[i] = table[in[i]];
+            message = QString(length, Qt::Uninitialized);
+            wire::decodeInto(buffer_.constData() + start_, length,
+                             reinterpret_cast<char16_t*>(message.data()));
         }
         start_ = scanned_ = end + 1;
         discarding_ = false;
