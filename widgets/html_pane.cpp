@@ -257,7 +257,8 @@ void HtmlPane::setFormatFloor(int floor)
 void HtmlPane::rebuildIfFormatsPiledUp()
 {
     rendersSinceCheck_ = 0;
-    if (formatCount() > formatCeiling_) rebuild();
+    // Only a cut leaves formats behind: a pane that keeps every line needs them all.
+    if (bodyBase_ > 0 && formatCount() > formatCeiling_) rebuild();
 }
 
 void HtmlPane::rebuild()

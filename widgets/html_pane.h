@@ -6,9 +6,10 @@
 // pictures with several frames move. Its own menu "Mesajbolumu" copies the selection
 // or selects everything; a double-click reports the word it selected.
 //
-// Memory stays with what the pane shows: a cleared document is freed, and when the
-// shown document has gathered many more text formats than its lines use (the cut
-// drops lines, never their formats) it is built again from the body.
+// Memory stays with what the pane shows: a cleared document is freed, and when a
+// pane that cuts its body has gathered many more text formats than its lines use (the
+// cut drops lines, never their formats, nor the object each picture gets) its
+// document is built again from the body.
 
 #include "chat/chat_lines.h"
 

@@ -8,7 +8,9 @@
 //           same two figures
 //   idle    logged in, the lobby open, nothing arriving: the main thread's wake-ups
 //           and the CPU used, beside a bare Qt program that shows the same panes
-//   memory  resident memory of a chat pane after 1,000 and after 30,000 lines
+//   memory  resident memory of the hall pane after 1,000 and after 30,000 lines, and
+//           of a pane that keeps every line (private, table, managers') after 1,000
+//           and 3,000
 //
 // Each prints one line of figures per run; --runs N repeats the whole measurement in
 // fresh processes and prints the minimum and the median of the ratios.
@@ -247,11 +249,12 @@ int runIdle(int seconds, bool bare, quint16 webPort)
     }
     settle(5000); // pages loaded, pictures arrived
     WakeCounter counter;
-    const ProcessSample before = ProcessSample::now();
+    const qint64 hallThread = hall ? hall->threadId() : 0;
+    const ProcessSample before = ProcessSample::now(false, hallThread);
     counter.start();
     settle(seconds * 1000);
     counter.stop();
-    const ProcessSample after = ProcessSample::now();
+    const ProcessSample after = ProcessSample::now(false, hallThread);
     const double s = double(seconds);
     std::printf("%s seconds=%d wakeups_per_s=%.2f part_timer_firings_per_s=%.2f "
                 "thread_switches_per_s=%.2f cpu_ms=%.1f helpers_cpu_ms=%.1f\n",
@@ -270,23 +273,38 @@ int runIdle(int seconds, bool bare, quint16 webPort)
         // The client keeps running meanwhile, as a user's would; its own figures are
         // already taken.
         spinUntil([&] { return child.state() == QProcess::NotRunning; }, (seconds + 60) * 1000);
-        std::fputs(child.readAllStandardOutput().constData(), stdout);
+        const QString bareLine = QString::fromUtf8(child.readAllStandardOutput());
+        std::fputs(qPrintable(bareLine), stdout);
+        auto figure = [&](const char* name) {
+            const qsizetype at = bareLine.indexOf(u' ' + QLatin1String(name) + u'=');
+            return at < 0 ? 0.0
+                          : bareLine.mid(at + qsizetype(qstrlen(name)) + 2).section(u' ', 0, 0).toDouble();
+        };
+        const double clientCpu = after.cpuMs - before.cpuMs;
+        const double wakes = counter.wakes / s, timers = counter.partTimers / s;
+        std::printf("idle cpu_ratio=%.3f wakeups_beyond_timers_per_s=%.2f "
+                    "wakeups_beyond_timers_and_bare_per_s=%.2f\n",
+                    clientCpu / std::max(1.0, figure("cpu_ms")), wakes - timers,
+                    wakes - timers - figure("wakeups_per_s"));
     }
     return 0;
 }
 
-int runMemory(const QString& pane, int first, int total)
+int runMemory(const QString& pane, int first, int total, int keptTotal)
 {
     if (pane.isEmpty()) {
         // Each pane in a process of its own, so that one's memory does not hide
         // another's.
-        for (const char* p : {"hall", "private", "table", "managers"}) {
+        // The panes that keep every line grow with it by design, and their rendering
+        // slows as they grow: a few thousand lines show how much a line costs.
+        for (const char* p : {"hall", "kept"}) {
+            const int upTo = qstrcmp(p, "hall") == 0 ? total : std::min(total, keptTotal);
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             child.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("memory"), QStringLiteral("--pane"), QLatin1String(p),
                          QStringLiteral("--lines"), QString::number(first),
-                         QStringLiteral("--total"), QString::number(total)});
+                         QStringLiteral("--total"), QString::number(upTo)});
             child.waitForFinished(-1);
             std::fputs(child.readAllStandardOutput().constData(), stdout);
             std::fflush(stdout);
@@ -294,11 +312,15 @@ int runMemory(const QString& pane, int first, int total)
         return 0;
     }
     Module1::setProgramEnd([] {});
+    // The demo web host serves the pictures the lines show, as the service's would.
+    ProbeHall hall;
+    if (!hall.start())
+        return 1;
     std::unique_ptr<Form1> lobby;
     std::unique_ptr<QWidget> window;
     HtmlPane* target = nullptr;
     std::function<void(int)> line;
-    const QString host = QStringLiteral("127.0.0.1:9");
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(hall.webPort());
     Module1::overrideServiceHosts(host, host);
     if (pane == u"hall") {
         // The lobby's own pane, through the dispatcher as the server's lines come.
@@ -307,8 +329,8 @@ int runMemory(const QString& pane, int first, int total)
         target = lobby->chatpanel;
         line = [](int i) { Module1::mesajisle(halltraffic::chatLine(i, i % 37)); };
     } else {
-        // The private, table and managers' windows append every line and keep it, as
-        // the system has them: the same pane, the same kind of line, no cut.
+        // "kept": the private, table and managers' windows append every line and keep
+        // it, as the system has them: the same pane, the same kind of line, no cut.
         window = std::make_unique<QWidget>();
         window->resize(480, 360);
         target = new HtmlPane(window.get());
@@ -334,8 +356,9 @@ int runMemory(const QString& pane, int first, int total)
     feed(first, total);
     const ProcessSample b = ProcessSample::now(true);
     std::printf("memory pane=%s lines_a=%d rss_a_kb=%lld lines_b=%d rss_b_kb=%lld ratio=%.3f "
-                "body_chars=%lld formats=%d\n",
+                "kb_per_line=%.2f body_chars=%lld formats=%d\n",
                 qPrintable(pane), first, a.rssKb, total, b.rssKb, double(b.rssKb) / double(a.rssKb),
+                double(b.rssKb - a.rssKb) / double(std::max(1, total - first)),
                 qlonglong(target->bodyHtml().size()), target->formatCount());
     return 0;
 }
@@ -395,6 +418,10 @@ int main(int argc, char** argv)
     const QCommandLineOption total(QStringLiteral("total"),
                                    QStringLiteral("Lines for the second memory reading."),
                                    QStringLiteral("n"), QStringLiteral("30000"));
+    const QCommandLineOption keptTotal(
+        QStringLiteral("kept-total"),
+        QStringLiteral("Lines for the second reading of the panes that keep every line."),
+        QStringLiteral("n"), QStringLiteral("3000"));
     const QCommandLineOption users(QStringLiteral("users"), QStringLiteral("Users."),
                                    QStringLiteral("n"), QStringLiteral("2000"));
     const QCommandLineOption tables(QStringLiteral("tables"), QStringLiteral("Tables."),
@@ -405,12 +432,12 @@ int main(int argc, char** argv)
                                   QStringLiteral("Repeat in fresh processes; print min and median."),
                                   QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption pane(QStringLiteral("pane"),
-                                  QStringLiteral("hall, private, table or managers."),
+                                  QStringLiteral("hall, or kept (a pane that keeps every line)."),
                                   QStringLiteral("name"));
     const QCommandLineOption bare(QStringLiteral("bare"), QStringLiteral("The bare program."));
     const QCommandLineOption webPort(QStringLiteral("web-port"), QStringLiteral("Web host port."),
                                      QStringLiteral("port"), QStringLiteral("0"));
-    for (const auto& o : {lines, total, users, tables, seconds, runs, pane, bare, webPort})
+    for (const auto& o : {lines, total, keptTotal, users, tables, seconds, runs, pane, bare, webPort})
         parser.addOption(o);
     parser.process(app);
     const QString mode = parser.positionalArguments().value(0);
@@ -421,7 +448,8 @@ int main(int argc, char** argv)
         if (at >= 0)
             args.remove(at, 2);
         const QStringList figures =
-            mode == u"idle"     ? QStringList{QStringLiteral("cpu_ms"), QStringLiteral("wakeups_per_s")}
+            mode == u"idle"     ? QStringList{QStringLiteral("cpu_ratio"),
+                                              QStringLiteral("wakeups_beyond_timers_per_s")}
             : mode == u"memory" ? QStringList{QStringLiteral("ratio")}
                                 : QStringList{QStringLiteral("longest_stall_ms"),
                                               QStringLiteral("answer_ms")};
@@ -435,6 +463,6 @@ int main(int argc, char** argv)
                        quint16(parser.value(webPort).toUInt()));
     if (mode == u"memory")
         return runMemory(parser.value(pane), parser.value(lines).toInt(),
-                         parser.value(total).toInt());
+                         parser.value(total).toInt(), parser.value(keptTotal).toInt());
     parser.showHelp(2);
 }

@@ -1,6 +1,7 @@
 #include "probe_hall.h"
 
 #include "core/framer.h"
+#include "process_meter.h"
 #include "demo_hall.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,7 @@ bool ProbeHall::start()
 
 void ProbeHall::setUp()
 {
+    threadId_ = ProcessSample::threadId();
     framer_ = new Framer;
     demo_ = new DemoHall(0, 0);
     webPort_ = demo_->webPort();

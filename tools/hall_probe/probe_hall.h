@@ -28,6 +28,8 @@ public:
     bool start();
     quint16 hallPort() const { return hallPort_; }
     quint16 webPort() const { return webPort_; }
+    // The hall's thread, whose CPU is the hall's and not the client's.
+    qint64 threadId() const { return threadId_; }
     bool clientConnected() const { return connected_; }
 
     // Writes these bytes to the client in one go, noting when; every ":712" that
@@ -52,6 +54,7 @@ private:
     DemoHall* demo_ = nullptr;
     Framer* framer_ = nullptr;
     std::atomic<quint16> hallPort_{0}, webPort_{0};
+    std::atomic<qint64> threadId_{0};
     std::atomic<bool> ready_{false}, connected_{false};
     std::atomic<int> answers_{0};
     std::atomic<ProbeClock::rep> burstStart_{0};

@@ -15,10 +15,11 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The fields of /proc/PID/stat after the command's closing parenthesis.
-QList<QByteArray> statFields(qint64 pid)
+// The fields of a stat file (/proc/PID/stat, /proc/PID/task/TID/stat) after the
+// command's closing parenthesis.
+QList<QByteArray> statFields(const QString& path)
 {
-    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QByteArray stat = readFile(path);
     const qsizetype close = stat.lastIndexOf(')');
     if (close < 0)
         return {};
@@ -27,10 +28,12 @@ QList<QByteArray> statFields(qint64 pid)
 
 double ticksToMs(qint64 ticks) { return 1000.0 * double(ticks) / double(sysconf(_SC_CLK_TCK)); }
 
+QString statOf(qint64 pid) { return QStringLiteral("/proc/%1/stat").arg(pid); }
+
 // utime + stime: fields 14 and 15 of stat, 12 and 13 after the parenthesis.
-double cpuOf(qint64 pid)
+double cpuOf(const QString& statPath)
 {
-    const QList<QByteArray> f = statFields(pid);
+    const QList<QByteArray> f = statFields(statPath);
     return f.size() > 12 ? ticksToMs(f[11].toLongLong() + f[12].toLongLong()) : 0.0;
 }
 
@@ -44,13 +47,17 @@ qint64 statusValue(const QString& path, const char* key)
 
 } // namespace
 
-ProcessSample ProcessSample::now(bool trim)
+qint64 ProcessSample::threadId() { return gettid(); }
+
+ProcessSample ProcessSample::now(bool trim, qint64 leaveOut)
 {
     if (trim)
         malloc_trim(0);
     ProcessSample s;
     const qint64 self = getpid();
-    s.cpuMs = cpuOf(self);
+    s.cpuMs = cpuOf(statOf(self));
+    if (leaveOut > 0)
+        s.cpuMs -= cpuOf(QStringLiteral("/proc/%1/task/%2/stat").arg(self).arg(leaveOut));
     s.mainSwitches = statusValue(QStringLiteral("/proc/%1/task/%1/status").arg(self),
                                  "voluntary_ctxt_switches:");
     s.rssKb = statusValue(QStringLiteral("/proc/%1/status").arg(self), "VmRSS:");
@@ -61,7 +68,7 @@ ProcessSample ProcessSample::now(bool trim)
         const qint64 pid = name.toLongLong(&ok);
         if (!ok || pid == self)
             continue;
-        const QList<QByteArray> f = statFields(pid);
+        const QList<QByteArray> f = statFields(statOf(pid));
         if (f.size() > 1)
             parent.insert(pid, f[1].toLongLong());
     }
@@ -70,7 +77,7 @@ ProcessSample ProcessSample::now(bool trim)
         for (int depth = 0; depth < 8 && p > 1 && p != self; ++depth)
             p = parent.value(p, 0);
         if (p == self)
-            s.helpersCpuMs += cpuOf(it.key());
+            s.helpersCpuMs += cpuOf(statOf(it.key()));
     }
     return s;
 }

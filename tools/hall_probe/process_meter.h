@@ -13,6 +13,9 @@ struct ProcessSample {
     qint64 rssKb = 0;
 
     // With `trim`, the allocator first gives freed memory back to the system, so the
-    // resident figure counts what is in use.
-    static ProcessSample now(bool trim = false);
+    // resident figure counts what is in use. The CPU of thread `leaveOut` (the probe's
+    // own hall) is not counted.
+    static ProcessSample now(bool trim = false, qint64 leaveOut = 0);
+    // The calling thread's id, for leaveOut.
+    static qint64 threadId();
 };
