@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -86,6 +87,26 @@ BareLobby::BareLobby(quint16 webPort)
             row->setIcon(c, icons.icon(33));
         tables->addTopLevelItem(row);
     }
+    // The two top lists that share one place and take turns every 30 seconds, as the
+    // lobby's do: the one visible thing that happens at rest.
+    QTreeWidget* top10 = list(this, {QStringLiteral("Nick (Top 10)"), QStringLiteral("Puan")},
+                              QRect(10965, 6720, 3180, 3180));
+    QTreeWidget* topTime =
+        list(this, {QStringLiteral("Nick (Sistem Süresi)"), QStringLiteral("Puan")},
+             QRect(10965, 6720, 3180, 3180));
+    for (int i = 0; i < 10; ++i) {
+        top10->addTopLevelItem(new QTreeWidgetItem({halltraffic::nickOf(i), QStringLiteral("9000")}));
+        topTime->addTopLevelItem(new QTreeWidgetItem({halltraffic::nickOf(i), QStringLiteral("1 Gün")}));
+    }
+    topTime->hide();
+    auto* turns = new QTimer(this);
+    turns->setInterval(30000);
+    connect(turns, &QTimer::timeout, this, [top10, topTime] {
+        top10->setHidden(!top10->isHidden());
+        topTime->setHidden(!top10->isHidden());
+    });
+    turns->start();
+
     static constexpr int lefts[5] = {4200, 5700, 7180, 8700, 9960};
     for (int r = 0; r < 19; ++r)
         for (int c = 0; c < 5; ++c) {

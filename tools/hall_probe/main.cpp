@@ -257,10 +257,11 @@ int runIdle(int seconds, bool bare, quint16 webPort)
     const ProcessSample after = ProcessSample::now(false, hallThread);
     const double s = double(seconds);
     std::printf("%s seconds=%d wakeups_per_s=%.2f part_timer_firings_per_s=%.2f "
-                "thread_switches_per_s=%.2f cpu_ms=%.1f helpers_cpu_ms=%.1f\n",
+                "thread_switches_per_s=%.2f cpu_ms=%.1f main_thread_cpu_ms=%.1f helpers_cpu_ms=%.1f\n",
                 bare ? "bare" : "client", seconds, counter.wakes / s, counter.partTimers / s,
                 (after.mainSwitches - before.mainSwitches) / s,
-                after.cpuMs - before.cpuMs, after.helpersCpuMs - before.helpersCpuMs);
+                after.cpuMs - before.cpuMs, after.mainCpuMs - before.mainCpuMs,
+                after.helpersCpuMs - before.helpersCpuMs);
     std::fflush(stdout);
     if (!bare) {
         // The bare program in a process of its own, on the same web host.

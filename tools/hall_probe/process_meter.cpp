@@ -56,6 +56,7 @@ ProcessSample ProcessSample::now(bool trim, qint64 leaveOut)
     ProcessSample s;
     const qint64 self = getpid();
     s.cpuMs = cpuOf(statOf(self));
+    s.mainCpuMs = cpuOf(QStringLiteral("/proc/%1/task/%1/stat").arg(self));
     if (leaveOut > 0)
         s.cpuMs -= cpuOf(QStringLiteral("/proc/%1/task/%2/stat").arg(self).arg(leaveOut));
     s.mainSwitches = statusValue(QStringLiteral("/proc/%1/task/%1/status").arg(self),

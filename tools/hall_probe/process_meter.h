@@ -8,6 +8,7 @@
 
 struct ProcessSample {
     double cpuMs = 0;        // this process, every thread
+    double mainCpuMs = 0;    // its main thread
     double helpersCpuMs = 0; // its descendant processes
     qint64 mainSwitches = 0; // the main thread's voluntary context switches
     qint64 rssKb = 0;
