@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QMenu>
 #include <QMovie>
@@ -14,10 +15,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QElapsedTimer>
 #include <QTimer>
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 

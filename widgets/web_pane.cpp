@@ -195,6 +195,8 @@ void WebPane::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (!releasedWhileHidden_ || !view_) return;
     // The page and its renderer go; the address stays for the next show.
+    view_->disconnect(this);
+    view_->page()->disconnect(this);
     view_->deleteLater();
     view_ = nullptr;
     ready_ = false;

@@ -178,7 +178,9 @@ int runBurst(bool state, int lines, int users, int tables)
         for (int i = 0; i < lines; ++i)
             messages << halltraffic::chatLine(i, (i * 7) % 200);
     }
-    settle(500);
+    // The lobby's own start-up (its web panes come up once it shows) is over before
+    // the burst, so the figures are the burst's.
+    settle(3000);
     StallWatch watch;
     probeApp()->longestRepaint = microseconds(0);
     watch.start();
