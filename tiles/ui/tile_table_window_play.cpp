@@ -1,75 +1,130 @@
-// Form20: the members that the tile games fill in. Until then each takes its message
-// and changes nothing.
+// Form20: the turn, the discard reported by the server, finishing (the indicator click
+// and the finished hands drawn), the move clock with its automatic play, and stop and
+// resume.
 #include "tiles/ui/tile_table_window.h"
 
-#include "core/hall_link.h"
-#include "widgets/flat_button.h"
+#include "core/dispatcher.h"
+#include "tiles/tile_clock.h"
+#include "tiles/tile_codes.h"
+#include "tiles/tile_turn.h"
+#include "widgets/rotated_label.h"
 
-#include <QFrame>
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
-void Form20::oyuntasdiz(const QString&) {}            // "OTONES": a deal or a restored hand
-void Form20::oyuntasislemleri(const QString&, int) {} // ":772" .. ":774": pile, side tile
-void Form20::sirakontrol(const QString&) {}           // ":771": a discard and the next turn
-void Form20::kazananiskarta(const QString&) {}        // ":776": the winner's hand
-void Form20::yereacilantaslar(const QString&, int) {} // ":780" .. ":786": tiles laid
-void Form20::okeyyerleri(const QString&) {}           // ":795": changes nothing
-void Form20::biteneltas(const QString&) {}            // ":739": a finished hand
-void Form20::iskartataslaridiz(const QString&) {}     // ":792": the rack from its state
-void Form20::taslarigeriduzenle() {}                  // ":782": changes nothing
-void Form20::dominosirakontrol(const QString&) {}     // ":779": a domino move or pass
-void Form20::dominosirakontrol2(const QString&) {}    // ":783": a new domino hand
-void Form20::yuklemeayarlari() {}                     // the rack's slots for the game type
-void Form20::startkontrol(int) {}                     // the areas cleared for a new hand
-void Form20::oyunyonetimkontrol(int) {}               // "Başlat" and "Devam" by the server
+// ---- The turn and the discards reported ----------------------------------------------
+
+void Form20::sirakontrol(const QString& metin)
+{
+    const tiles::AtisBildirimi b = tiles::sirakontrol(d, metin);
+    if (b.yigin) yiginGoster(*b.yigin);
+    if (b.sira) siraGoster(*b.sira);
+    rafiCiz();
+}
+
+void Form20::sirabelirt(int koltuk)
+{
+    siraGoster(tiles::sirabelirt(d, koltuk));
+}
+
+void Form20::siraGoster(const tiles::SiraGosterimi& g)
+{
+    // Every seat label plain, the mover's in the window's colour with yellow text.
+    for (RotatedLabel* l : oyuncu) {
+        l->setBackColor(0x8000000F);
+        l->setForeColor(0);
+    }
+    if (g.vurgulanan >= 0 && g.vurgulanan < int(oyuncu.size())) {
+        oyuncu[size_t(g.vurgulanan)]->setBackColor(uint32_t(BackColor));
+        oyuncu[size_t(g.vurgulanan)]->setForeColor(0xFFFF);
+    }
+    Label3->setVisible(g.sirasizde);
+    if (g.parlat) QApplication::alert(this);
+    for (const int ses : g.sesler)
+        sesCal(ses);
+    saatiEsitle();
+}
+
+// ---- Finishing ------------------------------------------------------------------------
+
+void Form20::Image4_Click()
+{
+    const tiles::GostergeSonucu s = tiles::gostergeyeTikla(d);
+    // 101 and 51: the same as dropping the selected tile on the own discard place.
+    if (s.yereAt) {
+        Image1_MouseDown(tiles::atilanSlot, Qt::LeftButton);
+        return;
+    }
+    tepkiyiUygula(s);
+    saatiEsitle();
+}
+
+void Form20::biteneltas(const QString& metin)
+{
+    tepkiyiUygula(tiles::biteneltas(metin));
+}
+
+void Form20::kazananiskarta(const QString& metin)
+{
+    tepkiyiUygula(tiles::kazananiskarta(metin));
+}
 
 void Form20::potYazisi(const QString& metin)
 {
     Label14->setText(metin);
 }
 
-void Form20::oyundurdur(int k)
+// ---- The move clock -------------------------------------------------------------------
+
+void Form20::saatiEsitle()
 {
-    // 1 stops play, 2 lets it run again; the turn display and the clock come with the
-    // tile play.
-    if (k == 1) {
-        d.sirabende = false;
-        d.oyundevam = false;
-        Label3->hide();
-        salondegisme(-1);
-    } else if (k == 2) {
-        d.oyundevam = true;
-        salondegisme(0);
-    }
+    if (d.saatcalisiyor && !Timer7->isActive())
+        Timer7->start();
+    else if (!d.saatcalisiyor)
+        Timer7->stop();
 }
 
-void Form20::Flatbutton2_Click(int index)
+void Form20::Timer7_Timer()
 {
-    const QString masa = Label7->text();
-    switch (index) {
-    case 5: // "yazboz": the score frame
-        puanCercevesi->show();
-        puanCercevesi->raise();
+    // A tick already queued when the turn ended counts nothing and plays nothing.
+    if (!d.saatcalisiyor) {
+        Timer7->stop();
         return;
-    case 6: // "Masadan Çık": the close asks the server
-        close();
-        return;
-    default:
-        break;
     }
-    if (d.seyirci) return;
-    switch (index) {
-    case 14: // "Titreşim"
-        if (!d.oyundevam) {
-            Module1::gonder(QStringLiteral(":790 ") + masa);
-            Flatbutton2[14]->setEnabled(false);
-        }
-        break;
-    case 15: // "Eşimin Eli"
-        Module1::gonder(QStringLiteral(":794 ") + masa);
-        break;
-    default:
-        // The rest of the column comes with the tile play.
-        break;
+    const tiles::SaatTiki t = tiles::saatTiki(d);
+    const QString renk = t.kirmizi ? QStringLiteral("color: red; font: bold;")
+                                   : QStringLiteral("color: white; font: bold;");
+    if (Label6_8->styleSheet() != renk) Label6_8->setStyleSheet(renk);
+    if (!t.yazi.isEmpty()) Label6_8->setText(t.yazi);
+    if (t.ses110) sesCal(110);
+    saatiEsitle();
+    if (t.sureBitti) sureDoldu();
+}
+
+void Form20::sureDoldu()
+{
+    // The plays go through the window's own members, as the user's clicks would.
+    const bool oynadi =
+        tiles::otomatikOyun(d, {[this] { oyungeritoplakontrol(); }, [this] { Command1_Click(); },
+                                [this](int s, int t) { iskartahareket(s, t); },
+                                [this] { dominooyunkontrol(2); }});
+    saatiEsitle();
+    rafiCiz();
+    if (oynadi) Module1::mesajisle(tiles::zamanAsimiNotu(d.masanumarasi));
+}
+
+// ---- Stop and resume --------------------------------------------------------------------
+
+void Form20::oyundurdur(int k)
+{
+    const auto g = tiles::oyundurdur(d, k);
+    if (k == 1) {
+        Label3->hide();
+        saatiEsitle();
+        salondegisme(-1);
+    } else if (k == 2) {
+        if (g) siraGoster(*g);
+        salondegisme(0);
     }
 }
