@@ -6,6 +6,7 @@
 #include "lobby/table_records.h"
 #include "lobby/ui/table_list_view.h"
 
+#include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -68,11 +69,24 @@ void Form1::setupTables()
         connect(Command5[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Command5_Click(i); }); });
 
+    // The top-row watch: rather than looking every 100 ms, it looks once the event
+    // loop turns after the list scrolled or its rows changed, which is when the row
+    // at the top can change; a quiet lobby then never wakes for it.
     Timer5 = new QTimer(this);
     Timer5->setObjectName(QStringLiteral("Timer5"));
-    Timer5->setInterval(100);
+    Timer5->setInterval(0);
+    Timer5->setSingleShot(true);
     connect(Timer5, &QTimer::timeout, this, [this] { guarded([&] { Timer5_Timer(); }); });
-    Timer5->start();
+    const auto watch = [this] {
+        if (!Timer5->isActive()) Timer5->start();
+    };
+    connect(ListView1->verticalScrollBar(), &QScrollBar::valueChanged, this, watch);
+    QAbstractItemModel* rows = ListView1->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, watch);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, watch);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, watch);
+    connect(rows, &QAbstractItemModel::modelReset, this, watch);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, watch);
 
     Timer7 = new QTimer(this);
     Timer7->setObjectName(QStringLiteral("Timer7"));
