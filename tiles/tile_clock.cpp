@@ -119,7 +119,9 @@ bool otomatikOyun(TasMasasi& m, const OtomatikAdimlar& adim)
                 adim.geriTopla();
                 if (kendiAlanlari(m, once)) break;
             }
-            // A taken side tile must be laid; one that cannot be goes back.
+            // A taken side tile must be laid; one that cannot be goes back. Lays that
+            // left it in the rack come back first, as "Geri Bırak" needs a clear table.
+            if (m.yandanaldi && kendiTasiVar(m) && yanTasKullanilmadi(m)) adim.geriTopla();
             if (m.yandanaldi && (!m.acildi || !kendiTasiVar(m))) adim.geriBirak();
         }
         int bos = 0, dolu = 0;
