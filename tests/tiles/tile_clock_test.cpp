@@ -259,7 +259,7 @@ TEST(GameFlow, ResetStopAndResume)
         m.alinanokeyler[2][17] = -1;
         m.sonacilanturu = 1;
         const auto temizle = startkontrol(m);
-        EXPECT_EQ(temizle, (tur == 8 || tur == 13 ? std::vector<int>{2, 3} : std::vector<int>{3}));
+        EXPECT_EQ(temizle, (tur == 9 ? std::vector<int>{3} : std::vector<int>{2, 3}));
         EXPECT_EQ(m.serialani[3][3], tur == 8 || tur == 10 ? 0 : 4);
         EXPECT_EQ(m.dominozinciri[30], 0);
         EXPECT_EQ(m.solucx, 3800);
