@@ -49,7 +49,7 @@ QString ret(const char16_t* yazi)
 // A tile code from the wire that has a picture (1..54), else no tile.
 int resimliTas(std::optional<int> kod)
 {
-    return kod && *kod >= 1 && *kod <= okeyYuzu ? *kod : 0;
+    return tiles::resimliTas(kod.value_or(0));
 }
 
 } // namespace
