@@ -19,11 +19,16 @@ constexpr qsizetype enCokResim = 2000;
 
 RemotePictures& RemotePictures::instance()
 {
-    // One cache per application, deleted with it: its network manager must stop its
-    // worker thread while Qt is still whole, never among the static destructors at
-    // exit; a later application gets a cache of its own.
+    // One cache per application, deleted as the application ends: its network
+    // manager must stop its worker thread while the application is still whole. As a
+    // child of the application it would go only after the application has left, and
+    // the worker could still be handed an event with no application to deliver it; a
+    // post routine runs first. A later application gets a cache of its own.
     static QPointer<RemotePictures> pictures;
-    if (!pictures) pictures = new RemotePictures(QCoreApplication::instance());
+    if (!pictures) {
+        pictures = new RemotePictures(QCoreApplication::instance());
+        if (QCoreApplication::instance()) qAddPostRoutine([] { delete pictures.data(); });
+    }
     return *pictures;
 }
 
