@@ -45,8 +45,9 @@ public:
     // The longest a turn of the event loop hands on messages; zero hands on one
     // message a turn.
     void setSliceBudget(std::chrono::microseconds budget) { sliceBudget_ = budget; }
-    // Whether received bytes still wait to be handed on as messages.
-    bool busy() const;
+    // Whether received messages still wait to be handed on (a half message that
+    // waits for the rest of itself does not count).
+    bool busy();
 
 signals:
     void connected();      // server_Connect

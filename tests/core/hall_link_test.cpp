@@ -188,6 +188,8 @@ TEST_F(HallLinkLoopback, ReconnectOfOurOwnStartsClean)
     hall.sendRaw(":105 a\xFA" ":105 hal");
     ASSERT_TRUE(client.waitFor(1));
     ASSERT_TRUE(pumpUntil([&] { return client.link.framer().pending() == 8; }));
+    // A half message waiting for the rest of itself leaves nothing to hand on.
+    EXPECT_FALSE(client.link.busy());
     connectClient();
     hall.sendRaw("f\xFA" "OPEN 3\xFA");
     ASSERT_TRUE(client.waitFor(3));
