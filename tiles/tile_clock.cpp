@@ -13,7 +13,9 @@ namespace tiles
 std::vector<int> startkontrol(TasMasasi& m)
 {
     std::vector<int> temizle;
-    if (m.oyunturu < 9 || m.oyunturu == dominoTuru) temizle.push_back(2);
+    // The board of 51 is cleared as that of 101: its rows are emptied below, and the
+    // picture shows what the rows hold.
+    if (m.oyunturu < 9 || m.oyunturu == 10 || m.oyunturu == dominoTuru) temizle.push_back(2);
     temizle.push_back(3);
     m.solucx = m.sagucx = 3800;
     m.solucy = m.sagucy = 280;
@@ -119,7 +121,9 @@ bool otomatikOyun(TasMasasi& m, const OtomatikAdimlar& adim)
                 adim.geriTopla();
                 if (kendiAlanlari(m, once)) break;
             }
-            // A taken side tile must be laid; one that cannot be goes back.
+            // A taken side tile must be laid; one that cannot be goes back. Lays that
+            // left it in the rack come back first, as "Geri Bırak" needs a clear table.
+            if (m.yandanaldi && kendiTasiVar(m) && yanTasKullanilmadi(m)) adim.geriTopla();
             if (m.yandanaldi && (!m.acildi || !kendiTasiVar(m))) adim.geriBirak();
         }
         int bos = 0, dolu = 0;

@@ -40,8 +40,9 @@ SaatTiki saatTiki(TasMasasi& m);
 // (domino). The clock stops and the next turn's time is set at the current level
 // first; the speed level rises by one (at most 3) last. 101 and 51 take the turn's
 // lays back while they do not open, and again while the table's layout is faulty as
-// long as a take-back still brings a tile of the user's back; the taken side tile goes
-// back when the hand does not open or nothing of the user's lies on the table. The
+// long as a take-back still brings a tile of the user's back; lays that left the taken
+// side tile in the rack come back too (the discard would be refused), and the side tile
+// goes back when the hand does not open or nothing of the user's lies on the table. The
 // draw goes into the last empty rack slot and the discard is the last occupied one,
 // both chosen once the take-backs are done; Okey and Banko never throw the side tile
 // just taken. Returns whether a play was made (anything on the rack, the table or the

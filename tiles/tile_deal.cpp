@@ -76,8 +76,9 @@ Dagitim oyuntasdiz(TasMasasi& m, QStringView govde)
     for (int n = 1; n <= elAlani && n <= alanlar.size(); ++n)
         el += u' ' + alanlar[n - 1].toString();
 
+    // The side tile and the next pile tile are tiles with a picture, else none.
     if (const auto yan = alan(25)) {
-        m.yandantas = int16_t(*yan > 0 ? *yan : 0);
+        m.yandantas = int16_t(resimliTas(*yan));
         m.iskarta[size_t(yanTasSlotu)] = m.yandantas;
     }
     for (int koltuk = 1; koltuk <= 4; ++koltuk)
@@ -87,7 +88,7 @@ Dagitim oyuntasdiz(TasMasasi& m, QStringView govde)
         m.gosterge = int16_t(*g);
         m.okeykodu = int16_t(okeyKodu(*g));
     }
-    if (const auto orta = alan(32)) m.iskarta[size_t(ortaSlot)] = int16_t(*orta > 0 ? *orta : 0);
+    if (const auto orta = alan(32)) m.iskarta[size_t(ortaSlot)] = int16_t(resimliTas(*orta));
     // The pile count is shown as the server wrote it.
     m.ortasayisi = alanlar.size() >= 33 ? alanlar[32].toString() : QStringLiteral("0");
     m.ortasayisikopya = m.ortasayisi;

@@ -77,16 +77,19 @@ void Form1::setupTables()
     Timer5->setInterval(0);
     Timer5->setSingleShot(true);
     connect(Timer5, &QTimer::timeout, this, [this] { guarded([&] { Timer5_Timer(); }); });
-    const auto watch = [this] {
-        if (!Timer5->isActive()) Timer5->start();
+    // The timer is the connections' context, not the window: the list resets its model
+    // while the window's children are torn down, when the window is no Form1 any more.
+    QTimer* const timer = Timer5;
+    const auto watch = [timer] {
+        if (!timer->isActive()) timer->start();
     };
-    connect(ListView1->verticalScrollBar(), &QScrollBar::valueChanged, this, watch);
+    connect(ListView1->verticalScrollBar(), &QScrollBar::valueChanged, timer, watch);
     QAbstractItemModel* rows = ListView1->model();
-    connect(rows, &QAbstractItemModel::rowsInserted, this, watch);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, watch);
-    connect(rows, &QAbstractItemModel::rowsMoved, this, watch);
-    connect(rows, &QAbstractItemModel::modelReset, this, watch);
-    connect(rows, &QAbstractItemModel::layoutChanged, this, watch);
+    connect(rows, &QAbstractItemModel::rowsInserted, timer, watch);
+    connect(rows, &QAbstractItemModel::rowsRemoved, timer, watch);
+    connect(rows, &QAbstractItemModel::rowsMoved, timer, watch);
+    connect(rows, &QAbstractItemModel::modelReset, timer, watch);
+    connect(rows, &QAbstractItemModel::layoutChanged, timer, watch);
 
     Timer7 = new QTimer(this);
     Timer7->setObjectName(QStringLiteral("Timer7"));

@@ -115,6 +115,30 @@ TEST(AutomaticPlay, EachGameWhenTheTimeIsUp)
                      raf({5, 0, 0, 9, 0, 11}, {{40, 30}}), ":771 12 1 2 39 11 18 0 1",
                      raf({5, 0, 0, 9}, {{40, 30}})},
          nullptr},
+        {"101: opened before, the side tile taken but another tile laid: back, then "
+         "the side tile back",
+         8,
+         [](TasMasasi& m) {
+             m.acildi = m.oncekiacildi = true;
+             m.acmaturu = 1;
+             m.yandanaldi = true;
+             m.yandantas = 9;
+             m.yandantassayisi = 1;
+             for (int c = 7; c <= 9; ++c)
+                 m.serialani[0][size_t(c)] = tas(3, c + 1);
+             m.iskarta[21] = tas(3, 11);
+             m.iskarta[25] = tas(1, 5);
+             m.secilislot = 21;
+             serialankontrol(m, 0, 0);
+             m.secilislot = 0;
+         },
+         QStringList{QStringLiteral(":781 1 1 10 0 %1 ").arg(tas(3, 11)), ":781 1 2  ",
+                     ":774 12 1 4 9", raf({5, 0, 7, 0, 0, 11}, {{21, tas(3, 11)}, {25, tas(1, 5)}}),
+                     ":772 12 1 39 30",
+                     raf({5, 0, 7, 0, 0, 11}, {{21, tas(3, 11)}, {25, tas(1, 5)}, {40, 30}}),
+                     QStringLiteral(":771 12 1 2 39 %1 38 0 1").arg(tas(1, 5)),
+                     raf({5, 0, 7, 0, 0, 11}, {{21, tas(3, 11)}, {40, 30}})},
+         nullptr},
         {"101: a short opening is taken back, the collecting costs a penalty", 8,
          [](TasMasasi& m) {
              m.yerdencekti = true;
@@ -171,7 +195,10 @@ TEST(AutomaticPlay, EachGameWhenTheTimeIsUp)
         EXPECT_FALSE(m.saatcalisiyor);
         EXPECT_EQ(m.kalanhamlesuresi, d.oyunturu == dominoTuru ? 30 : 50);
         EXPECT_EQ(m.otooynaseviyesi, 2);
-        if (!d.mesajlar.isEmpty() && d.mesajlar[0].startsWith(u":781")) {
+        // A take-back that ends the turn without a throw leaves every tile of the
+        // user's in one place.
+        if (!d.mesajlar.isEmpty() && d.mesajlar[0].startsWith(u":781") &&
+            !d.mesajlar.join(u' ').contains(u":771")) {
             EXPECT_FALSE(kendiTasiVar(m));
             tiletest::yerlesimiDenetle(m, basta, "taken back");
         }
@@ -232,7 +259,7 @@ TEST(GameFlow, ResetStopAndResume)
         m.alinanokeyler[2][17] = -1;
         m.sonacilanturu = 1;
         const auto temizle = startkontrol(m);
-        EXPECT_EQ(temizle, (tur == 8 || tur == 13 ? std::vector<int>{2, 3} : std::vector<int>{3}));
+        EXPECT_EQ(temizle, (tur == 9 ? std::vector<int>{3} : std::vector<int>{2, 3}));
         EXPECT_EQ(m.serialani[3][3], tur == 8 || tur == 10 ? 0 : 4);
         EXPECT_EQ(m.dominozinciri[30], 0);
         EXPECT_EQ(m.solucx, 3800);

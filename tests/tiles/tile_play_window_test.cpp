@@ -4,7 +4,9 @@
 #include "cards/card_window_fixture.h"
 #include "core/sounds.h"
 #include "support/mouse_click.h"
+#include "tiles/dominoes.h"
 #include "tiles/tile_codes.h"
+#include "tiles/tile_laying.h"
 #include "tiles/ui/rack_slot.h"
 #include "widgets/flat_button.h"
 #include "widgets/game_pictures.h"
@@ -50,6 +52,19 @@ QString dagit(int t, const QList<int>& el, bool cekti, int sira, int gosterge, i
       << QString::number(gosterge) << QString::number(orta) << QString::number(sayi)
       << QStringLiteral("1 0");
     return QStringLiteral("OTONES %1 ").arg(t) + f.join(u' ');
+}
+
+// Whether a picture shows paint inside a place given in twips (its edges left out).
+bool boyali(PictureCanvas* p, const QRect& twips)
+{
+    return cardtest::boyali(p,
+                            QRect(twips.topLeft() / 15, twips.size() / 15).adjusted(2, 2, -2, -2));
+}
+
+// Whether the small tile of a cell of an area (2 runs, 3 pairs) shows.
+bool kucukTasVar(PictureCanvas* p, int sutun, int satir, int alan)
+{
+    return boyali(p, tiles::kucukTasYeri(sutun, satir, alan));
 }
 
 } // namespace
@@ -252,12 +267,18 @@ TEST_F(TilePlayTest, FinishedHandsFromTheServer)
     w->Picture2->PaintPicture(resimler::tas(5), uzak.topLeft());
     ASSERT_TRUE(cardtest::boyali(w->Picture2, uzak));
     ses->played.clear();
-    in(QStringLiteral(":739 9  0 0 12 13 1 0 0 7"));
-    EXPECT_FALSE(cardtest::boyali(w->Picture2, uzak)); // the area starts again
-    EXPECT_EQ(ses->played, QList<QByteArray>(4, f->sestablosu.entry(110)));
-    ses->played.clear();
+    // The winner's rack from column 1 on, over what the board shows, without a sound.
     in(QStringLiteral(":776 9 5 6 7 "));
+    for (int sutun = 0; sutun <= 4; ++sutun)
+        EXPECT_EQ(kucukTasVar(w->Picture2, sutun, 0, 2), sutun >= 1 && sutun <= 3) << sutun;
+    EXPECT_TRUE(cardtest::boyali(w->Picture2, uzak));
     EXPECT_TRUE(ses->played.isEmpty());
+    // A finished hand: the board starts again; a gap after the 13-1 leaves one column.
+    in(QStringLiteral(":739 9  0 0 12 13 1 0 0 7"));
+    EXPECT_FALSE(cardtest::boyali(w->Picture2, uzak));
+    for (int sutun = 0; sutun <= 5; ++sutun)
+        EXPECT_EQ(kucukTasVar(w->Picture2, sutun, 0, 2), sutun != 3 && sutun != 5) << sutun;
+    EXPECT_EQ(ses->played, QList<QByteArray>(4, f->sestablosu.entry(110)));
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -281,4 +302,102 @@ TEST_F(TilePlayTest, PuanHesaplaShowsTheRacksPointsAfterEachMove)
     EXPECT_EQ(tasi(7, 11), QStringLiteral("52")); // and 1, 2, 3 beside it
     w->Check2->click();
     EXPECT_FALSE(w->Label13->isVisibleTo(w));
+}
+
+TEST_F(TilePlayTest, TimeUpIn101TakesAShortOpeningAndTheSideTileBackBeforeTheThrow)
+{
+    Form20* w = otur(20, 8);
+    ASSERT_TRUE(w);
+    // The okey is 2. Seat 4 to move; then it throws the 7 of colour 0 and the user
+    // takes it beside his 5 and 6 of that colour.
+    in(dagit(20, {5, 6, 9, 11, 13, 15, 17, 19, 20, 22, 24, 28, 31, 33, 35, 38, 41, 44, 46, 47, 50},
+             false, 4, 1, 0, 41));
+    in(QStringLiteral(":771 20 4 1 7 40 30 0"));
+    ASSERT_TRUE(w->d.sirabende);
+    mouseClick(w->Image1[41]);
+    mouseClick(w->Image1[12]);
+    for (const int slot : {1, 2, 12}) {
+        mouseClick(w->Image1[size_t(slot)]);
+        mousePress(w->Picture2, Qt::LeftButton, QPoint(5, 5));
+    }
+    const QStringList hazirlik = sent();
+    ASSERT_EQ(hazirlik.size(), 5) << hazirlik.join(u'|').toStdString();
+    EXPECT_EQ(hazirlik.mid(2), (QStringList{":780 1 1 4 0 5", ":780 1 1 5 0 6", ":780 1 1 6 0 7"}));
+    ASSERT_FALSE(w->d.acildi); // 18 points open nothing
+    EXPECT_TRUE(kucukTasVar(w->Picture2, 4, 0, 2));
+
+    // The time is up: the lays come back, the side tile goes back to its pile, a tile
+    // is drawn, the last one thrown; the collecting costs a penalty first.
+    w->d.kalanhamlesuresi = 1;
+    w->Timer7_Timer();
+    std::map<int, int> raf{{3, 9},   {4, 11},  {5, 13},  {6, 15},  {7, 17},  {8, 19},  {9, 20},
+                           {10, 22}, {11, 24}, {21, 28}, {22, 31}, {23, 33}, {24, 35}, {25, 38},
+                           {26, 41}, {27, 44}, {28, 46}, {29, 47}, {30, 50}, {1, 5},   {2, 6}};
+    QStringList beklenen{QStringLiteral(":781 0 1 4 0 5 5 0 6 6 0 7 "),
+                         QStringLiteral(":781 0 2  "), QStringLiteral(":774 20 1 4 7"),
+                         rafMetni(20, raf)};
+    raf[40] = 30;
+    beklenen << QStringLiteral(":772 20 1 39 30") << rafMetni(20, raf);
+    raf.erase(30);
+    beklenen << QStringLiteral(":778") << QStringLiteral(":771 20 1 2 39 50 144 0 0")
+             << rafMetni(20, raf);
+    EXPECT_EQ(sent(), beklenen);
+    EXPECT_FALSE(kucukTasVar(w->Picture2, 4, 0, 2));
+    EXPECT_FALSE(tiles::kendiTasiVar(w->d));
+    EXPECT_TRUE(w->Image1[41]->pixmap().cacheKey() == resimler::tas(7).cacheKey());
+    EXPECT_TRUE(w->Image1[42]->pixmap().cacheKey() == resimler::tas(50).cacheKey());
+    EXPECT_FALSE(w->Label3->isVisibleTo(w));
+    EXPECT_FALSE(w->Timer7->isActive());
+    EXPECT_EQ(w->d.otooynaseviyesi, 2);
+    EXPECT_EQ(w->chatweb->toPlainText().count(QStringLiteral("bilgisayar yerinize oynadı")), 1);
+}
+
+TEST_F(TilePlayTest, TimeUpAtDominoesPlaysADominoOrPassesAndOpensAnEmptyBoard)
+{
+    Form20* w = otur(21, 13);
+    ASSERT_TRUE(w);
+    // 0-1, 3-4 and 5-6; seat 4 opens with the 6-6 and the user is next.
+    in(dagit(21, {2, 20, 27}, false, 4, 0, 0, 0));
+    in(QStringLiteral(":783 21 "));
+    in(QStringLiteral(":779 21 4 1 28 30 0 6"));
+    ASSERT_TRUE(w->Timer7->isActive());
+    sent();
+    const auto zamanDoldu = [&] {
+        w->d.kalanhamlesuresi = 1;
+        w->Timer7_Timer();
+        return sent();
+    };
+    const QString not_ = QStringLiteral("bilgisayar yerinize oynadı");
+
+    // The 5-6 goes on the 6 at the left end, shown on the board, out of the rack.
+    EXPECT_EQ(zamanDoldu(), QStringList{":779 21 1 2 27 29 8 2"});
+    EXPECT_EQ(w->d.dominozinciri[29], 27);
+    EXPECT_TRUE(boyali(w->Picture2, tiles::dominoYeri({27, 2, 3080, 280, false})));
+    EXPECT_TRUE(w->Image1[3]->pixmap().isNull());
+    EXPECT_EQ(w->Label5[8]->text(), QStringLiteral("Ceza: 8"));
+    EXPECT_FALSE(w->d.sirabende);
+    EXPECT_FALSE(w->Timer7->isActive());
+    EXPECT_EQ(w->d.otooynaseviyesi, 2);
+    EXPECT_EQ(w->chatweb->toPlainText().count(not_), 1);
+
+    // Fives and sixes at the ends: nothing fits, so the clock passes.
+    for (const char* h : {":779 21 1 2 27 29 8 6", ":779 21 2 3 0 0 0 6", ":779 21 3 4 0 0 0 6",
+                          ":779 21 4 1 0 0 0 6"})
+        in(QString::fromLatin1(h));
+    ASSERT_TRUE(w->Timer7->isActive());
+    EXPECT_EQ(w->d.kalanhamlesuresi, 20);
+    EXPECT_EQ(zamanDoldu(), QStringList{":779 21 1 2 0 0 8 2"});
+    EXPECT_FALSE(w->d.sirabende);
+    EXPECT_EQ(w->d.otooynaseviyesi, 3);
+    EXPECT_EQ(w->chatweb->toPlainText().count(not_), 2);
+
+    // A new hand that the user opens: any domino fits the empty line, the first one
+    // goes to the middle.
+    in(dagit(21, {20, 26}, false, 1, 0, 0, 0));
+    in(QStringLiteral(":783 21 "));
+    ASSERT_TRUE(w->Timer7->isActive());
+    EXPECT_EQ(zamanDoldu(), QStringList{":779 21 1 2 20 30 10 1"});
+    EXPECT_EQ(w->d.dominozinciri[30], 20);
+    EXPECT_TRUE(boyali(w->Picture2, tiles::dominoYeri({20, 2, 3800, 280, false})));
+    EXPECT_EQ(w->chatweb->toPlainText().count(not_), 3);
 }

@@ -69,6 +69,21 @@ QFrame* cerceve(QWidget* parent, const QString& ad, const QString& renk)
     return f;
 }
 
+// The type for a caption that must stay on one line of its button: the font given,
+// smaller (and at last not bold) while the caption is wider than the room.
+QFont sigan(QFont f, const QString& yazi, int genislik)
+{
+    while (QFontMetrics(f).horizontalAdvance(yazi) > genislik) {
+        if (f.pointSize() > 7)
+            f.setPointSize(f.pointSize() - 1);
+        else if (f.bold())
+            f.setBold(false);
+        else
+            break;
+    }
+    return f;
+}
+
 } // namespace
 
 Form20::Form20(TasMasasiNesnesi& nesne)
@@ -291,7 +306,8 @@ void Form20::duzenle()
         auto* b = new FlatButton(QString::fromUtf16(sutunYazilari[i]), this);
         b->setObjectName(QStringLiteral("Flatbutton2_%1").arg(i));
         b->setGeometry(12480 / 15, 8 + i * 28, 1335 / 15, 25);
-        b->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+        b->setFont(
+            sigan(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold), b->text(), b->width() - 4));
         connect(b, &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Flatbutton2_Click(i); }); });
         Flatbutton2[size_t(i)] = b;
