@@ -144,6 +144,7 @@ void HallLink::runSlice()
         }
     }
     inSlice_ = false;
+    setBacklogged(more);
     if (more) {
         scheduleSlice();
         return;
@@ -153,6 +154,12 @@ void HallLink::runSlice()
     // not the server's doing.)
     if (pendingEnd_ != LinkEnd::None)
         reportEnd(std::exchange(pendingEnd_, LinkEnd::None));
+}
+
+void HallLink::setBacklogged(bool waiting)
+{
+    if (waiting != std::exchange(backlogged_, waiting))
+        emit backlogChanged(waiting);
 }
 
 void HallLink::reportEnd(LinkEnd end)
