@@ -177,9 +177,11 @@ void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
 {
     guarded([&] {
         if (!b.tam()) throw StepFailure("seat tokens missing");
-        Module1::tableState()
-            .koltukdizisi[size_t(numbers::checkedTable(numbers::lead16(b.masaNo)))] =
-            b.koltukdizisi();
+        // A table beyond the last place is listed but has no seats kept (and is
+        // common enough in a big hall not to be worth an exception each).
+        const int table = numbers::lead16(b.masaNo);
+        if (numbers::tableInRange(table))
+            Module1::tableState().koltukdizisi[size_t(table)] = b.koltukdizisi();
     });
 }
 
