@@ -97,8 +97,9 @@ int64_t bareSplit(const QByteArray& bytes)
     return messages;
 }
 
-// Baseline: the split, each message decoded into a text of its own through the code
-// page's table, and its first word looked up among the keywords in a hash table.
+// Baseline: the split, each message decoded into a text of its own (with the wire's
+// own decoder, as fast as decoding gets), and its first word looked up among the
+// keywords in a hash table.
 int64_t bareSplitDecodeLookup(const QByteArray& bytes)
 {
     static const std::unordered_map<std::u16string_view, int> keywords = [] {
@@ -107,16 +108,13 @@ int64_t bareSplitDecodeLookup(const QByteArray& bytes)
             m.emplace(Module1::keywordTable()[i].keyword, i);
         return m;
     }();
-    const auto& table = wire::decodeTable();
     int64_t found = 0;
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
     while (const void* hit = std::memchr(p, wire::mesajsonuByte, size_t(end - p))) {
         const char* stop = static_cast<const char*>(hit);
         QString m(stop - p, Qt::Uninitialized);
-        char16_t* d = reinterpret_cast<char16_t*>(m.data());
-        for (const char* c = p; c < stop; ++c)
-            *d++ = table[static_cast<unsigned char>(*c)];
+        wire::decodeInto(p, stop - p, reinterpret_cast<char16_t*>(m.data()));
         const qsizetype blank = m.indexOf(u' ');
         const std::u16string_view word(reinterpret_cast<const char16_t*>(m.constData()),
                                        size_t(blank < 0 ? m.size() : blank));
@@ -128,7 +126,9 @@ int64_t bareSplitDecodeLookup(const QByteArray& bytes)
 }
 
 // Framing plus dispatch, the stream delivered in chunks of state.range(0) bytes
-// (0: the whole stream at once).
+// (0: the whole stream at once). Each iteration also runs the two baselines on the
+// same bytes, so all three take turns on the shared machine; the ratios are those of
+// their median times.
 void BM_FramingAndDispatch(benchmark::State& state)
 {
     const QByteArray& bytes = stream();
@@ -137,7 +137,7 @@ void BM_FramingAndDispatch(benchmark::State& state)
     Module1::ConnectionState hall;
     Module1::Dispatcher dispatcher(actions, hall);
     int64_t messages = 0;
-    Stopwatch measured;
+    Samples measured, split, splitDecodeLookup;
     for (auto _ : state) {
         measured.time([&] {
             Framer framer;
@@ -149,15 +149,17 @@ void BM_FramingAndDispatch(benchmark::State& state)
                 }
             }
         });
+        state.PauseTiming();
+        split.time([&] { benchmark::DoNotOptimize(bareSplit(bytes)); });
+        splitDecodeLookup.time([&] { benchmark::DoNotOptimize(bareSplitDecodeLookup(bytes)); });
+        state.ResumeTiming();
     }
     state.counters["messages/s"] = benchmark::Counter(double(messages), benchmark::Counter::kIsRate);
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     // The targets: at least a fifth of the bare split's speed (x_memchr_split at most
     // 5), at most 1.2 times a bare split with decoding and the keyword look-up.
-    ratioCounter(state, "x_memchr_split", measured.perRun(),
-                 baselinePerRun(20, [&] { benchmark::DoNotOptimize(bareSplit(bytes)); }));
-    ratioCounter(state, "x_split_decode_lookup", measured.perRun(),
-                 baselinePerRun(5, [&] { benchmark::DoNotOptimize(bareSplitDecodeLookup(bytes)); }));
+    ratioCounter(state, "x_memchr_split", measured.median(), split.median());
+    ratioCounter(state, "x_split_decode_lookup", measured.median(), splitDecodeLookup.median());
 }
 BENCHMARK(BM_FramingAndDispatch)->ArgName("chunk")->Arg(1460)->Arg(16)->Arg(1)->Arg(0)
     ->Unit(benchmark::kMillisecond);

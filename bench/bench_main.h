@@ -24,7 +24,9 @@ template <typename App> int runBenchmarks(int argc, char** argv)
     return 0;
 }
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 // A paired figure: the measured code's time against its baseline's, both taken in the
 // same run. `Stopwatch` adds up the timed parts of a benchmark's iterations.
@@ -45,6 +47,30 @@ public:
 private:
     std::chrono::steady_clock::duration total_{};
     long runs_ = 0;
+};
+
+// The times of single runs, for figures taken in turns with their baseline's: the
+// median stands for them, so a moment when the shared machine was busy with something
+// else decides neither side.
+class Samples {
+public:
+    template <typename F> void time(F&& f)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        times_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    double median() const
+    {
+        if (times_.empty())
+            return 0.0;
+        std::vector<double> t = times_;
+        std::nth_element(t.begin(), t.begin() + std::ptrdiff_t(t.size() / 2), t.end());
+        return t[t.size() / 2];
+    }
+
+private:
+    std::vector<double> times_;
 };
 
 // Times `run` at least `reps` times and for at least 0.2 s; seconds per run.

@@ -350,16 +350,11 @@ const Index& index()
     return idx;
 }
 
-} // namespace
-
-const KeywordInfo* keywordTable() { return index().infos.data(); }
-int keywordCount() { return kCount; }
-
-int matchKeyword(QStringView message)
+// The entry a message matches, or -1, and the matched keyword's length.
+int match(const Index& idx, QStringView message, qsizetype& length)
 {
     if (message.size() < kKeyLength)
         return -1;
-    const Index& idx = index();
     const uint64_t key = packedStart(message.data());
     size_t s = Index::bucketOf(key);
     while (idx.buckets[s].first >= 0 && idx.buckets[s].key != key)
@@ -371,10 +366,28 @@ int matchKeyword(QStringView message)
         const bool whole = kEntries[k].test == KeywordTest::Whole;
         if (whole ? message.size() != n : message.size() < n)
             continue;
-        if (std::memcmp(message.data(), kEntries[k].keyword, size_t(n) * sizeof(char16_t)) == 0)
+        // The first four characters are the bucket's key: only the rest is compared.
+        const char16_t* const keyword = kEntries[k].keyword;
+        qsizetype i = kKeyLength;
+        while (i < n && message[i].unicode() == keyword[i])
+            ++i;
+        if (i == n) {
+            length = n;
             return k;
+        }
     }
     return -1;
+}
+
+} // namespace
+
+const KeywordInfo* keywordTable() { return index().infos.data(); }
+int keywordCount() { return kCount; }
+
+int matchKeyword(QStringView message)
+{
+    qsizetype length = 0;
+    return match(index(), message, length);
 }
 
 void Dispatcher::mesajisle(const QString& message)
@@ -384,12 +397,12 @@ void Dispatcher::mesajisle(const QString& message)
 
 void Dispatcher::mesajisle(QString&& message)
 {
-    const int k = matchKeyword(message);
+    qsizetype n = 0;
+    const int k = match(index(), message, n);
     if (k < 0)
         return; // unknown, misspelt or wrong case: dropped without trace
 
     const Entry& entry = kEntries[k];
-    const qsizetype n = index().lengths[size_t(k)];
     // A prefix keyword's body follows it and one separator, which is not examined;
     // a bare keyword has none. The seat and watch keywords take all that follows.
     // Removing the front of a text of its own moves no character.

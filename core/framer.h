@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
+
 // Cuts the received byte stream into messages at each terminator 0xFA.
 //
 // Line feeds are dropped wherever they arrive; carriage returns stay. A message is
@@ -14,8 +16,9 @@
 // prompt) does not disturb the order. An empty message (two terminators in a row) is
 // handed on too.
 //
-// The buffer keeps the bytes as they came (less the line feeds); a message is decoded
-// once, through the code page's table, straight into the text that is handed on.
+// The bytes go once into the buffer, as they came (straight from the socket with
+// readFrom); one pass over them finds both the terminator and the rare line feed, and
+// a message is decoded once, straight into the text that is handed on.
 //
 // One message is at most `maxMessage` characters. A longer one is dropped whole and
 // reading resumes after its terminator, so a stream without terminators cannot grow
@@ -29,6 +32,9 @@ public:
     void feed(QByteArrayView bytes, const Sink& sink);
     // Appends without handing anything on.
     void append(QByteArrayView bytes);
+    // Reads up to `max` bytes of what `device` holds straight into the buffer;
+    // returns how many it read.
+    qint64 readFrom(QIODevice& device, qint64 max);
     // Takes the next complete message out of the buffer, if there is one.
     std::optional<QString> takeNext();
     // Whether a complete message is waiting.
@@ -37,16 +43,22 @@ public:
     // Forgets a half-received message (on connect, close and error).
     void clear();
 
-    qsizetype pending() const { return buffer_.size() - start_; }
+    // Characters held that are not handed on yet (line feeds do not count).
+    qsizetype pending() const;
     bool discarding() const { return discarding_; }
 
 private:
     void empty();
+    // Makes room for `n` more bytes at the buffer's end; returns where they go.
+    char* space(qsizetype n);
     // The position of the next terminator at or after start_, or -1.
     qsizetype nextEnd();
+    // Removes the line feeds from position `from` to the buffer's end.
+    void dropLineFeeds(qsizetype from);
 
     QByteArray buffer_;     // received bytes not yet taken; valid from start_ on
     qsizetype start_ = 0;   // read position, compacted now and then
-    qsizetype scanned_ = 0; // positions before this hold no terminator
+    qsizetype scanned_ = 0; // positions before this hold no terminator and no line feed
+    qsizetype end_ = -1;    // the terminator found at scanned_, until its message is taken
     bool discarding_ = false; // inside an oversized message, skipping to its end
 };

@@ -94,17 +94,14 @@ void HallLink::cncserver(const QString& host, int port, int mode)
     }
 }
 
-bool HallLink::busy() const
+bool HallLink::busy()
 {
-    return framer_.pending() > 0 || server_->bytesAvailable() > 0;
+    return framer_.hasMessage() || server_->bytesAvailable() > 0;
 }
 
 bool HallLink::readMore()
 {
-    if (server_->bytesAvailable() <= 0)
-        return false;
-    framer_.append(server_->read(kReadChunk));
-    return true;
+    return framer_.readFrom(*server_, kReadChunk) > 0;
 }
 
 void HallLink::scheduleSlice()
@@ -147,6 +144,7 @@ void HallLink::runSlice()
         }
     }
     inSlice_ = false;
+    setBacklogged(more);
     if (more) {
         scheduleSlice();
         return;
@@ -156,6 +154,12 @@ void HallLink::runSlice()
     // not the server's doing.)
     if (pendingEnd_ != LinkEnd::None)
         reportEnd(std::exchange(pendingEnd_, LinkEnd::None));
+}
+
+void HallLink::setBacklogged(bool waiting)
+{
+    if (waiting != std::exchange(backlogged_, waiting))
+        emit backlogChanged(waiting);
 }
 
 void HallLink::reportEnd(LinkEnd end)

@@ -45,13 +45,17 @@ public:
     // The longest a turn of the event loop hands on messages; zero hands on one
     // message a turn.
     void setSliceBudget(std::chrono::microseconds budget) { sliceBudget_ = budget; }
-    // Whether received bytes still wait to be handed on as messages.
-    bool busy() const;
+    // Whether received messages still wait to be handed on (a half message that
+    // waits for the rest of itself does not count).
+    bool busy();
 
 signals:
     void connected();      // server_Connect
     void closedByServer(); // server_Close: the socket is already closed
     void failed();         // server_Error: the socket is already closed
+    // A slice ran out of time with messages still waiting (true), or the messages
+    // that waited have all been handed on (false).
+    void backlogChanged(bool waiting);
 
 private:
     // A close or failure reported by the socket while messages before it still wait.
@@ -68,6 +72,7 @@ private:
     // Moves what the socket holds into the framer, a bounded amount at a time.
     bool readMore();
     void reportEnd(LinkEnd end);
+    void setBacklogged(bool waiting);
 
     QTcpSocket* server_;
     Framer framer_;
@@ -76,6 +81,7 @@ private:
     std::chrono::microseconds sliceBudget_ = defaultSliceBudget;
     bool inSlice_ = false;     // a slice is handing on (a handler may run the event loop)
     bool sliceQueued_ = false; // the next slice waits for its turn of the event loop
+    bool backlogged_ = false;  // as last reported by backlogChanged
     LinkEnd pendingEnd_ = LinkEnd::None; // forgotten by a close of our own
 };
 

@@ -151,7 +151,7 @@ bool isTableNumber(QStringView text)
 
 int checkedTable(int table)
 {
-    if (table < 0 || table > 500)
+    if (!tableInRange(table))
         throw StepFailure("table number out of range");
     return table;
 }

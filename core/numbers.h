@@ -28,6 +28,9 @@ QString leadText(QStringView text);
 // True when `text` is a whole reading of a number in 0..500 (a table number).
 bool isTableNumber(QStringView text);
 
+// Whether a table number has a place among the tables (0..500).
+constexpr bool tableInRange(int table) { return table >= 0 && table <= 500; }
+
 // Checks a table number taken from the wire; throws StepFailure outside 0..500.
 int checkedTable(int table);
 

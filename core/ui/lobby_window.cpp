@@ -10,6 +10,7 @@
 #include "core/ui/prompts.h"
 #include "core/ui/splash_window.h"
 #include "moderation/authority.h"
+#include "widgets/repaint_pacer.h"
 #include "widgets/web_pane.h"
 
 #include <QAction>
@@ -39,6 +40,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     connect(link_, &HallLink::connected, this, &Form1::server_Connect);
     connect(link_, &HallLink::closedByServer, this, &Form1::server_Close);
     connect(link_, &HallLink::failed, this, &Form1::server_Error);
+    // A burst of messages (a hall's whole state, a flood of chat) is shown a frame at
+    // a time rather than drawn again after every slice of it.
+    connect(link_, &HallLink::backlogChanged, new RepaintPacer(this), &RepaintPacer::setBusy);
     Form_Load();
 }
 

@@ -8,6 +8,7 @@
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/image_list.h"
+#include "lobby/ui/list_cells.h"
 #include "lobby/ui/user_list.h"
 #include "tables/table_kinds.h"
 #include "tables/table_state.h"
@@ -26,6 +27,8 @@ std::function<void(int16_t, bool, const QString&)> oyuncuListesindenCikar;
 }
 
 using namespace lobby;
+using lobby::ui::hucreMetni;
+using lobby::ui::hucreYaz;
 
 namespace
 {
@@ -145,11 +148,11 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
     }
 
     if (QTreeWidgetItem* row = ilkSatir(m->masaNo)) {
-        row->setText(IsimSutunu, isim);
+        hucreMetni(row, IsimSutunu, isim);
         const auto renk =
             satirRenkleri[QRandomGenerator::global()->bounded(int(satirRenkleri.size()))];
-        row->setForeground(IsimSutunu, winColour(renk));
-        row->setText(AyarSutunu, ozet);
+        hucreYaz(row, IsimSutunu, Qt::ForegroundRole, QBrush(winColour(renk)));
+        hucreMetni(row, AyarSutunu, ozet);
     }
     masaoyunculari(m->koltuklar, 0);
     guarded([&] { f_.actions().masaayardegisti(m->masaNo, 0); });
@@ -174,9 +177,11 @@ void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
 {
     guarded([&] {
         if (!b.tam()) throw StepFailure("seat tokens missing");
-        Module1::tableState()
-            .koltukdizisi[size_t(numbers::checkedTable(numbers::lead16(b.masaNo)))] =
-            b.koltukdizisi();
+        // A table beyond the last place is listed but has no seats kept (and is
+        // common enough in a big hall not to be worth an exception each).
+        const int table = numbers::lead16(b.masaNo);
+        if (numbers::tableInRange(table))
+            Module1::tableState().koltukdizisi[size_t(table)] = b.koltukdizisi();
     });
 }
 
@@ -213,7 +218,7 @@ bool Form1::MasaListesi::koltuklariYaz(const KoltukBildirimi& b, QTreeWidgetItem
             user = oturan(f_, text);
             if (token->startsWith(u'@')) owner = user;
             icon = koltukIkonu(text, user.ikon);
-            if (user.satir) user.satir->setText(2, b.masaNo);
+            if (user.satir) hucreMetni(user.satir, 2, b.masaNo);
         }
         if (*token == u"@") { // a bare owner mark ends the update here
             isaretle(row);
@@ -222,19 +227,19 @@ bool Form1::MasaListesi::koltuklariYaz(const KoltukBildirimi& b, QTreeWidgetItem
         if (*token == u"-") text = davetli ? QStringLiteral("Davetli") : QString();
 
         const int column = IlkKoltukSutunu + seat - 1;
-        row->setText(column, text);
-        row->setIcon(column, imageList2().icon(icon));
-        if (*token != u"-") row->setForeground(column, winColour(user.renk));
+        hucreMetni(row, column, text);
+        hucreYaz(row, column, Qt::DecorationRole, imageList2().icon(icon));
+        if (*token != u"-") hucreYaz(row, column, Qt::ForegroundRole, QBrush(winColour(user.renk)));
         guarded([&] { butonGuncelle(p, seat, text); });
     }
 
-    row->setIcon(IsimSutunu,
-                 imageList2().icon(
-                     satirIkonu(fieldNumber(Module4::masaayaralani(table, 8)), owner.gold)));
-    row->setForeground(IsimSutunu, winColour(owner.renk));
+    hucreYaz(row, IsimSutunu, Qt::DecorationRole,
+             imageList2().icon(
+                 satirIkonu(fieldNumber(Module4::masaayaralani(table, 8)), owner.gold)));
+    hucreYaz(row, IsimSutunu, Qt::ForegroundRole, QBrush(winColour(owner.renk)));
     QFont font = row->font(IsimSutunu);
     font.setBold(owner.gold);
-    row->setFont(IsimSutunu, font);
+    hucreYaz(row, IsimSutunu, Qt::FontRole, font);
     isaretle(row);
     return true;
 }
@@ -254,7 +259,7 @@ void Form1::MasaListesi::masadanayrildi(const QString& body)
     if (!a) return;
     if (f_.kullanicilar)
         for (QTreeWidgetItem* user : f_.kullanicilar->satirlar(a->nick))
-            user->setText(2, QStringLiteral("-"));
+            hucreMetni(user, 2, QStringLiteral("-"));
 
     guarded([&] {
         const int16_t table = numbers::lead16(a->masaNo);
@@ -275,7 +280,7 @@ void Form1::MasaListesi::izleyicisayisi(const QString& body)
     const QStringList parts = body.split(u' ');
     if (parts.size() < 2) return;
     for (QTreeWidgetItem* row : satirlar(parts[0]))
-        row->setText(IzleSutunu, parts[1]);
+        hucreMetni(row, IzleSutunu, parts[1]);
 }
 
 int lobby::ustSatir(const QTreeWidget* list)

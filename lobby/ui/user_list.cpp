@@ -8,6 +8,7 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
 #include "lobby/ui/image_list.h"
+#include "lobby/ui/list_cells.h"
 #include "lobby/ui/pictures.h"
 #include "lobby/ui/settings_window.h"
 
@@ -153,8 +154,8 @@ void UserList::satirIkonu(QTreeWidgetItem* row, int yer)
 {
     if (!row)
         return;
-    row->setIcon(0, imageList2().icon(yer));
-    row->setData(0, ikonRolu, yer);
+    lobby::ui::hucreYaz(row, 0, Qt::DecorationRole, imageList2().icon(yer));
+    lobby::ui::hucreYaz(row, 0, ikonRolu, yer);
 }
 
 void UserList::satirRengi(QTreeWidgetItem* row, int32_t renk)
@@ -163,7 +164,7 @@ void UserList::satirRengi(QTreeWidgetItem* row, int32_t renk)
         return;
     const QBrush b(windowsRengi(renk));
     for (int c = 0; c < 3; ++c)
-        row->setForeground(c, b);
+        lobby::ui::hucreYaz(row, c, Qt::ForegroundRole, b);
 }
 
 void UserList::dizineEkle(QTreeWidgetItem* row)
@@ -240,11 +241,11 @@ void UserList::satirAlani(int token, const QString& text, Satir& s)
     switch (token) {
     case 1:
         if (enYeni_)
-            enYeni_->setText(2, numbers::leadingValue(text) > 0 ? text : QStringLiteral("-"));
+            lobby::ui::hucreMetni(enYeni_, 2, numbers::leadingValue(text) > 0 ? text : QStringLiteral("-"));
         return;
     case 2:
         if (enYeni_)
-            enYeni_->setText(1, text);
+            lobby::ui::hucreMetni(enYeni_, 1, text);
         s.puanDusuk = lobby::karsilamaBotu().puanDuzeltici && lobby::puanDusuk(text);
         return;
     case 6:

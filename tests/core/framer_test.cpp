@@ -203,6 +203,26 @@ TEST(Wire, AllBytesRoundTripThroughTheCodePage)
     EXPECT_EQ(wire::decode("\xD0\xDD\xDE\xF0\xFD\xFE\x80"), QStringLiteral("ĞİŞğış€"));
 }
 
+// Decoding works on blocks of bytes: every length and alignment, every byte value
+// (those from 0x80 to 0x9F, the Turkish letters, the plain ones) gives what the table
+// gives one byte at a time.
+TEST(Wire, DecodingInBlocksMatchesTheTable)
+{
+    std::mt19937 rng(1254);
+    const auto& table = wire::decodeTable();
+    for (int round = 0; round < 2000; ++round) {
+        const qsizetype n = round % 70;
+        const qsizetype offset = (round / 70) % 16;
+        QByteArray bytes(offset + n, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char(round % 3 == 0 ? rng() % 256 : "a\xD0\xDD\xDE\xF0\xFD\xFE\x80\x9F\xA0\xFFz"[rng() % 12]);
+        QString want(n, Qt::Uninitialized);
+        for (qsizetype i = 0; i < n; ++i)
+            want[i] = QChar(table[static_cast<unsigned char>(bytes[offset + i])]);
+        EXPECT_EQ(wire::decode(QByteArrayView(bytes).sliced(offset)), want) << "round " << round;
+    }
+}
+
 TEST(Wire, EncodingAndFraming)
 {
     EXPECT_EQ(wire::encode(u"çöüÇÖÜ ĞİŞğış"), QByteArray("\xE7\xF6\xFC\xC7\xD6\xDC \xD0\xDD\xDE\xF0\xFD\xFE"));

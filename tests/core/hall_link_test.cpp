@@ -188,6 +188,8 @@ TEST_F(HallLinkLoopback, ReconnectOfOurOwnStartsClean)
     hall.sendRaw(":105 a\xFA" ":105 hal");
     ASSERT_TRUE(client.waitFor(1));
     ASSERT_TRUE(pumpUntil([&] { return client.link.framer().pending() == 8; }));
+    // A half message waiting for the rest of itself leaves nothing to hand on.
+    EXPECT_FALSE(client.link.busy());
     connectClient();
     hall.sendRaw("f\xFA" "OPEN 3\xFA");
     ASSERT_TRUE(client.waitFor(3));
@@ -245,6 +247,11 @@ TEST(HallLinkSlices, BurstIsHandedOnInSlicesAndTheCloseComesAfterIt)
     link.setSliceBudget(std::chrono::microseconds(0)); // one message a turn
     QObject::connect(&link, &HallLink::closedByServer,
                      [&] { got.append(QStringLiteral("close")); });
+    // The backlog is reported when the first slice leaves messages behind, and its
+    // end once all of them are handed on (before the close).
+    QList<std::pair<bool, qsizetype>> backlog;
+    QObject::connect(&link, &HallLink::backlogChanged,
+                     [&](bool waiting) { backlog.append({waiting, got.size()}); });
     link.cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
     ASSERT_TRUE(hall.waitForClient());
     ASSERT_TRUE(pumpUntil([&] { return link.isConnected(); }));
@@ -259,6 +266,12 @@ TEST(HallLinkSlices, BurstIsHandedOnInSlicesAndTheCloseComesAfterIt)
     hall.drop();
     ASSERT_TRUE(pumpUntil([&] { return got.contains(QStringLiteral("close")); }));
     EXPECT_EQ(got, sent + QStringList{QStringLiteral("close")});
+    ASSERT_GE(backlog.size(), 2); // more if the bytes came in parts
+    for (qsizetype i = 0; i < backlog.size(); ++i)
+        EXPECT_EQ(backlog[i].first, i % 2 == 0) << i;
+    EXPECT_LT(backlog.front().second, sent.size());
+    EXPECT_FALSE(backlog.back().first);
+    EXPECT_EQ(backlog.back().second, sent.size());
     EXPECT_GT(handedOnWhenTheLoopTurned, 0);
     EXPECT_LT(handedOnWhenTheLoopTurned, sent.size());
 }

@@ -143,7 +143,11 @@ struct Client {
     // handed everything on.
     bool burst(const QStringList& messages, int questions)
     {
-        hall.sendBurst(halltraffic::framed(messages));
+        return burst(halltraffic::framed(messages), questions);
+    }
+    bool burst(const QByteArray& bytes, int questions)
+    {
+        hall.sendBurst(bytes);
         return spinUntil(
             [&] { return hall.answers() >= questions && !lobby->link().busy(); }, 120000);
     }
@@ -181,10 +185,12 @@ int runBurst(bool state, int lines, int users, int tables)
     // The lobby's own start-up (its web panes come up once it shows) is over before
     // the burst, so the figures are the burst's.
     settle(3000);
+    // Framed before the watch starts: the figures are the client's alone.
+    const QByteArray bytes = halltraffic::framed(withQuestion(messages));
     StallWatch watch;
     probeApp()->longestRepaint = microseconds(0);
     watch.start();
-    const bool done = client.burst(withQuestion(messages), 2);
+    const bool done = client.burst(bytes, 2);
     settle(100); // the last paint
     const microseconds stall = watch.stop();
     const microseconds repaint = probeApp()->longestRepaint;
