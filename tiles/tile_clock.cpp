@@ -85,9 +85,14 @@ OtomatikOyun otomatikOyun(TasMasasi& m)
         if (tur == 8 || tur == 10) {
             if (!m.acildi && m.acmaturu > 0) o.ekle(oyungeritoplakontrol(m));
             // Take back again while the layout is faulty, but only while something of
-            // the user's lies on the table: the table's own rows do not change here.
-            while (oyuntashatakontrol(m) && kendiTasiVar(m))
+            // the user's lies on the table and comes back: the table's own rows do not
+            // change here, and a full rack keeps the tiles where they lie.
+            while (oyuntashatakontrol(m) && kendiTasiVar(m)) {
+                const auto seri = m.serialanim;
+                const auto cift = m.ciftalanim;
                 o.ekle(oyungeritoplakontrol(m));
+                if (m.serialanim == seri && m.ciftalanim == cift) break;
+            }
             o.geriBirak = !m.acildi && m.yandanaldi;
         }
         // The slots are chosen on the rack as it stands after the take-backs: "Geri

@@ -105,6 +105,22 @@ TEST(AutomaticPlay, In101TakesAShortOpeningBackThenDrawsAndDiscards)
     EXPECT_EQ(o.cekilecekSlot, 0);
 }
 
+TEST(AutomaticPlay, In101AFullRackEndsTheTakeBack)
+{
+    // A rack restored full while a lone tile of the user's lies on the table: nothing
+    // can come back, and the play still ends, with the tile where it lies.
+    TasMasasi m = sirasi(8);
+    for (int i = 1; i <= rafSlotu; ++i)
+        m.iskarta[size_t(i)] = int16_t(tas(3, 1 + i % 13));
+    m.serialanim[0][0] = tas(0, 1);
+    m.acmaturu = 1;
+    const auto basta = tiletest::kendiTaslari(m);
+    const OtomatikOyun o = otomatikOyun(m);
+    tiletest::yerlesimiDenetle(m, basta, "after the automatic play");
+    EXPECT_TRUE(kendiTasiVar(m));
+    EXPECT_EQ(o.atilacakSlot, rafSlotu);
+}
+
 TEST(AutomaticPlay, In101PutsTheSideTileBackFirst)
 {
     TasMasasi m = sirasi(10);
