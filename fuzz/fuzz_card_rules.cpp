@@ -82,7 +82,7 @@ public:
     void tavlapuan(const QString&) override {}
 };
 
-bool indeksVar(Kontrol k, int i)
+FUZZ_UNGUIDED bool indeksVar(Kontrol k, int i)
 {
     switch (k) {
     case Kontrol::Frame1:
@@ -114,7 +114,7 @@ bool indeksVar(Kontrol k, int i)
 }
 
 // The numbers of a sent message after its keyword; nothing when one does not read.
-std::optional<QList<int>> sayilar(const QString& mesaj)
+FUZZ_UNGUIDED std::optional<QList<int>> sayilar(const QString& mesaj)
 {
     QList<int> out;
     for (const QString& f : mesaj.split(u' ').mid(1)) {
@@ -143,7 +143,7 @@ struct Denetci {
         return it != gorunur.end() && it->second;
     }
 
-    void gonderilen(const QString& s, const Masa& t, const El& once, bool eldenOynar)
+    FUZZ_UNGUIDED void gonderilen(const QString& s, const Masa& t, const El& once, bool eldenOynar)
     {
         FUZZ_CHECK(!s.contains(wire::mesajsonu) && !s.contains(u'\n'));
         FUZZ_CHECK(std::any_of(gidenler.begin(), gidenler.end(), [&](const QString& g) {
@@ -187,7 +187,7 @@ struct Denetci {
     }
 
     // The steps one step of the run gave, in order.
-    void olaylar(const Masa& t, const El& once, bool eldenOynar)
+    FUZZ_UNGUIDED void olaylar(const Masa& t, const El& once, bool eldenOynar)
     {
         for (const Olay& x : t.o) {
             switch (x.tur) {
@@ -240,7 +240,7 @@ struct Denetci {
         }
     }
 
-    static void durum(const Masa& t)
+    FUZZ_UNGUIDED static void durum(const Masa& t)
     {
         const KartMasasi& m = t.m;
         const int enYuksek = 4 * desteBoyu(deste(t.b.oyunturu));

@@ -288,14 +288,14 @@ void akis(const QString& body)
 
 // A board with the places of no checkers cleared, so that boards compare by what they
 // show.
-backgammon::Tavlatahtasi sade(backgammon::Tavlatahtasi t)
+FUZZ_UNGUIDED backgammon::Tavlatahtasi sade(backgammon::Tavlatahtasi t)
 {
     for (auto& h : t.hane)
         if (h.adet == 0) h.renk = 0;
     return t;
 }
 
-backgammon::Tavlatahtasi aynada(const backgammon::Tavlatahtasi& t)
+FUZZ_UNGUIDED backgammon::Tavlatahtasi aynada(const backgammon::Tavlatahtasi& t)
 {
     backgammon::Tavlatahtasi out;
     for (int h = 0; h <= 30; ++h)

@@ -44,8 +44,7 @@
 #include "tiles/tile_rack_rules.h"
 #include "tiles/tile_turn.h"
 
-#include <map>
-#include <set>
+#include <bitset>
 
 namespace
 {
@@ -121,58 +120,71 @@ public:
     void potYazisi(const QString&) override {}
 };
 
-// The user's tiles by code: the rack, his own cells of this turn (an okey face counting
-// as the okey), less the okeys he took from the table.
-std::map<int, int> kendiTaslari(const TasMasasi& m)
+// Tiles counted by code (0 and codes past the blank cell are no tile).
+using Sayim = std::array<int, bosHucre + 1>;
+FUZZ_UNGUIDED void say(Sayim& s, int kod, int n = 1)
 {
-    std::map<int, int> s;
+    if (kod > 0 && kod <= bosHucre) s.data()[kod] += n;
+}
+
+// The rack's tiles, slots 1..40.
+FUZZ_UNGUIDED Sayim raftakiler(const TasMasasi& m)
+{
+    Sayim s{};
     for (int i = 1; i <= rafSlotu; ++i)
-        if (m.iskarta[size_t(i)] > 0) ++s[m.iskarta[size_t(i)]];
+        say(s, m.iskarta.data()[i]);
+    return s;
+}
+
+// The user's tiles: the rack, his own cells of this turn (an okey face counting as the
+// okey), less the okeys he took from the table.
+FUZZ_UNGUIDED Sayim kendiTaslari(const TasMasasi& m)
+{
+    Sayim s = raftakiler(m);
     for (const auto* alan : {&m.serialanim, &m.ciftalanim})
-        for (const auto& satir : *alan)
-            for (int c = 0; c <= seriHucresi; ++c)
-                if (satir[size_t(c)] > 0)
-                    ++s[satir[size_t(c)] == okeyYuzu ? m.okeykodu : satir[size_t(c)]];
-    for (int i : {1, 2})
-        if (m.alinanokeyler[size_t(i)][17] != 0) --s[m.okeykodu];
-    std::erase_if(s, [](const auto& kv) { return kv.second == 0; });
+        for (const SatirKaydi& satir : *alan)
+            for (const int16_t* h = satir.data(); h <= satir.data() + seriHucresi; ++h)
+                say(s, *h == okeyYuzu ? m.okeykodu : *h);
+    for (const SatirKaydi& k : m.alinanokeyler)
+        if (&k != m.alinanokeyler.data() && k.data()[17] != 0) say(s, m.okeykodu, -1);
     return s;
 }
 
 // The user's own runs cells that lie on a real tile of the table's, or on a table okey
 // face without the record of an okey taken there.
-std::set<std::pair<int, int>> ustusteler(const TasMasasi& m)
+using Hucreler = std::bitset<seriSatiri*(seriHucresi + 1)>;
+FUZZ_UNGUIDED Hucreler ustusteler(const TasMasasi& m)
 {
-    std::set<std::pair<int, int>> out;
+    Hucreler out;
     for (int r = 0; r < seriSatiri; ++r)
         for (int c = 0; c <= seriHucresi; ++c) {
-            const int benim = m.serialanim[size_t(r)][size_t(c)];
-            const int masa = m.serialani[size_t(r)][size_t(c)];
+            const int benim = m.serialanim.data()[r].data()[c];
+            const int masa = m.serialani.data()[r].data()[c];
             if (benim <= 0 || masa <= 0) continue;
             bool kayitli = masa == okeyYuzu && benim == okeyYuzu;
             for (int i : {1, 2}) {
-                const auto& k = m.alinanokeyler[size_t(i)];
+                const int16_t* k = m.alinanokeyler.data()[i].data();
                 kayitli = kayitli || (masa == okeyYuzu && k[17] != 0 && k[14] == c && k[15] == r &&
                                       k[16] == 1);
             }
-            if (!kayitli) out.insert({r, c});
+            if (!kayitli) out.set(size_t(r * (seriHucresi + 1) + c));
         }
     return out;
 }
 
-// The dominoes in the rack and on the line, by code.
-std::map<int, int> dominolar(const TasMasasi& m)
+// The dominoes in the rack and on the line.
+FUZZ_UNGUIDED Sayim dominolar(const TasMasasi& m)
 {
-    std::map<int, int> s;
+    Sayim s{};
     for (int i = 1; i <= rafSlotu; ++i)
-        if (domino(m.iskarta[size_t(i)])) ++s[m.iskarta[size_t(i)]];
+        if (domino(m.iskarta.data()[i])) say(s, m.iskarta.data()[i]);
     for (int16_t k : m.dominozinciri)
-        if (k > 0) ++s[k];
+        say(s, k);
     return s;
 }
 
 // Triples of cell, row and code after ":780 <kind> <area> ", ":781 ..."; each in its area.
-void ucluler(const QString& mesaj)
+FUZZ_UNGUIDED void ucluler(const QString& mesaj)
 {
     const QStringList f = mesaj.split(u' ', Qt::SkipEmptyParts);
     FUZZ_CHECK(f.size() >= 3);
@@ -197,7 +209,7 @@ const QStringList gidenler{
 
 // What one step sent and painted. `raf` is the rack before the step, `tutulan` the
 // user's tiles then.
-void denetle(const Masa& t, const std::array<int16_t, 51>& raf, const std::map<int, int>& tutulan)
+FUZZ_UNGUIDED void denetle(const Masa& t, const std::array<int16_t, 51>& raf, const Sayim& tutulan)
 {
     for (const QString& s : t.t.mesajlar) {
         FUZZ_CHECK(!s.contains(wire::mesajsonu) && !s.contains(u'\n'));
@@ -209,8 +221,9 @@ void denetle(const Masa& t, const std::array<int16_t, 51>& raf, const std::map<i
             FUZZ_CHECK(f.size() == 9);
             const int tas = f[5].toInt();
             // Held: in the rack or laid this turn, or drawn or taken in this step.
-            FUZZ_CHECK(tas > 0 && (tutulan.contains(tas) || tas == raf[size_t(yanTasSlotu)] ||
-                                   tas == raf[size_t(ortaSlot)]));
+            FUZZ_CHECK(tas > 0 && tas <= bosHucre &&
+                       (tutulan.data()[tas] > 0 || tas == raf.data()[yanTasSlotu] ||
+                        tas == raf.data()[ortaSlot]));
         } else if (s.startsWith(u":780 ") || s.startsWith(u":781 ")) {
             ucluler(s);
         } else if (s.startsWith(u":779 ")) {
@@ -243,12 +256,12 @@ void denetle(const Masa& t, const std::array<int16_t, 51>& raf, const std::map<i
 
     const TasMasasi& m = t.m;
     FUZZ_CHECK(m.secilislot >= 0 && m.secilislot <= ortaSlot);
-    for (int i = 1; i <= ortaSlot; ++i)
-        FUZZ_CHECK(m.iskarta[size_t(i)] >= 0 && m.iskarta[size_t(i)] <= okeyYuzu);
+    for (int16_t k : m.iskarta)
+        FUZZ_CHECK(k >= 0 && k <= okeyYuzu);
     for (const auto* alan : {&m.serialanim, &m.ciftalanim})
-        for (const auto& satir : *alan)
-            for (int c = 0; c <= seriHucresi; ++c)
-                FUZZ_CHECK(satir[size_t(c)] >= 0 && satir[size_t(c)] <= okeyYuzu);
+        for (const SatirKaydi& satir : *alan)
+            for (const int16_t* h = satir.data(); h <= satir.data() + seriHucresi; ++h)
+                FUZZ_CHECK(*h >= 0 && *h <= okeyYuzu);
     for (int16_t k : m.dominozinciri)
         FUZZ_CHECK(k >= 0 && k <= 28);
 }
@@ -256,7 +269,7 @@ void denetle(const Masa& t, const std::array<int16_t, 51>& raf, const std::map<i
 // The single move step of the rack (from the selected slot to empty rack slot n):
 // a draw from the centre pile, the side tile taken, or a tile moved in the rack.
 // `beklenen` follows the user's tiles.
-void tasi(TasMasasi& m, int n, std::map<int, int>& beklenen)
+void tasi(TasMasasi& m, int n, Sayim& beklenen)
 {
     const int s = m.secilislot;
     if (n < 1 || n > rafSlotu || m.iskarta[size_t(n)] != 0 || m.seyirci) return;
@@ -264,7 +277,7 @@ void tasi(TasMasasi& m, int n, std::map<int, int>& beklenen)
     const int tas = m.iskarta[size_t(s)];
     if (s == yanTasSlotu || s == ortaSlot) {
         if (!m.sirabende || !m.oyundevam || m.yerdencekti || m.yandanaldi) return;
-        ++beklenen[tas];
+        say(beklenen, tas);
     }
     m.iskarta[size_t(n)] = int16_t(tas);
     m.iskarta[size_t(s)] = 0;
@@ -278,20 +291,18 @@ void tasi(TasMasasi& m, int n, std::map<int, int>& beklenen)
 }
 
 // The selected tile onto the own discard slot, through the discard check.
-void at(Masa& t, std::map<int, int>& beklenen)
+void at(Masa& t, Sayim& beklenen)
 {
     TasMasasi& m = t.m;
     const int s = m.secilislot;
     if (m.seyirci || s < 1 || s > rafSlotu || m.iskarta[size_t(s)] <= 0) return;
-    std::map<int, int> raftakiler;
-    for (int i = 1; i <= rafSlotu; ++i)
-        if (m.iskarta[size_t(i)] > 0) ++raftakiler[m.iskarta[size_t(i)]];
+    const Sayim raf = raftakiler(m);
     const AtisSonucu r = oyunyanatasat(m);
     t.al(r);
     // An accepted discard ends the turn: the tiles laid in it are the table's now.
-    if (r.kabul) beklenen = raftakiler;
+    if (r.kabul) beklenen = raf;
     if (r.tasinir) {
-        --beklenen[m.iskarta[size_t(s)]];
+        say(beklenen, m.iskarta[size_t(s)], -1);
         m.iskarta[size_t(atilanSlot)] = m.iskarta[size_t(s)];
         m.iskarta[size_t(s)] = 0;
     }
@@ -299,7 +310,7 @@ void at(Masa& t, std::map<int, int>& beklenen)
 }
 
 // "Geri Bırak": the side tile back onto its slot.
-void geriBirak(TasMasasi& m, std::map<int, int>& beklenen)
+void geriBirak(TasMasasi& m, Sayim& beklenen)
 {
     if (!m.yandanaldi || !m.sirabende || kendiTasiVar(m)) return;
     for (int i = 1; i <= rafSlotu; ++i)
@@ -307,14 +318,14 @@ void geriBirak(TasMasasi& m, std::map<int, int>& beklenen)
             m.iskarta[size_t(i)] = 0;
             m.iskarta[size_t(yanTasSlotu)] = m.yandantas;
             m.yandanaldi = false;
-            --beklenen[m.yandantas];
+            say(beklenen, m.yandantas, -1);
             return;
         }
 }
 
 // The clock's ticks and, when the time is up, the automatic play carried out as the
 // window's rack routine carries it out.
-void tik(Masa& t, int kac, std::map<int, int>& beklenen)
+void tik(Masa& t, int kac, Sayim& beklenen)
 {
     TasMasasi& m = t.m;
     bool bitti = false;
@@ -343,7 +354,7 @@ void tik(Masa& t, int kac, std::map<int, int>& beklenen)
 }
 
 // One step of the user or the clock, where the window allows it.
-void kullanici(Masa& t, const fuzz::UserStep& s, std::map<int, int>& beklenen)
+void kullanici(Masa& t, const fuzz::UserStep& s, Sayim& beklenen)
 {
     TasMasasi& m = t.m;
     const bool domino = m.oyunturu == dominoTuru;
@@ -454,14 +465,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const auto ustuste = ustusteler(m);
             const auto dominolarOnce = dominolar(m);
             fuzz::step([&] { kullanici(t, *s, beklenen); });
-            std::erase_if(beklenen, [](const auto& kv) { return kv.second == 0; });
             if (m.oyunturu == dominoTuru) {
                 FUZZ_CHECK(dominolar(m) == dominolarOnce);
             } else {
                 FUZZ_CHECK(kendiTaslari(m) == beklenen);
                 const auto simdi = ustusteler(m);
-                FUZZ_CHECK(
-                    std::includes(ustuste.begin(), ustuste.end(), simdi.begin(), simdi.end()));
+                FUZZ_CHECK((simdi & ~ustuste).none());
             }
         } else {
             salon(satir);
