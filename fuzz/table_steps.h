@@ -95,10 +95,13 @@ struct Hall {
     Module1::ConnectionState state;
     Module1::Dispatcher dispatcher{actions, state};
 
-    void operator()(const QString& message)
+    // A line as the framer would cut it: no message holds the terminator.
+    void operator()(const QString& line)
     {
-        dispatcher.mesajisle(message);
-        actions.calls.clear(); // the record of calls stays small
+        for (const QString& message : line.split(wire::mesajsonu)) {
+            dispatcher.mesajisle(message);
+            actions.calls.clear(); // the record of calls stays small
+        }
     }
 };
 
