@@ -1,5 +1,7 @@
-// A recorded card game through the bare card rules, beside a bare split of the same
-// messages; and the legality check over random hands, beside a plain sort of them.
+// A recorded card game through the dispatcher and the card router into an open
+// card-table window, beside the same game through the bare card rules and a bare
+// split of the same messages; and the legality check over random hands, beside a
+// plain sort of them.
 //
 // The game is made here, the same on every run: Batak hands at table 7, the user in
 // seat 1. Each hand is dealt with a snapshot, bid, its trump announced, and played
@@ -13,9 +15,19 @@
 #include "cards/table_snapshot.h"
 #include "cards/trick_play.h"
 #include "cards/turn_clock.h"
+#include "cards/ui/card_table_window.h"
+#include "chat/chat_hooks.h"
+#include "chat/ui/chat_notices.h"
+#include "core/connection_state.h"
+#include "core/dispatcher.h"
 #include "core/numbers.h"
+#include "lobby/table_records.h"
+#include "support/recording_actions.h"
+#include "tables/table_state.h"
+#include "tables/ui/table_windows.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -199,6 +211,76 @@ void BM_RecordedGameThroughTheRules(benchmark::State& state)
 }
 BENCHMARK(BM_RecordedGameThroughTheRules)->Unit(benchmark::kMillisecond);
 
+// The dispatcher's card-table entry points carried out by the table management, as
+// the program's own actions do; the rest is written down and ignored.
+class KartMasasiIslemleri : public RecordingActions
+{
+public:
+    void gamer(const QString& d) override { Module1::gamer(d); }
+    void kartmasamesaji(const QString& b, int c) override { Module1::kartmasamesaji(b, c); }
+    void masanotu(const QString& b) override { Module1::masanotu(b); }
+};
+
+QString anahtarKelime(Anahtar a)
+{
+    static const char* const kelimeler[] = {"STONES", ":430", ":432", ":434",
+                                            ":433",   ":443", ":438"};
+    return QLatin1String(kelimeler[a]);
+}
+
+// The window's timers that the rules armed, ticked at once as the bare replay does:
+// the turn display, then the user's clock run out.
+void pencereSaatleri(Form24& w)
+{
+    if (w.Timer11->isActive()) w.Timer11_Timer();
+    if (w.Timer12->isActive()) w.Timer12->stop(); // the user's pass is in the record
+    if (w.Timer7->isActive()) {
+        w.d.kalanhamlesuresi = 1;
+        w.Timer7_Timer();
+    }
+}
+
+void BM_RecordedGameThroughAnOpenWindow(benchmark::State& state)
+{
+    const std::vector<Mesaj>& mesajlar = kayit();
+    Module1::state() = {};
+    Module1::state().benimnick = QStringLiteral("Ben");
+    Module1::tableState() = {};
+    lobby::tableRecords().masaayar(7, QStringLiteral("Batak,11,1,1,0,0,1,3,0,0,0"));
+    Module1::tableState().koltukdizisi[7] = QStringLiteral("@Ben Ali Veli Can");
+    chathooks::hooks().masaPaneliEkle = [](int16_t masa, const QString& html) {
+        Module1::masaPenceresi(masa).sohbetEkle(html);
+    };
+    KartMasasiIslemleri islemler;
+    Module1::Dispatcher d(islemler, Module1::state());
+    d.mesajisle(QStringLiteral("GAMER7 1"));
+    Form24* w = Module1::kartmasalari().al(7).yuklu();
+    if (!w) {
+        state.SkipWithError("no card window");
+        return;
+    }
+    // The recorded game is whole: the server's own messages, in their keywords.
+    std::vector<QString> akis;
+    for (const Mesaj& k : mesajlar)
+        akis.push_back(anahtarKelime(k.anahtar) + QStringLiteral(" 7 ") + k.govde);
+    for (auto _ : state) {
+        for (size_t i = 0; i < akis.size(); ++i) {
+            // The trick end waits 100 ms: the emptied slot of the last card comes first.
+            if (w->Timer8->isActive() && mesajlar[i].anahtar != Sil) {
+                w->Timer8_Timer();
+                pencereSaatleri(*w);
+            }
+            d.mesajisle(akis[i]);
+            pencereSaatleri(*w);
+        }
+        QCoreApplication::processEvents();
+    }
+    state.counters["messages/s"] = benchmark::Counter(
+        double(state.iterations()) * double(mesajlar.size()), benchmark::Counter::kIsRate);
+    Module1::masaPencereleriniBosalt();
+}
+BENCHMARK(BM_RecordedGameThroughAnOpenWindow)->Unit(benchmark::kMillisecond);
+
 // Baseline: the same bodies cut at their blanks, nothing else.
 void BM_BareSplitOfTheGame(benchmark::State& state)
 {
@@ -291,5 +373,5 @@ BENCHMARK(BM_PlainSortOfTheHands)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return runBenchmarks<QCoreApplication>(argc, argv);
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -79,6 +79,9 @@ void teklifkontrol(KartMasasi& m, const Baglam& b, QStringView govde, Olaylar& o
         m.gomugonderildi = false;
         m.saatler.Timer12 = true;
         m.kalanteklifsuresi = m.teklifsuresi;
+    } else if (king(b.oyunturu)) {
+        // The choice has passed to another seat: this window chooses no more.
+        m.kingsecimi = false;
     }
     if (etiket > 0) o.goster(Kontrol::Label6, etiket);
     m.siradakikoltuk = sayi16(a[2]);

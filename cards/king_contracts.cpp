@@ -82,14 +82,17 @@ void kingoyunturu(KartMasasi& m, const Baglam& b, QStringView govde, Olaylar& o)
             if (n >= 7) m.koz = int16_t(n - 6);
         }
     }
-    m.kupakirildi = numbers::leadingValue(a.value(1)) != 0;
-    m.ihaleyazisi = QStringLiteral("Kozcu : ") + a.value(3).toString();
-    o.yaz(Kontrol::Label6, 5, m.ihaleyazisi);
+    // A field the body lacks leaves what it would have set as it was.
+    if (a.size() > 1) m.kupakirildi = numbers::leadingValue(a[1]) != 0;
+    if (a.size() > 3) {
+        m.ihaleyazisi = QStringLiteral("Kozcu : ") + a[3].toString();
+        o.yaz(Kontrol::Label6, 5, m.ihaleyazisi);
+    }
     o.gizle(Kontrol::Frame4);
     o.goster(Kontrol::Frame3);
     m.kingsecimi = false;
     if (m.asama != Oyun) oyunoyunabasla(m, b, o);
-    m.siradakikoltuk = sayi16(a.value(2));
+    if (a.size() > 2) m.siradakikoltuk = sayi16(a[2]);
     m.saatler.Timer11 = true;
 }
 

@@ -391,7 +391,7 @@ void eslikagitlari(KartMasasi& m, QStringView govde, int mod, Olaylar& o)
     const Kontrol resim = y == 1 ? Kontrol::Image6 : y == 2 ? Kontrol::Image8 : Kontrol::Image9;
     const QList<QStringView> liste = alan[1].split(u'-');
     if (mod == 1) {
-        // In code order, at most one of every code the list repeats.
+        // In code order, each code as often as the list holds it.
         std::array<int, 53> adet{};
         for (QStringView k : liste) {
             const int16_t kod = sayi16(k);
@@ -415,6 +415,24 @@ void eslikagitlari(KartMasasi& m, QStringView govde, int mod, Olaylar& o)
             }
         }
     }
+}
+
+void ihalecikartciz(KartMasasi& m, QStringView liste, Olaylar& o)
+{
+    const QList<QStringView> kodlar = liste.trimmed().split(u' ');
+    // The grid steps take thirteen columns each: one per thirteen codes.
+    Olay satir(Olay::Tur::IzgaraCiz);
+    satir.kart = m.yersirasi;
+    for (qsizetype k = 0; k < kodlar.size(); ++k) {
+        const size_t sutun = size_t(k % 13);
+        if (sutun == 0) {
+            satir.kartlar.fill(0);
+            satir.deger = int(k);
+        }
+        satir.kartlar[sutun] = sayi16(kodlar[k]);
+        if (sutun == 12 || k + 1 == kodlar.size()) o.push_back(satir);
+    }
+    ++m.yersirasi;
 }
 
 } // namespace cards

@@ -66,4 +66,8 @@ void oyunoyunabasla(KartMasasi& m, const Baglam& b, Olaylar& o);
 // face up at its place in code order; ":446" (mode 2) hides the one card named.
 void eslikagitlari(KartMasasi& m, QStringView govde, int mod, Olaylar& o);
 
+// Form24.ihalecikartciz: the blank-separated codes of `liste` in the trick picture's
+// next free grid row (yersirasi), from column 0; the row after it is the next free one.
+void ihalecikartciz(KartMasasi& m, QStringView liste, Olaylar& o);
+
 } // namespace cards

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace tables
@@ -18,6 +19,12 @@ struct Hooks {
     std::function<void(const QPoint& global)> yoneticiMenusu = [](const QPoint&) {};
     // Form8.kredihesap: the credit display, after the user's own points rose.
     std::function<void()> kredihesap = [] {};
+    // "Davet": the lobby's invitation list (the second window of banlamaformlari),
+    // shown with its list frame and filled.
+    std::function<void()> davetListesi = [] {};
+    // "Masa Ayarları": the table settings dialog in its change mode with the table's
+    // record, read-only unless the user owns the table.
+    std::function<void(int16_t masa, bool sahibi)> masaAyarlari = [](int16_t, bool) {};
 };
 
 Hooks& hooks();

@@ -52,16 +52,16 @@ std::optional<TasMasaAyari> tasMasaAyari(int masa, QStringView kayit, const QStr
     const bool ceza = tur == u"11" || tur == u"13";
     a.label5Gorunur[8] = ceza;
     if (ceza) a.label5[8] = QStringLiteral("Ceza: 0");
+    // A game without an option shows none, rather than another game's.
+    if (!a.label5[7]) a.label5[7] = QString();
     a.pot = (tur == u"8" || tur == u"9") && pot;
     a.esimEli = (tur == u"8" || tur == u"9" || tur == u"10" || tur == u"11") && alan(5) == u"1";
-    // Fields 2 and 7 that are no whole numbers stop the reading here.
-    int eller = 0, el = 0;
-    if (!guarded([&] {
-            eller = numbers::whole32(alan(2));
-            el = numbers::whole32(alan(7));
-        }))
-        return a;
-    if (eller < el) a.label5[2] = QStringLiteral("0.El");
+    // Fields 2 and 7 that are no whole numbers only skip the hand check: the rest of
+    // the window, the game type first, still follows the record.
+    guarded([&] {
+        if (numbers::whole32(alan(2)) < numbers::whole32(alan(7)))
+            a.label5[2] = QStringLiteral("0.El");
+    });
     a.label5[9] = alan(11) == u"1" ? QStringLiteral("Turnuva Masası") : QString();
     int t = 0;
     guarded([&] { t = numbers::lead32(tur); });

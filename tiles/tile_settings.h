@@ -16,8 +16,8 @@ struct TasMasaAyari {
     QString baslik; // "[name][table][nick]"
     std::array<std::optional<QString>, 10> label5;
     std::array<std::optional<bool>, 10> label5Gorunur;
-    std::optional<int> oyunturu; // unset when fields 2 or 7 are no numbers
-    int duzen = 1;               // 1 runs and pairs areas, 2 one area
+    std::optional<int> oyunturu;
+    int duzen = 1; // 1 runs and pairs areas, 2 one area
     bool domino = false;
     bool puanHesapla = false; // Check2 "Puan Hesapla" (101)
     bool pot = false;         // Image10 and Label14 (101 and Okey with pot)

@@ -1,5 +1,7 @@
 #include "tiles/tile_table_model.h"
 
+#include "tiles/tile_codes.h"
+
 #include <QStringList>
 
 namespace tiles
@@ -72,6 +74,30 @@ int TasMasasi::raftakiTasSayisi() const
     for (int i = 1; i <= rafSlotu; ++i)
         n += iskarta[size_t(i)] > 0;
     return n;
+}
+
+int TasMasasi::gorunenYuz(int slot) const
+{
+    if (slot < 1 || slot > ortaSlot) return 0;
+    const int kod = iskarta[size_t(slot)];
+    if (kod <= 0) return 0;
+    if (cevrik[size_t(slot)] == kod) return oyunturu == dominoTuru ? dominoArkasi : okeyYuzu;
+    return kod;
+}
+
+int16_t* TasMasasi::yiginUstu(int konum)
+{
+    switch (konum) {
+    case 1:
+        return &iskarta[size_t(atilanSlot)];
+    case 2:
+    case 3:
+        return &ustyiginlar[size_t(konum - 1)];
+    case 4:
+        return &iskarta[size_t(yanTasSlotu)];
+    default:
+        return nullptr;
+    }
 }
 
 QString acmaYazisi(int acmaturu)

@@ -38,6 +38,15 @@ using SatirKaydi = std::array<int16_t, 18>;
 
 struct TasMasasi : tables::MasaDurumu {
     std::array<int16_t, 51> iskarta{}; // the rack; slots 1..43 used
+    // A rack slot whose picture is turned over: slot k shows the okey face (a domino's
+    // back) while cevrik[k] is the code it holds; any other code there shows its own
+    // face. So a tile that moves or leaves the slot turns face up again by itself.
+    std::array<int16_t, 51> cevrik{};
+    // The tops of the two discard piles at the top: [1] the right neighbour's
+    // (Image3(1)), [2] the opposite player's (Image3(2)); the other two piles are rack
+    // slots 42 (the own discard) and 41 (the left neighbour's, the side tile).
+    std::array<int16_t, 3> ustyiginlar{};
+    int16_t gosterge = 0; // the indicator shown in Image4
     int16_t siradakikoltuk = 0;
     bool yerdencekti = false;
     bool yandanaldi = false;
@@ -101,6 +110,13 @@ struct TasMasasi : tables::MasaDurumu {
     void iskartaeldiz(int amac);
     // The number of rack slots 1..40 that hold a tile.
     int raftakiTasSayisi() const;
+    // The picture a slot shows, as a code of the game's picture set: 0 none, the
+    // slot's code, or the okey face (54; a domino's back, 29) for a turned slot. The
+    // centre pile (43) shows the back of a tile and is drawn as such by the window.
+    int gorunenYuz(int slot) const;
+    // The top of the discard pile of a screen position 1..4 (the discarding seat's):
+    // 1 slot 42, 2 and 3 the top piles, 4 slot 41; null for any other position.
+    int16_t* yiginUstu(int konum);
 };
 
 // The caption of an opened kind (Label11): "Açmadı", "Seri Açtı", "Çift Açtı"; empty

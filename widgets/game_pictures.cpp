@@ -144,15 +144,21 @@ QColor tasRengi(int renk)
     return renkler[renk & 3];
 }
 
+// The cream body of a tile, face and back alike.
+void tasZemini(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x90, 0x80, 0x60), 1));
+    p.setBrush(QColor(0xFB, 0xF5, 0xE6));
+    p.drawRoundedRect(QRectF(0.5, 0.5, tasG - 1, tasY - 1), 3, 3);
+}
+
 QPixmap tasCiz(int kod)
 {
     if (kod < 1 || kod > tiles::bosHucre) return {};
     QPixmap pm = yeni(tasG, tasY);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x90, 0x80, 0x60), 1));
-    p.setBrush(QColor(0xFB, 0xF5, 0xE6));
-    p.drawRoundedRect(QRectF(0.5, 0.5, tasG - 1, tasY - 1), 3, 3);
+    tasZemini(p);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
     if (kod <= 52) {
@@ -187,6 +193,26 @@ QPixmap tasCiz(int kod)
         p.setPen(QColor(0xF0, 0xE8, 0xC8));
         p.drawText(QRect(0, 0, tasG, tasY), Qt::AlignCenter, QStringLiteral("OK"));
     }
+    return pm;
+}
+
+QPixmap tasArkasiCiz()
+{
+    QPixmap pm = yeni(tasG, tasY);
+    QPainter p(&pm);
+    tasZemini(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1E, 0x6E, 0x5A));
+    p.drawRoundedRect(QRectF(4, 4, tasG - 8, tasY - 8), 2, 2);
+    // A lozenge in the middle, so that the back reads as one at a glance.
+    QPainterPath l;
+    const QPointF c(tasG / 2.0, tasY / 2.0);
+    l.moveTo(c.x(), c.y() - 8);
+    l.lineTo(c.x() + 6, c.y());
+    l.lineTo(c.x(), c.y() + 8);
+    l.lineTo(c.x() - 6, c.y());
+    l.closeSubpath();
+    p.fillPath(l, QColor(0xE8, 0xD8, 0xA8));
     return pm;
 }
 
@@ -307,13 +333,17 @@ QPixmap kart(int kod, cards::Deste d)
 
 QPixmap yanKart(int kod, cards::Deste d, bool sag)
 {
-    return cevir(kart(kod, d), sag);
+    static QHash<quint64, QPixmap> cache;
+    return onbellek(cache, quint64(kod) << 5 | quint64(d) << 1 | quint64(sag),
+                    [&] { return cevir(kart(kod, d), sag); });
 }
 
 QPixmap kartArkasi(Yon yon)
 {
     static const QPixmap dik = arkaCiz();
-    return yon == Yon::Dik ? dik : cevir(dik, yon == Yon::Sag);
+    static const QPixmap sag = cevir(dik, true);
+    static const QPixmap sol = cevir(dik, false);
+    return yon == Yon::Dik ? dik : yon == Yon::Sag ? sag : sol;
 }
 
 QPixmap tas(int kod, double olcek)
@@ -323,6 +353,12 @@ QPixmap tas(int kod, double olcek)
     if (pm.isNull() || olcek == 1.0) return pm;
     return pm.scaled(QSize(int(tasG * olcek), int(tasY * olcek)), Qt::IgnoreAspectRatio,
                      Qt::SmoothTransformation);
+}
+
+QPixmap tasArkasi()
+{
+    static const QPixmap pm = tasArkasiCiz();
+    return pm;
 }
 
 QPixmap domino(int kod)

@@ -22,6 +22,8 @@ QPixmap kartArkasi(Yon yon = Yon::Dik);
 // A tile (30 x 40): 1..52 number and colour, 53 the false joker, 54 the okey face, 55
 // a blank; null for any other code. `olcek` scales it (the small tiles of the areas).
 QPixmap tas(int kod, double olcek = 1.0);
+// The back of a tile (30 x 40), as the centre pile shows it.
+QPixmap tasArkasi();
 // A domino (24 x 46, upright): 1..28 its two halves, 29 its back.
 QPixmap domino(int kod);
 

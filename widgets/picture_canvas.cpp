@@ -1,5 +1,6 @@
 #include "widgets/picture_canvas.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -48,9 +49,31 @@ void PictureCanvas::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void PictureCanvas::setBorder(bool on)
+{
+    border_ = on;
+    update();
+}
+
+void PictureCanvas::mousePressEvent(QMouseEvent* event)
+{
+    emit mouseDown(event->button(), event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void PictureCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMove(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
 void PictureCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(event->rect(), background_);
     if (!picture_.isNull()) p.drawPixmap(event->rect(), picture_, event->rect());
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

@@ -21,12 +21,23 @@ public:
     QPixmap& picture() { return picture_; }
     void setBackground(const QColor& c);
     QColor background() const { return background_; }
+    // A fixed single line around the picture (BorderStyle 1), or none (0).
+    void setBorder(bool on);
+    bool border() const { return border_; }
+
+signals:
+    // A mouse button went down, or the mouse moved, at a point of the picture.
+    void mouseDown(Qt::MouseButton button, const QPoint& at);
+    void mouseMove(const QPoint& at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture_;
     QColor background_{0xC0, 0xC0, 0xC0};
+    bool border_ = false;
 };

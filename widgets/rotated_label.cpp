@@ -14,15 +14,18 @@ void RotatedLabel::setCaption(const QString& caption)
     caption_ = caption;
     degisti();
 }
+// A colour leaves the size as it is: only the picture changes.
 void RotatedLabel::setForeColor(uint32_t colour)
 {
+    if (colour == foreColor_) return;
     foreColor_ = colour;
-    degisti();
+    update();
 }
 void RotatedLabel::setBackColor(uint32_t colour)
 {
+    if (colour == backColor_) return;
     backColor_ = colour;
-    degisti();
+    update();
 }
 void RotatedLabel::setAngle(float degrees)
 {

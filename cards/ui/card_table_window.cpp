@@ -135,9 +135,6 @@ void Form24::duzenle()
     }
     for (size_t i = 7; i < Label5.size(); ++i)
         Label5[i]->hide();
-    Label6_6 = new QLabel(QStringLiteral("Teklif : "), Picture2);
-    Label6_6->setObjectName(QStringLiteral("Label6_6"));
-    Label6_6->setGeometry(4, 4, 120, 16);
 
     // The chat area.
     Picture3->setGeometry(twips(1440, 7800, 7335, 2175));
@@ -170,6 +167,8 @@ void Form24::duzenle()
     Arbutton1->setObjectName(QStringLiteral("Arbutton1"));
     Arbutton1->setGeometry(twips(9960, 6000, 1335, 375));
     Arbutton1->hide();
+    connect(Arbutton1, &QPushButton::clicked, this,
+            [this] { guarded([&] { Arbutton1_Click(); }); });
 
     Frame7 = new QFrame(this);
     Frame7->setObjectName(QStringLiteral("Frame7"));
@@ -181,10 +180,14 @@ void Form24::duzenle()
         Option2[size_t(i)]->setGeometry(i * 45, 0, 45, 20);
     }
     Option2[0]->setChecked(true);
+    for (int i = 0; i < 2; ++i)
+        connect(Option2[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { guarded([&] { Option2_Click(i); }); });
     Frame7->hide();
     Check4 = new QCheckBox(QStringLiteral("Oto Oyna"), this);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setGeometry(twips(11760, 7440, 1200, 255));
+    connect(Check4, &QCheckBox::clicked, this, [this] { guarded([&] { Check4_Click(); }); });
     Check1->setGeometry(twips(11760, 9600, 1200, 255));
 
     auto* tavla = new backgammon::BackgammonFrame(tavlaPaneli(), this);
@@ -210,6 +213,8 @@ void Form24::duzenle()
     Timer13 = new QTimer(this);
     Timer13->setObjectName(QStringLiteral("Timer13"));
     Timer13->setInterval(1000);
+
+    kartKontrolleri();
 }
 
 void Form24::Form_Load()

@@ -9,10 +9,20 @@
 //   cards/ui/card_table_window_seats.cpp    player or watcher, settings, hand slots,
 //                                           welcome text, seat labels, colours
 //   cards/ui/card_table_window_buttons.cpp  the button column and the chat-area buttons
-//   cards/ui/card_table_window_play.cpp     the members the card games fill in
-//                                           (router targets, game flow)
+//   cards/ui/card_table_window_panels.cpp   the card controls: trick picture's
+//                                           labels, phase panels, bid and contract
+//                                           panels, timers
+//   cards/ui/card_table_window_steps.cpp    carries out the card rules' steps and
+//                                           runs the timers as the state says
+//   cards/ui/card_table_window_painting.cpp the hand, the trick, the last trick, the
+//                                           other places' backs and face-up cards
+//   cards/ui/card_table_window_play.cpp     router targets, the hand's clicks, the
+//                                           move clock, the notice, game flow
+//   cards/ui/card_table_window_bidding.cpp  bids, trump, the kitty, King's contracts,
+//                                           the hand-end reveal
 //   backgammon/ui/card_table_backgammon.cpp the backgammon board frame's members
 
+#include "cards/card_events.h"
 #include "cards/card_table_model.h"
 #include "tables/table_routers.h"
 #include "tables/ui/table_object.h"
@@ -25,6 +35,7 @@ class PictureCanvas;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -35,6 +46,13 @@ class BackgammonPanel;
 }
 
 using KartMasasiNesnesi = tables::MasaNesnesi<cards::KartMasasi, Form24>;
+
+// Shows or hides a control only when that changes anything: the card steps repeat
+// the same visibility often, and Qt's own show and hide are not free.
+inline void gorunur(QWidget* w, bool acik)
+{
+    if (w->isHidden() == acik) w->setVisible(acik);
+}
 
 class Form24 : public MasaPenceresi, public tables::KartMasasiHedefi
 {
@@ -56,7 +74,6 @@ public:
     QPushButton* Command6 = nullptr;                     // "x" of the score frame
     std::array<QLabel*, 5> Label11{}; // seat scores: bottom, right, top, left (4 backgammon)
     QLabel* Label3 = nullptr;         // "Sira Sizde"
-    QLabel* Label6_6 = nullptr;       // "Teklif : "
     std::array<FlatButton*, 11> Flatbutton1{}; // the button column
     FlatButton* Arbutton1 = nullptr;           // "Yere Göm"
     QFrame* Frame7 = nullptr;                  // "Oyuncu" / "Bot"
@@ -64,6 +81,37 @@ public:
     QCheckBox* Check4 = nullptr; // "Oto Oyna"
     QFrame* Frame8 = nullptr;    // the backgammon board frame (game type 12)
     QTimer* Timer13 = nullptr;   // 1 s, started by ":481"
+
+    // ---- The card controls (card_table_window_panels.cpp) -------------------------
+    PictureCanvas* Picture4 = nullptr;       // the last-trick box inside the trick picture
+    QLabel* Label1 = nullptr;                // the two-second notice
+    QLabel* Label15 = nullptr;               // the backgammon board's notice
+    std::array<QLabel*, 4> Image2{};         // turn arrows by place
+    std::array<QLabel*, 9> Label6{};         // 0 trump, 1..4 bids, 5 bidder, 6 bid, 7 clock,
+                                             // 8 the points box's clock
+    std::array<QLabel*, 5> Label9{};         // 1..4 counts taken by place + 1
+    std::array<QLabel*, 4> Label2{};         // points under the reveal, seats 1..4
+    std::array<QLabel*, 4> Label8{};         // names under the reveal, seats 1..4
+    std::array<QFrame*, 4> Frame1{};         // 0 points bid, 1 trump, 2 scores, 3 Batak bid
+    QFrame* Frame3 = nullptr;                // trump, bidder and bid
+    QFrame* Frame4 = nullptr;                // King's contracts
+    QLineEdit* Text1 = nullptr;              // Text1(0): the points bid
+    std::array<QLabel*, 4> Label4{};         // 0 the points box's line, 1 "Teklifiniz :",
+                                             // 3 the trump panel's caption
+    std::array<QPushButton*, 4> Command4{};  // 0 "Tamam", 1 "Pas", 3 the trump's "Tamam"
+    std::array<QPushButton*, 14> Command1{}; // 3..12 Batak bids "4".."13", 13 "Pas"
+    std::array<QRadioButton*, 4> Option1{};  // trump suits
+    std::array<QPushButton*, 10> Command8{}; // King's contracts 1..10
+    std::array<QCheckBox*, 12> Check2{};     // contracts played
+    QTimer* Timer1 = nullptr;                // 2 s: hides the notice
+    QTimer* Timer2 = nullptr;                // 10 s: "START" after "Başlat"
+    QTimer* Timer4 = nullptr;                // 10 s: "Devam" and ":796" after ":412"
+    QTimer* Timer5 = nullptr;                // 15 s: the owner's go-on after the reveal
+    QTimer* Timer7 = nullptr;                // 1 s: the move clock
+    QTimer* Timer8 = nullptr;                // 100 ms: the trick end
+    QTimer* Timer10 = nullptr;               // 5 s: started by the resume; its tick does nothing
+    QTimer* Timer11 = nullptr;               // 50 ms: the turn display
+    QTimer* Timer12 = nullptr;               // 1 s: the bidding clock
 
     // ---- Player, watcher, settings and seats (card_table_window_seats.cpp) --------
     void izleyici(int tur) override;
@@ -78,8 +126,31 @@ public:
 
     // ---- Buttons (card_table_window_buttons.cpp) ----------------------------------
     void Flatbutton1_Click(int index);
+    void masadanAt();
     void Command5_Click(int index);
     void Command6_Click();
+
+    // ---- The rules' steps (card_table_window_steps.cpp) ----------------------------
+    // What the rules read beside the card state, afresh.
+    cards::Baglam baglam() const;
+    // Carries out the steps in order, then runs the timers as the state says.
+    void uygula(const cards::Olaylar& o);
+    // Runs one rule with the window's context and carries out its steps, also those
+    // taken before a failure that ends it (the failure then goes on to the caller).
+    template <typename F> void kural(F&& f);
+    // The control that a step names; null for an index it lacks.
+    QWidget* kontrol(cards::Kontrol k, int indeks) const;
+
+    // ---- Painting (card_table_window_painting.cpp) --------------------------------
+    void elCiz();                    // the hand slots from elkartlari and kalkik
+    void yuzuAsagi(int n);           // slots 1..n face down at rest
+    void eslikagitlar53(int bosYer); // the other places' backs; bosYer left empty
+    void kagitciz(int yerNo, int kart);
+    void kucukkagitciz(const std::array<int16_t, 14>& kartlar);
+    void yerekartciz(int sutun, int kart, int satir);
+    void kartkontrol(const std::array<int16_t, 14>& kartlar, int ilkSutun, int satir);
+    void yuzuAcik(int yerNo, const std::array<int16_t, 14>& kartlar);
+    void siraGoster(int yer, bool kendi); // the arrows, the seat names, "Sira Sizde"
 
     // ---- Router targets, game flow and backgammon (card_table_window_play.cpp) ----
     void oyunkartkontrol(const QString& metin) override;
@@ -99,6 +170,27 @@ public:
     void kartsil(int16_t slot) override;
     void kozbilgileri(const QString& metin) override;
     void eslikagitlari(const QString& metin, int mod) override;
+    void ihalecikartciz(const QString& liste);
+    void Image1_MouseDown(int slot, Qt::MouseButton button);
+    void uyari(const QString& metin);
+    void Timer1_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer11_Timer();
+    void Check4_Click();
+    void Option2_Click(int index);
+
+    // ---- Bids, trump, kitty, contracts, reveal (card_table_window_bidding.cpp) -----
+    void Command1_Click(int index);
+    void Command4_Click(int index);
+    void Option1_Click(int index);
+    void Command8_Click(int index);
+    void Arbutton1_Click();
+    void Timer12_Timer();
+    void Timer5_Timer();
+    void Timer2_Timer();
+    void Timer4_Timer();
+
     // ---- Backgammon (backgammon/ui/card_table_backgammon.cpp) ---------------------
     // The board frame's panel, made with the table's state the first time it is asked.
     backgammon::BackgammonPanel& tavlaPaneli();
@@ -116,7 +208,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Form_Load();
-    void duzenle(); // the layout in twips
+    void duzenle();         // the layout in twips
+    void kartKontrolleri(); // the card controls (card_table_window_panels.cpp)
+    void saatleriEsle();    // the QTimers as d.saatler says
+    // The buttons whose enabled state the rules decide are read into the state before
+    // a rule runs, so that a change from outside them (":796" enabling "Titreşim") is
+    // what the rules see.
+    void kontrolleriOku();
 };
+
+template <typename F> void Form24::kural(F&& f)
+{
+    cards::Olaylar o;
+    const cards::Baglam b = baglam();
+    kontrolleriOku();
+    try {
+        f(b, o);
+    } catch (...) {
+        uygula(o);
+        throw;
+    }
+    uygula(o);
+}

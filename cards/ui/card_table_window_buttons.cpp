@@ -1,6 +1,7 @@
 // Form24: the button column and the buttons beside the chat area and the score frame.
 #include "cards/ui/card_table_window.h"
 
+#include "cards/button_column.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
@@ -9,84 +10,107 @@
 #include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
 #include "core/web_address.h"
+#include "lobby/ui/invite_list_window.h"
+#include "lobby/ui/new_table_window.h"
 #include "widgets/flat_button.h"
+#include "widgets/html_pane.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
 
 namespace
 {
 
-// The kick is refused to a player below staff while a staff member is online; the
-// server decides in the end, this only spares a useless request.
-bool atabilir(int ikon, bool yoneticiVar)
+// The member list's rows, as the owner test reads them.
+QStringList uyeler(const QTreeWidget* liste)
 {
-    const bool yetkili = ikon <= 10 || ikon == 31 || ikon == 32 || ikon == 41 || ikon == 42;
-    return yetkili || !yoneticiVar;
+    QStringList out;
+    for (int r = 0; r < liste->topLevelItemCount(); ++r)
+        out << liste->topLevelItem(r)->text(0);
+    return out;
 }
 
 } // namespace
 
 void Form24::Flatbutton1_Click(int index)
 {
-    const QString masa = Label7->text();
-    switch (index) {
-    case 5: // "Puan Tablosu"
+    if (index < 0 || index > 10) return;
+    const bool sahip = cards::davetizni(uyeler(ListView1), Module1::state().benimnick);
+    cards::DugmeIsi is = cards::DugmeIsi::Yok;
+    const bool molaAlinmadi = !d.molakullanildi;
+    kural([&](const cards::Baglam& b, cards::Olaylar& o) {
+        is = cards::Flatbutton1_Click(d, b, index, sahip, o);
+    });
+    // "Mola" gives the backgammon clock its break too.
+    if (index == 3 && molaAlinmadi && d.molakullanildi) tavlaPaneli().kalansure = 180;
+    switch (is) {
+    case cards::DugmeIsi::PuanTablosu:
         puanCercevesi->show();
         puanCercevesi->raise();
-        return;
-    case 6: // "Masadan Çık": the close asks the server
+        break;
+    case cards::DugmeIsi::Cik: // the close asks the server
         close();
-        return;
-    case 4: // "Yardım"
+        break;
+    case cards::DugmeIsi::Yardim:
         sayfaAc(
             Module1::webAdresi(Module1::state().websunucusu, QStringLiteral("/nasiloynanir.html")));
         break;
-    case 9: { // "Masadan At"
-        Form1* lobby = lobbyWindow();
-        if (!lobby) return;
-        const Module1::ConnectionState& s = Module1::state();
-        int ikon = 0;
-        guarded([&] { ikon = numbers::lead32(lobby->onlineuserozellik2(s.benimnick, 1)); });
-        if (!atabilir(ikon, lobby->salontoplamoyuncu())) {
-            prompts().bilgi(programTitle,
-                            QStringLiteral("Yöneticiler Varken Masadan Oyuncu Atamazsınız"));
-            return;
-        }
-        const QTreeWidgetItem* row = ListView1->currentItem();
-        if (!row || row->text(0).isEmpty()) return;
-        QString nick = row->text(0);
-        if (nick.startsWith(u'@')) nick.remove(0, 1);
-        Module1::gonder(QStringLiteral("KXMASA ") + lobby->onlineuserozellik2(nick, 7) + u' ' +
-                        nick + u' ' + masa);
-        return;
-    }
-    default:
+    case cards::DugmeIsi::At:
+        masadanAt();
+        break;
+    case cards::DugmeIsi::Davet:
+        Form15::davetListesiniAc();
+        break;
+    case cards::DugmeIsi::ToplantiModu: {
+        const cards::ToplantiDuzeni& y = cards::toplantiModu(Picture3->y());
+        Picture3->setGeometry(Picture3->x(), y.picture3Ust, Picture3->width(), y.picture3Yukseklik);
+        chatweb->resize(chatweb->width(), y.chatwebYukseklik / 15);
+        Text2->move(Text2->x(), y.text2Ust / 15);
+        ifadeDugmesi->move(ifadeDugmesi->x(), y.command5Ust / 15);
+        if (y.picture3Ust == cards::toplantiDuzeni.picture3Ust) Picture3->raise();
         break;
     }
-    if (d.seyirci) return; // a watcher has only the help, the scores, leaving and the kick
-    switch (index) {
-    case 7: // "Titreşim"
-        if (!d.oyundevam) {
-            Module1::gonder(QStringLiteral(":790 ") + masa);
-            Flatbutton1[7]->setEnabled(false);
-        }
-        break;
-    case 8: // "Eşimin Eli"
-        Module1::gonder(QStringLiteral(":794 ") + masa);
-        break;
-    default:
-        // "Başlat", "Devam", "Davet", "Mola" and "Toplantı Modu" come with the card play.
+    case cards::DugmeIsi::Yok:
         break;
     }
 }
 
+void Form24::masadanAt()
+{
+    // The kick: staff may always kick, others only while no staff member is online.
+    Form1* lobby = lobbyWindow();
+    if (!lobby) return;
+    int ikon = 0;
+    guarded(
+        [&] { ikon = numbers::lead32(lobby->onlineuserozellik2(Module1::state().benimnick, 1)); });
+    if (!cards::masadanAtabilir(ikon, lobby->salontoplamoyuncu())) {
+        prompts().bilgi(programTitle, QString::fromUtf16(cards::atmaReddi));
+        return;
+    }
+    const QTreeWidgetItem* row = ListView1->currentItem();
+    if (!row) return;
+    if (const auto mesaj = cards::masadanAtMesaji(row->text(0), masaNo(), [&](const QString& nick) {
+            return lobby->onlineuserozellik2(nick, 7);
+        }))
+        Module1::gonder(*mesaj);
+}
+
 void Form24::Command5_Click(int index)
 {
-    if (index == 7) ifadeDugmesi_Click();
-    // Index 8, "Masa Ayarları", comes with the card play.
+    if (index == 7) {
+        ifadeDugmesi_Click();
+    } else if (index == 8) {
+        // "Masa Ayarları": editable for the table's owner, read-only for the others.
+        bool sahip = false;
+        const QString sahibi = QStringLiteral("@") + Module1::state().benimnick;
+        for (const QString& satir : uyeler(ListView1))
+            if (satir.compare(sahibi, Qt::CaseInsensitive) == 0) sahip = true;
+        Form3::masaAyarlari(masaNo(), sahip);
+    }
 }
 
 void Form24::Command6_Click()

@@ -49,7 +49,7 @@ void Form24::masaozellikleri()
     if (!a) return;
     for (size_t i = 0; i < a->label5.size(); ++i)
         if (a->label5[i]) Label5[i]->setText(*a->label5[i]);
-    Label6_6->setVisible(a->teklifEtiketi);
+    Label6[6]->setVisible(a->teklifEtiketi);
     if (a->gomeButonu) Arbutton1->setVisible(*a->gomeButonu);
     if (a->tavlaPaneli && Frame8->isHidden()) Frame8->show();
     Flatbutton1[8]->setVisible(a->esimEli);

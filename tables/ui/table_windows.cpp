@@ -7,6 +7,8 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
+#include "lobby/ui/invite_list_window.h"
+#include "lobby/ui/new_table_window.h"
 #include "lobby/ui/table_list_view.h"
 #include "tables/table_hooks.h"
 #include "tables/table_kinds.h"
@@ -101,6 +103,10 @@ void masaPencereleriniBagla(Form1& lobby)
     tables::hooks().yoneticiMenusu = [ymanu](const QPoint& at) {
         if (ymanu) ymanu->popup(at);
     };
+    tables::hooks().davetListesi = [] { Form15::davetListesiniAc(); };
+    tables::hooks().masaAyarlari = [](int16_t masa, bool sahibi) {
+        Form3::masaAyarlari(masa, sahibi);
+    };
     QObject::connect(&lobby, &QObject::destroyed, [] { masaPencereleriniBosalt(); });
 }
 
@@ -144,7 +150,11 @@ void oamer(const QString& direct)
     const BolunmusCevap c = bol(direct);
     auto pencere = [&]() -> Form20& { return tasmasalari().al(numbers::whole16(c.masa)).form(); };
     guarded([&] { pencere().show(); });
-    guarded([&] { pencere().Label7->setText(c.masa); });
+    guarded([&] {
+        Form20& w = pencere();
+        w.Label7->setText(c.masa);
+        w.Label7_Change();
+    });
     guarded([&] { pencere().izleyici(0); });
     guarded([&] { state().benimmasam = numbers::whole16(c.masa); });
     guarded([&] { acikmasaguncelle(2, numbers::whole16(c.masa)); });
@@ -157,7 +167,11 @@ void oatch(const QString& direct)
     auto masa = [&] { return numbers::whole16(direct); };
     auto pencere = [&]() -> Form20& { return tasmasalari().al(masa()).form(); };
     guarded([&] { pencere().show(); });
-    guarded([&] { pencere().Label7->setText(direct); });
+    guarded([&] {
+        Form20& w = pencere();
+        w.Label7->setText(direct);
+        w.Label7_Change();
+    });
     guarded([&] { pencere().izleyici(-1); });
     guarded([&] { acikmasaguncelle(2, masa()); });
     guarded([&] { pencere().oyunoyuncukontrol(1); });

@@ -260,6 +260,15 @@ TEST(KingContracts, KanliChoosesOnlyForTheChooser)
     const int once = int(t.gonderilen().size());
     kingoyunturleri(t.m, t.b, u"0 0 0 0 0 0 0 0 0 0 1 0", t.o);
     EXPECT_EQ(t.gonderilen().size(), once);
+
+    // Nor once the server has named another chooser.
+    Masa gecen(7);
+    gecen.m.asama = Teklif;
+    teklifkontrol(gecen.m, gecen.b, u"4 -1 1 2 0 0 0 0 0 0 0 0 0 1 0", gecen.o);
+    ASSERT_EQ(gecen.gonderilen().size(), 1);
+    teklifkontrol(gecen.m, gecen.b, u"1 -1 2 2 0 0 0 0 0 0 0 0 0 1 0", gecen.o);
+    kingoyunturleri(gecen.m, gecen.b, u"0 0 0 0 0 0 0 0 0 0 1 0", gecen.o);
+    EXPECT_EQ(gecen.gonderilen().size(), 1);
 }
 
 TEST(KingContracts, TheContractOfTheHand)
@@ -288,9 +297,12 @@ TEST(KingContracts, TheContractOfTheHand)
         const char* etiket;
     };
     for (const Durum& d :
-         {Durum{u"6 0 1 x", 6, 0, "Oyun : Rıfkı"}, Durum{u"5 0 1 x", 5, 0, "Oyun : Son İki"},
-          Durum{u"7 0 1 x", 7, 1, "Oyun : Koz Karo"}, Durum{u"11 0 1 x", 4, 0, ""},
-          Durum{u"05 0 1 x", 4, 0, ""}}) {
+         {Durum{u"1 0 1 x", 1, 0, "Oyun : El Almaz"}, Durum{u"2 0 1 x", 2, 0, "Oyun : Kupa Almaz"},
+          Durum{u"3 0 1 x", 3, 0, "Oyun : Kız Almaz"},
+          Durum{u"4 0 1 x", 4, 0, "Oyun : Erkek Almaz"}, Durum{u"5 0 1 x", 5, 0, "Oyun : Son İki"},
+          Durum{u"6 0 1 x", 6, 0, "Oyun : Rıfkı"}, Durum{u"7 0 1 x", 7, 1, "Oyun : Koz Karo"},
+          Durum{u"8 0 1 x", 8, 2, "Oyun : Koz Maça"}, Durum{u"10 0 1 x", 10, 4, "Oyun : Koz Sinek"},
+          Durum{u"11 0 1 x", 4, 0, ""}, Durum{u"05 0 1 x", 4, 0, ""}}) {
         Masa k(7);
         k.m.kingoyunu = 4;
         kingoyunturu(k.m, k.b, d.govde, k.o);
@@ -300,9 +312,28 @@ TEST(KingContracts, TheContractOfTheHand)
         EXPECT_TRUE(k.olaylar(Olay::Tur::Panel).empty()); // already in play
         EXPECT_EQ(k.m.siradakikoltuk, 1);
     }
-    Masa bos(6);
-    kingoyunturu(bos.m, bos.b, u"", bos.o);
-    EXPECT_EQ(bos.yazi(Kontrol::Label6, 5), QStringLiteral("Kozcu : "));
+    // A short body: the fields it lacks leave the forbidden suit, the chooser's caption
+    // and the seat to move as they were; play still starts.
+    struct Kisa {
+        const char16_t* govde;
+        bool kirildi;
+        int sira;
+    };
+    for (const Kisa& d : {Kisa{u"", true, 2}, Kisa{u"9", true, 2}, Kisa{u"9 0", false, 2},
+                          Kisa{u"9 0 4", false, 4}}) {
+        Masa k(6);
+        k.m.asama = Teklif;
+        k.m.kupakirildi = true;
+        k.m.siradakikoltuk = 2;
+        k.m.ihaleyazisi = QStringLiteral("Kim : veli");
+        kingoyunturu(k.m, k.b, d.govde, k.o);
+        EXPECT_EQ(k.m.kupakirildi, d.kirildi) << QString::fromUtf16(d.govde).toStdString();
+        EXPECT_EQ(k.m.siradakikoltuk, d.sira) << QString::fromUtf16(d.govde).toStdString();
+        EXPECT_EQ(k.yazi(Kontrol::Label6, 5), QString());
+        EXPECT_EQ(k.m.ihaleyazisi, QStringLiteral("Kim : veli"));
+        EXPECT_EQ(k.m.asama, Oyun);
+        EXPECT_TRUE(k.m.saatler.Timer11);
+    }
 }
 
 } // namespace

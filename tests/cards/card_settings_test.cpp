@@ -60,13 +60,14 @@ TEST(TileSettings, LabelsTitleAndGameType)
     EXPECT_TRUE(a->domino);
     EXPECT_FALSE(a->esimEli);
     EXPECT_EQ(a->label5[8], QStringLiteral("Ceza: 0"));
-    EXPECT_FALSE(a->label5[7]); // 51, Banko and dominoes leave the option label alone
+    EXPECT_EQ(a->label5[7], QString()); // 51, Banko and dominoes have no option
 
-    // Fields 2 or 7 that are no numbers stop before the tournament label and the type.
-    a = tiles::tasMasaAyari(3, u"D,x,1,1,1,0,1,10,0,0,1", QStringLiteral("x"));
+    // Fields 2 or 7 that are no numbers skip only the hand check.
+    a = tiles::tasMasaAyari(3, u"D,x,1,1,1,0,9,10,0,0,1", QStringLiteral("x"));
     EXPECT_EQ(a->label5[6], QStringLiteral("51 Oyunu"));
-    EXPECT_FALSE(a->label5[9]);
-    EXPECT_FALSE(a->oyunturu);
+    EXPECT_EQ(a->label5[2], QStringLiteral("9.El"));
+    EXPECT_EQ(a->label5[9], QStringLiteral("Turnuva Masası"));
+    EXPECT_EQ(a->oyunturu, 10);
     EXPECT_FALSE(tiles::tasMasaAyari(3, u"", QStringLiteral("x")));
     EXPECT_FALSE(tiles::tasMasaAyari(0, u"A,5,1,1,1,0,1,9,0,0,0", QStringLiteral("x")));
 }

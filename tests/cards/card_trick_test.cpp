@@ -1,5 +1,6 @@
 // The trick: cards the server reports, the trick end, emptied slots, face-up cards.
 #include "card_fixture.h"
+#include "cards/button_column.h"
 #include "cards/trick_play.h"
 #include "support/qt_printers.h"
 
@@ -160,6 +161,29 @@ TEST(Trick, FaceUpCards)
     EXPECT_EQ(t.o[0].kontrol, Kontrol::Image8);
     EXPECT_EQ(t.o[0].indeks, 8);
     EXPECT_EQ(t.m.eslikartlari[8], 0);
+}
+
+TEST(Trick, ListsOnTheGridTakeTheNextFreeRow)
+{
+    Masa t(3);
+    t.m.yersirasi = 5;
+    startkontrol(t.m, t.o);
+    t.o.clear();
+    ihalecikartciz(t.m, u" 12 40 3 ", t.o);
+    ihalecikartciz(t.m, u"1 2 3 4 5 6 7 8 9 10 11 12 13 14", t.o);
+    const auto satirlar = t.olaylar(Olay::Tur::IzgaraCiz);
+    ASSERT_EQ(satirlar.size(), 3u);
+    // Row 0 from column 0; row 1 in two steps, the fourteenth code at column 13.
+    EXPECT_EQ(std::tuple(satirlar[0].deger, satirlar[0].kart), std::tuple(0, 0));
+    EXPECT_EQ((std::array<int16_t, 4>{satirlar[0].kartlar[0], satirlar[0].kartlar[1],
+                                      satirlar[0].kartlar[2], satirlar[0].kartlar[3]}),
+              (std::array<int16_t, 4>{12, 40, 3, 0}));
+    EXPECT_EQ(std::tuple(satirlar[1].deger, satirlar[1].kart), std::tuple(0, 1));
+    EXPECT_EQ(satirlar[1].kartlar[12], 13);
+    EXPECT_EQ(std::tuple(satirlar[2].deger, satirlar[2].kart), std::tuple(13, 1));
+    EXPECT_EQ(satirlar[2].kartlar[0], 14);
+    EXPECT_EQ(satirlar[2].kartlar[1], 0);
+    EXPECT_EQ(t.m.yersirasi, 2);
 }
 
 } // namespace

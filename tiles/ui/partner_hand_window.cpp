@@ -1,7 +1,9 @@
 // Form21: the partner's-hand viewer.
 #include "tiles/ui/partner_hand_window.h"
 
+#include "chat/ui/chat_widgets.h"
 #include "core/ui/drawn_icons.h"
+#include "tiles/tile_codes.h"
 #include "widgets/game_pictures.h"
 
 #include <QLabel>
@@ -10,7 +12,11 @@
 namespace
 {
 
-constexpr int resimG = 30, resimY = 41;
+using chatui::twips;
+
+// The first picture's place and size, in twips; the others step 450 twips to the
+// right, so that neighbours overlap a little.
+constexpr int ilkSol = 120, resimG = 495, resimY = 615, adim = 450;
 QPointer<Form21> theViewer;
 
 } // namespace
@@ -18,14 +24,35 @@ QPointer<Form21> theViewer;
 Form21::Form21()
 {
     setObjectName(QStringLiteral("Form21"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Eşinin Eli"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x2E, 0x6B, 0x3E));
+    setPalette(p);
+    setAutoFillBackground(true);
+    const QRect r = twips(7170, 3660, 9315, 1290);
+    setFixedSize(r.size());
+    move(r.topLeft());
+    Form_Load();
+}
+
+void Form21::Form_Load()
+{
     setWindowIcon(drawn::programIcon());
-    setFixedSize(20 * (resimG + 2) + 8, 2 * (resimY + 4) + 8);
-    for (int i = 0; i < 40; ++i) {
+    // Picture 0 is part of the layout; 1..19 follow it in the first row, 20..39 make
+    // the second row below it, stepping as the first row does so that the partner's
+    // last tiles stay inside the window.
+    for (int k = 0; k < 40; ++k) {
         auto* l = new QLabel(this);
-        l->setObjectName(QStringLiteral("Image1_%1").arg(i));
-        l->setGeometry(4 + (i % 20) * (resimG + 2), 4 + (i / 20) * (resimY + 4), resimG, resimY);
-        Image1[size_t(i)] = l;
+        l->setObjectName(QStringLiteral("Image1_%1").arg(k));
+        l->setScaledContents(true);
+        const int j = k % 20;
+        const int sol = j == 0 && k == 0 ? ilkSol : 170 + adim * j;
+        const int ust = k < 20 ? 0 : resimY + 10;
+        l->setGeometry(twips(sol, ust, resimG, resimY));
+        Image1[size_t(k)] = l;
     }
 }
 
@@ -35,7 +62,8 @@ void Form21::resimKoy(int yer, ResimSeti set, int kod)
     QPixmap pm;
     switch (set) {
     case ResimSeti::Taslar:
-        pm = resimler::tas(kod);
+        // The viewer's tile pictures: 1..52, the false joker and the okey face.
+        if (kod >= 1 && kod <= tiles::okeyYuzu) pm = resimler::tas(kod);
         break;
     case ResimSeti::PelvatKartlari:
         pm = resimler::kart(kod, cards::Deste::Pelvat);
@@ -45,8 +73,7 @@ void Form21::resimKoy(int yer, ResimSeti set, int kod)
         break;
     }
     if (pm.isNull()) return;
-    Image1[size_t(yer)]->setPixmap(
-        pm.scaled(resimG, resimY, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Image1[size_t(yer)]->setPixmap(pm);
 }
 
 Form21& form21()

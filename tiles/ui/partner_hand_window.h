@@ -23,6 +23,9 @@ public:
     void resimKoy(int yer, ResimSeti set, int kod);
 
     std::array<QLabel*, 40> Image1{};
+
+private:
+    void Form_Load();
 };
 
 // The one viewer, built at its first use.

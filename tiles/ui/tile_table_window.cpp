@@ -1,10 +1,12 @@
-// Form20, the tile-table window: its load and its layout.
+// Form20, the tile-table window: its load and its layout. Every control of the window
+// is made here; the rack's places 2..40 come with yuklemeayarlari.
 #include "tiles/ui/tile_table_window.h"
 
 #include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
 #include "core/ui/drawn_icons.h"
+#include "tiles/ui/rack_slot.h"
 #include "widgets/flat_button.h"
 #include "widgets/html_pane.h"
 #include "widgets/picture_canvas.h"
@@ -14,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +35,40 @@ const char16_t* const sutunYazilari[17] = {
     u"Renk",         u"Toplantı Modu", u"Titreşim",    u"Eşimin Eli",
     u"Pas"};
 
+// The board's green, as the felt of the table.
+const QColor cuha(0x2E, 0x6B, 0x3E);
+
+QLabel* etiket(QWidget* parent, const QString& ad, const QString& yazi, const QRect& yer)
+{
+    auto* l = new QLabel(yazi, parent);
+    l->setObjectName(ad);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(yer);
+    return l;
+}
+
+QFrame* cizgi(QWidget* parent, const QString& ad, const QRect& yer)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(ad);
+    f->setFrameShape(yer.width() == 1 ? QFrame::VLine : QFrame::HLine);
+    f->setGeometry(yer);
+    f->setStyleSheet(QStringLiteral("color: black; background: black;"));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return f;
+}
+
+QFrame* cerceve(QWidget* parent, const QString& ad, const QString& renk)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(ad);
+    f->setStyleSheet(
+        QStringLiteral("QFrame { border: 2px solid %1; background: transparent; }").arg(renk));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    f->hide();
+    return f;
+}
+
 } // namespace
 
 Form20::Form20(TasMasasiNesnesi& nesne)
@@ -47,57 +84,152 @@ void Form20::duzenle()
 {
     setFixedSize(13920 / 15, 10260 / 15);
 
+    // The board and the pairs area, with their titles and lines.
     Picture2 = new PictureCanvas(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(80, 56, 560, 300);
-    Picture2->setBackground(QColor(0x2E, 0x6B, 0x3E));
+    Picture2->setGeometry(62, 48, 556, 392);
+    Picture2->setBackground(cuha);
+    Picture2->setMouseTracking(true);
     Picture1 = new PictureCanvas(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(648, 56, 120, 300);
-    Picture1->setBackground(QColor(0x2E, 0x6B, 0x3E));
+    Picture1->setGeometry(620, 48, 156, 282);
+    Picture1->setBackground(cuha);
+    Picture1->setMouseTracking(true);
     const char16_t* basliklar[2] = {u"Seri Açma Alanı", u"Çift Açma Alanı"};
-    for (int i = 0; i < 2; ++i) {
-        Label1[size_t(i)] = new QLabel(QString::fromUtf16(basliklar[i]), this);
-        Label1[size_t(i)]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[size_t(i)]->setGeometry(i == 0 ? 80 : 648, 38, 200, 16);
-    }
+    for (int i = 0; i < 2; ++i)
+        Label1[size_t(i)] =
+            etiket(this, QStringLiteral("Label1_%1").arg(i), QString::fromUtf16(basliklar[i]),
+                   QRect(i == 0 ? 62 : 620, 30, i == 0 ? 190 : 156, 16));
+    auto fare = [this](PictureCanvas* alan, void (Form20::*basti)(Qt::MouseButton, int, int),
+                       void (Form20::*gezdi)(int, int)) {
+        connect(alan, &PictureCanvas::mouseDown, this, [this, basti](Qt::MouseButton b, QPoint p) {
+            guarded([&] { (this->*basti)(b, p.x() * 15, p.y() * 15); });
+        });
+        connect(alan, &PictureCanvas::mouseMove, this, [this, gezdi](QPoint p) {
+            guarded([&] { (this->*gezdi)(p.x() * 15, p.y() * 15); });
+        });
+    };
+    fare(Picture2, &Form20::Picture2_MouseDown, &Form20::Picture2_MouseMove);
+    fare(Picture1, &Form20::Picture1_MouseDown, &Form20::Picture1_MouseMove);
+    Line1 = cizgi(this, QStringLiteral("Line1"), QRect(112, 445, 602, 1));
+    Line2 = cizgi(this, QStringLiteral("Line2"), QRect(62 + (13 * 315 + 30) / 15, 48, 1, 392));
+    Line3 = cizgi(this, QStringLiteral("Line3"), QRect(619, 48, 1, 282));
+    for (int k = 0; k < 4; ++k)
+        Line4[size_t(k)] = cizgi(this, QStringLiteral("Line4_%1").arg(k),
+                                 QRect(k < 3 ? 620 + (k + 1) * 640 / 15 : 776, 48, 1, 282));
 
     // The score frame over the board.
     puanCercevesi->setObjectName(QStringLiteral("Frame1"));
-    puanCercevesi->setGeometry(80, 40, 560, 330);
-    ListView2->setGeometry(8, 20, 544, 260);
+    puanCercevesi->setGeometry(62, 40, 556, 330);
+    ListView2->setGeometry(8, 20, 540, 260);
     findChild<QLabel*>(QStringLiteral("toplamlarBasligi"))->setGeometry(8, 290, 80, 18);
     for (int k = 0; k < 4; ++k)
         Label10[size_t(k)]->setGeometry(130 + k * 100, 290, 95, 18);
+    Command6_0 = new QPushButton(QStringLiteral("x"), puanCercevesi);
+    Command6_0->setObjectName(QStringLiteral("Command6_0"));
+    Command6_0->setGeometry(530, 2, 20, 16);
+    connect(Command6_0, &QPushButton::clicked, this,
+            [this] { guarded([&] { Command6_Click(0); }); });
 
     // Seat labels: the side ones are centred on the height of 248 pixels.
     oyuncu[0]->move(360, 424);
     oyuncu[1]->move(776, 180);
     oyuncu[2]->move(360, 4);
     oyuncu[3]->move(40, 180);
+    const QRect acmaYerleri[4] = {
+        {2, 452, 66, 16}, {776, 312, 56, 16}, {440, 6, 90, 16}, {2, 312, 56, 16}};
+    for (size_t p = 0; p < Label11.size(); ++p)
+        Label11[p] = etiket(this, QStringLiteral("Label11_%1").arg(p), QStringLiteral("Açmadı"),
+                            acmaYerleri[p]);
 
-    Label3 = new QLabel(QStringLiteral("Sıra Sizde"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(330, 400, 200, 20);
+    // The rack: place 1 and the three piles are part of the layout.
+    auto yer = [this](int k, const QRect& r) { rafYeri(k)->setGeometry(r); };
+    yer(1, QRect(112, 449, 30, 38));
+    yer(tiles::yanTasSlotu, QRect(70, 469, 30, 38));
+    yer(tiles::atilanSlot, QRect(724, 469, 30, 38));
+    yer(tiles::ortaSlot, QRect(664, 340, 30, 38));
+    Shape2 = cerceve(this, QStringLiteral("Shape2"), QStringLiteral("#FFD700"));
+    Shape3 = cerceve(this, QStringLiteral("Shape3"), QStringLiteral("#FF4040"));
+    Shape3->setGeometry(Image1[tiles::yanTasSlotu]->geometry().adjusted(-3, -3, 3, 3));
+    Command1 = new FlatButton(QStringLiteral("Geri Bırak"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(2, 496, 66, 22);
+    Command1->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
+
+    // The other piles, the indicator, the pile count, the clock and the turn.
+    for (int i = 1; i <= 2; ++i) {
+        Image3[size_t(i)] = etiket(this, QStringLiteral("Image3_%1").arg(i), QString(),
+                                   QRect(i == 1 ? 776 : 24, 6, 30, 38));
+        Image3[size_t(i)]->setScaledContents(true);
+    }
+    Image4 = new TasResmi(this);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setScaledContents(true);
+    Image4->setGeometry(626, 340, 30, 38);
+    connect(Image4, &TasResmi::basildi, this, [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton) guarded([&] { Image4_Click(); });
+    });
+    Image2 = etiket(this, QStringLiteral("Image2"), QString(), QRect(698, 352, 14, 14));
+    Image2->setStyleSheet(QStringLiteral("background: #FFD700; border: 1px solid black;"));
+    Image2->hide();
+    Label6_8 =
+        etiket(this, QStringLiteral("Label6_8"), QStringLiteral("00:00"), QRect(716, 350, 56, 18));
+    Label6_8->setStyleSheet(QStringLiteral("color: white; font: bold;"));
+    Label8 = etiket(this, QStringLiteral("Label8"), QStringLiteral("Taş Toplam :  "),
+                    QRect(620, 384, 110, 16));
+    Label4 = etiket(this, QStringLiteral("Label4"), QString(), QRect(730, 384, 44, 16));
+
+    Label3 = etiket(this, QStringLiteral("Label3"), QStringLiteral("Sıra Sizde"),
+                    QRect(620, 404, 156, 20));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setStyleSheet(QStringLiteral("color: red; font: bold;"));
     Label3->hide();
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(180, 190, 400, 24);
+    // The points box of "Puan Hesapla", shown in front of the board when asked.
+    Image9 = etiket(this, QStringLiteral("Image9"), QString(), QRect(556, 418, 60, 24));
+    Image9->setStyleSheet(QStringLiteral("background: #FFFFE0; border: 1px solid #806020;"));
+    Image9->hide();
+    Label13 = etiket(this, QStringLiteral("Label13"), QString(), QRect(556, 418, 60, 24));
+    Label13->setAlignment(Qt::AlignCenter);
+    Label13->setStyleSheet(QStringLiteral("color: black; font: bold;"));
+    Label13->hide();
+
+    // The pot.
+    Image10 = etiket(this, QStringLiteral("Image10"), QString(), QRect(782, 332, 24, 24));
+    Image10->setToolTip(QStringLiteral("Çanak"));
+    Image10->setStyleSheet(
+        QStringLiteral("background: #C89030; border: 2px solid #704010; border-radius: 12px;"));
+    Image10->hide();
+    Label14 =
+        etiket(this, QStringLiteral("Label14"), QStringLiteral("Pot : 0"), QRect(776, 358, 56, 16));
+    Label14->hide();
+
+    // The other players' dominoes face down: element 0 of each is part of the layout,
+    // the rest come with the domino rack.
+    for (int k = 0; k < 7; ++k) {
+        Image5[size_t(k)] = etiket(this, QStringLiteral("Image5_%1").arg(k), QString(),
+                                   QRect(776, 131 + 25 * k, 17, 25));
+        Image6[size_t(k)] = etiket(this, QStringLiteral("Image6_%1").arg(k), QString(),
+                                   QRect(260 + 25 * k, 30, 25, 17));
+        Image8[size_t(k)] = etiket(this, QStringLiteral("Image8_%1").arg(k), QString(),
+                                   QRect(32, 131 + 25 * k, 17, 25));
+        for (QLabel* l : {Image5[size_t(k)], Image6[size_t(k)], Image8[size_t(k)]}) {
+            l->setScaledContents(true);
+            l->hide();
+        }
+    }
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->hide();
+
+    Label2 = etiket(this, QStringLiteral("Label2"), QString(), QRect(180, 190, 400, 24));
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setTextFormat(Qt::PlainText);
     Label2->setStyleSheet(QStringLiteral("background: #FFFFE0; color: black; font: bold;"));
     Label2->hide();
 
-    Label14 = new QLabel(QStringLiteral("Pot : 0"), this);
-    Label14->setObjectName(QStringLiteral("Label14"));
-    Label14->setTextFormat(Qt::PlainText);
-    Label14->setGeometry(650, 370, 120, 16);
-    Label14->hide();
-
-    // The settings labels at the bottom left, top to bottom.
+    // The settings labels at the bottom left, top to bottom, and "Masa Ayarları".
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twips(0, 8040, 1545, 2190));
@@ -112,13 +244,19 @@ void Form20::duzenle()
     }
     for (int j = 0; j < 8; ++j) {
         QLabel* l = Label5[size_t(sira[j])];
-        l->setGeometry(4, 4 + j * 17, 96, 16);
+        l->setGeometry(4, 2 + j * 15, 96, 15);
         l->show();
     }
     Label5[8]->hide();
+    Command6_8 = new QPushButton(QStringLiteral("Masa Ayarları"), Frame2);
+    Command6_8->setObjectName(QStringLiteral("Command6_8"));
+    Command6_8->setGeometry(2, 124, 98, 20);
+    Command6_8->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    connect(Command6_8, &QPushButton::clicked, this,
+            [this] { guarded([&] { Command6_Click(8); }); });
 
     // The chat area and the member list.
-    Picture3->setGeometry(twips(1560, 8040, 7935, 2190));
+    Picture3->setGeometry(twips(1560, 8055, 7935, 2190));
     chatweb->setGeometry(twips(0, 0, 7935, 1815));
     Text2->setGeometry(twips(0, 1800, 7575, 330));
     ifadeDugmesi->setGeometry(twips(7560, 1800, 375, 340));
@@ -142,8 +280,9 @@ void Form20::duzenle()
     }
     titresimDugmesi = Flatbutton2[14];
     esimEliDugmesi = Flatbutton2[15];
-    Flatbutton2[14]->setEnabled(false);
-    Flatbutton2[15]->hide();
+    // At design "Başlat", "Devam" and "Titreşim" are disabled, "Pas" is hidden.
+    for (int i : {0, 1, 14})
+        Flatbutton2[size_t(i)]->setEnabled(false);
     Flatbutton2[16]->hide();
 
     // Options.
@@ -182,14 +321,31 @@ void Form20::duzenle()
         Image7[i]->raise();
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2000);
-    connect(Timer1, &QTimer::timeout, this, [this] { guarded([&] { Timer1_Timer(); }); });
-    Timer10 = new QTimer(this);
-    Timer10->setObjectName(QStringLiteral("Timer10"));
-    Timer10->setInterval(2000);
-    connect(Timer10, &QTimer::timeout, this, [this] { guarded([&] { Timer10_Timer(); }); });
+    auto zaman = [this](const char* ad, int ms, void (Form20::*tik)()) {
+        QTimer* t = chatui::zamanlayici(this, QLatin1String(ad), ms);
+        connect(t, &QTimer::timeout, this, [this, tik] { guarded([&] { (this->*tik)(); }); });
+        return t;
+    };
+    Timer1 = zaman("Timer1", 2000, &Form20::Timer1_Timer);
+    Timer2 = zaman("Timer2", 10000, &Form20::Timer2_Timer);
+    Timer4 = zaman("Timer4", 10000, &Form20::Timer4_Timer);
+    Timer7 = zaman("Timer7", 1000, &Form20::Timer7_Timer);
+    Timer10 = zaman("Timer10", 2000, &Form20::Timer10_Timer);
+    Timer12 = zaman("Timer12", 500, &Form20::Timer12_Timer);
+    Timer13 = zaman("Timer13", 1000, &Form20::Timer13_Timer);
+}
+
+TasResmi* Form20::rafYeri(int k)
+{
+    TasResmi*& t = Image1[size_t(k)];
+    if (t) return t;
+    t = new TasResmi(this);
+    t->setObjectName(QStringLiteral("Image1_%1").arg(k));
+    t->setScaledContents(true);
+    t->resize(30, 38);
+    connect(t, &TasResmi::basildi, this,
+            [this, k](Qt::MouseButton b) { guarded([&] { Image1_MouseDown(k, b); }); });
+    return t;
 }
 
 void Form20::Form_Load()
@@ -210,4 +366,6 @@ void Form20::Form_Load()
     masaRenginiAl();
     Form_Paint();
     Frame7->setVisible(Module1::state().botbayragi);
+    // A window built again on the state of an earlier visit shows that state.
+    rafiCiz();
 }

@@ -1,75 +1,67 @@
-// Form20: the members that the tile games fill in. Until then each takes its message
-// and changes nothing.
+// Form20: the turn, the discard reported by the server, finishing, the move clock, and
+// stop and resume. The messages of finishing each take their text and change nothing
+// yet.
 #include "tiles/ui/tile_table_window.h"
 
-#include "core/hall_link.h"
-#include "widgets/flat_button.h"
+#include "tiles/tile_clock.h"
+#include "tiles/tile_turn.h"
+#include "widgets/rotated_label.h"
 
-#include <QFrame>
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
-void Form20::oyuntasdiz(const QString&) {}            // "OTONES": a deal or a restored hand
-void Form20::oyuntasislemleri(const QString&, int) {} // ":772" .. ":774": pile, side tile
-void Form20::sirakontrol(const QString&) {}           // ":771": a discard and the next turn
-void Form20::kazananiskarta(const QString&) {}        // ":776": the winner's hand
-void Form20::yereacilantaslar(const QString&, int) {} // ":780" .. ":786": tiles laid
-void Form20::okeyyerleri(const QString&) {}           // ":795": changes nothing
-void Form20::biteneltas(const QString&) {}            // ":739": a finished hand
-void Form20::iskartataslaridiz(const QString&) {}     // ":792": the rack from its state
-void Form20::taslarigeriduzenle() {}                  // ":782": changes nothing
-void Form20::dominosirakontrol(const QString&) {}     // ":779": a domino move or pass
-void Form20::dominosirakontrol2(const QString&) {}    // ":783": a new domino hand
-void Form20::yuklemeayarlari() {}                     // the rack's slots for the game type
-void Form20::startkontrol(int) {}                     // the areas cleared for a new hand
-void Form20::oyunyonetimkontrol(int) {}               // "Başlat" and "Devam" by the server
+void Form20::sirakontrol(const QString&) {}    // ":771": a discard and the next turn
+void Form20::kazananiskarta(const QString&) {} // ":776": the winner's hand
+void Form20::biteneltas(const QString&) {}     // ":739": a finished hand
+void Form20::Image4_Click() {}                 // the indicator: Okey and Banko finish
+void Form20::Timer7_Timer() {}                 // the move clock's tick
 
 void Form20::potYazisi(const QString& metin)
 {
     Label14->setText(metin);
 }
 
-void Form20::oyundurdur(int k)
+void Form20::sirabelirt(int koltuk)
 {
-    // 1 stops play, 2 lets it run again; the turn display and the clock come with the
-    // tile play.
-    if (k == 1) {
-        d.sirabende = false;
-        d.oyundevam = false;
-        Label3->hide();
-        salondegisme(-1);
-    } else if (k == 2) {
-        d.oyundevam = true;
-        salondegisme(0);
-    }
+    siraGoster(tiles::sirabelirt(d, koltuk));
 }
 
-void Form20::Flatbutton2_Click(int index)
+void Form20::siraGoster(const tiles::SiraGosterimi& g)
 {
-    const QString masa = Label7->text();
-    switch (index) {
-    case 5: // "yazboz": the score frame
-        puanCercevesi->show();
-        puanCercevesi->raise();
-        return;
-    case 6: // "Masadan Çık": the close asks the server
-        close();
-        return;
-    default:
-        break;
+    // Every seat label plain, the mover's in the window's colour with yellow text.
+    for (RotatedLabel* l : oyuncu) {
+        l->setBackColor(0x8000000F);
+        l->setForeColor(0);
     }
-    if (d.seyirci) return;
-    switch (index) {
-    case 14: // "Titreşim"
-        if (!d.oyundevam) {
-            Module1::gonder(QStringLiteral(":790 ") + masa);
-            Flatbutton2[14]->setEnabled(false);
-        }
-        break;
-    case 15: // "Eşimin Eli"
-        Module1::gonder(QStringLiteral(":794 ") + masa);
-        break;
-    default:
-        // The rest of the column comes with the tile play.
-        break;
+    if (g.vurgulanan >= 0 && g.vurgulanan < int(oyuncu.size())) {
+        oyuncu[size_t(g.vurgulanan)]->setBackColor(uint32_t(BackColor));
+        oyuncu[size_t(g.vurgulanan)]->setForeColor(0xFFFF);
+    }
+    Label3->setVisible(g.sirasizde);
+    if (g.parlat) QApplication::alert(this);
+    for (const int ses : g.sesler)
+        sesCal(ses);
+    saatiEsitle();
+}
+
+void Form20::saatiEsitle()
+{
+    if (d.saatcalisiyor && !Timer7->isActive())
+        Timer7->start();
+    else if (!d.saatcalisiyor)
+        Timer7->stop();
+}
+
+void Form20::oyundurdur(int k)
+{
+    const auto g = tiles::oyundurdur(d, k);
+    if (k == 1) {
+        Label3->hide();
+        saatiEsitle();
+        salondegisme(-1);
+    } else if (k == 2) {
+        if (g) siraGoster(*g);
+        salondegisme(0);
     }
 }

@@ -1,7 +1,7 @@
 // window_grab: starts the client's windows as the program does and saves pictures of
 // the splash, the login window, the lobby and its extras, a card table, a backgammon
-// table in the middle of a turn, a tile table and the partner's-hand viewer (PNG), to
-// check layout and lettering.
+// table in the middle of a turn, a dealt Okey table, a dealt 101 table and the
+// partner's-hand viewer (PNG), to check layout and lettering.
 #include "backgammon/backgammon_panel.h"
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
@@ -129,8 +129,8 @@ int main(int argc, char** argv)
               "notice_box.png") &&
          ok;
 
-    // A card table and a tile table as the hall's messages open them, with a hand of
-    // cards and a few tiles put in by hand (the deal itself comes with the games).
+    // A card table in play, King's contracts and a Pelvat bid, a backgammon table and two
+    // tile tables, as the hall's messages open and deal them.
     const QString nick =
         Module1::state().benimnick.isEmpty() ? QStringLiteral("Deniz") : Module1::state().benimnick;
     Module1::state().benimnick = nick;
@@ -140,12 +140,29 @@ int main(int argc, char** argv)
         QStringLiteral("OPEN 31 Keyifli Masa,11,1,1,1,0,3,3,0,0,0 31 @Ayşe Mehmet İlknur -"),
         QStringLiteral("OPEN 32 Okey Keyfi,11,1,1,0,0,2,9,1,0,0 32 @Gökhan Çağla Şükrü -"),
         QStringLiteral("OPEN 33 Tavla Keyfi,5,1,1,0,0,1,12,0,0,0 33 - - - @Şükrü"),
+        QStringLiteral("OPEN 34 Yüzbir Salonu,11,1,1,0,0,3,8,1,0,0 34 @Mehmet Ayşe - -"),
         QStringLiteral("ADDGAME 31 @Ayşe Mehmet İlknur ") + nick,
         QStringLiteral("ADDGAME 32 @Gökhan Çağla Şükrü ") + nick,
         QStringLiteral("ADDGAME 33 - ") + nick + QStringLiteral(" - @Şükrü"),
+        QStringLiteral("ADDGAME 34 @Mehmet Ayşe ") + nick + QStringLiteral(" İlknur"),
+        QStringLiteral("OPEN 35 Kralın Masası,11,1,1,0,0,2,6,0,0,0 35 - - - -"),
+        QStringLiteral("OPEN 36 Pelvat Keyfi,11,1,1,0,0,1,1,0,0,0 36 - - - -"),
+        QStringLiteral("ADDGAME 35 ") + nick + QStringLiteral(" Ayşe @Mehmet İlknur"),
+        QStringLiteral("ADDGAME 36 ") + nick + QStringLiteral(" Gökhan @Çağla Şükrü"),
+        QStringLiteral("GAMER35 1"),
+        QStringLiteral("STONES 35 2 7 11 15 19 23 28 32 36 39 44 48 52 0 0 0 0 0 0 0 0 0 0 0 0 "
+                       "0 0 0 0 0 -1 -1 -1 -1 1 0 1 - -1"),
+        QStringLiteral(":430 35 4 -1 1 2 1 0 0 0 1 0 0 0 0 1 0"),
+        QStringLiteral("GAMER36 1"),
+        QStringLiteral("STONES 36 1 3 4 5 5 7 8 9 10 11 12 13 14 16 17 18 19 20 20 2 0 0 0 0 0 "
+                       "0 0 0 0 0 -1 -1 -1 -1 1 0 1 - -1"),
+        QStringLiteral(":430 36 2 360 3 350"),
+        QStringLiteral(":430 36 3 0 4 350"),
+        QStringLiteral(":430 36 4 400 1 350"),
         QStringLiteral("GAMER31 4"),
         QStringLiteral("OAMER32 4"),
         QStringLiteral("GAMER33 2"),
+        QStringLiteral("OAMER34 3"),
         QStringLiteral(":880 33 1 2 1-12 4 1-18 8 1-28 1 1-6 5 2-8 3 2-13 2 2-24 4 2-27 1 2-1-2"),
         QStringLiteral(":885 33 3 1"),
         QStringLiteral(":883 33 5 3 0 0 0 0 2 1"),
@@ -155,24 +172,53 @@ int main(int argc, char** argv)
         QStringLiteral("TABLEMSG 32 Çağla Tahoma") + ff + "10" + ff + "16711680" + ff +
             QStringLiteral("Iğdır'dan selamlar, Işık ve Ülkü geliyor0"),
         QStringLiteral("GAPUAN 31 1.El 120 -40 80 30"),
-        QStringLiteral(":793 32 1 15 29 43 53 7 20 33 46 12 0 25 38 51"),
+        QStringLiteral(":793 32 1 15 29 43 53 7 20 33 46 12 0 25 38 51 0 0 0 0 0 0 "
+                       "2 3 4 5 6 0 18 19 20 21 0 0 44 45 46 47 48 49 50 54"),
+        // Okey, the user (seat 4) to move: fifteen tiles, the side tile 19, the okey 26
+        // of indicator 25, and tiles put back on the two top piles.
+        QStringLiteral("OTONES 32 1 2 3 16 17 18 26 30 31 32 45 46 47 53 10 0 0 0 0 0 0 0 "
+                       "0 0 19 0 0 0 0 4 25 33 47 1 0"),
+        QStringLiteral(":774 32 2 22"),
+        QStringLiteral(":774 32 3 8"),
+        // 101, the user in seat 3, the right neighbour to move, two seats opened.
+        QStringLiteral("OTONES 34 5 6 7 8 20 21 22 35 36 37 41 42 43 44 9 10 11 12 24 50 52 0 "
+                       "0 0 13 1 2 0 0 4 38 0 42 1 0"),
     };
     for (const QString& m : mesajlar)
         Module1::mesajisle(m);
     if (auto* kart = Module1::kartmasalari().varsa(31); kart && kart->yuklu()) {
         Form24& w = *kart->yuklu();
         w.Command6_Click(); // the score frame stays in the list's place
-        const int el[13] = {1, 5, 9, 13, 15, 20, 24, 27, 31, 36, 40, 44, 52};
-        for (int i = 1; i <= 13; ++i) {
-            w.Image1[size_t(i)]->setPixmap(resimler::kart(el[i - 1], cards::Deste::Elliiki));
-            w.Image1[size_t(i)]->show();
-        }
-        const int orta[4] = {14, 27, 40, 1};
-        for (int k = 0; k < 4; ++k)
-            w.Picture2->PaintPicture(resimler::kart(orta[k], cards::Deste::Elliiki),
-                                     QPoint(180 + k * 60, 120));
+        // The deal resynchronised in trick play, a trick taken, the next one half
+        // played, and the user's turn with its clock running.
+        for (const QString& m : {
+                 QStringLiteral("STONES 31 1 5 9 13 15 20 24 27 31 36 40 44 52 0 0 0 0 0 0 0 0 0 "
+                                "0 0 0 7 1 0 2 0 -1 -1 -1 -1 1 2 5 Ayşe -1"),
+                 QStringLiteral("DEVAM 31 -"),
+                 QStringLiteral(":434 31 1 2 17"),
+                 QStringLiteral(":434 31 2 3 19"),
+                 QStringLiteral(":434 31 3 4 25"),
+                 QStringLiteral(":433 31 4 20 3 3"),
+                 QStringLiteral(":443 31 6"),
+             })
+            Module1::mesajisle(m);
+        w.Timer8_Timer();
+        for (const QString& m : {QStringLiteral(":434 31 3 4 26")})
+            Module1::mesajisle(m);
+        w.Timer11_Timer();
+        w.Timer7_Timer();
         settle(500);
         ok = save(&w, dir, "form24.png") && ok;
+    }
+    for (const auto& [masa, ad] : {std::pair{35, "form24_king.png"}, {36, "form24_pelvat.png"}}) {
+        if (auto* kart = Module1::kartmasalari().varsa(masa); kart && kart->yuklu()) {
+            Form24& w = *kart->yuklu();
+            w.Command6_Click();
+            w.Timer11_Timer();
+            w.Timer12_Timer();
+            settle(500);
+            ok = save(&w, dir, ad) && ok;
+        }
     }
     if (auto* tavla = Module1::kartmasalari().varsa(33); tavla && tavla->yuklu()) {
         // The dice rolled and a checker picked up, its targets marked.
@@ -187,14 +233,16 @@ int main(int argc, char** argv)
         ok = save(&w, dir, "form24_tavla.png") && ok;
     }
     if (auto* tas = Module1::tasmasalari().varsa(32); tas && tas->yuklu()) {
+        // A tile chosen and another turned over, as the user arranges the rack.
         Form20& w = *tas->yuklu();
-        const int raf[10] = {1, 2, 3, 4, 17, 30, 43, 53, 54, 26};
-        for (int i = 0; i < 10; ++i)
-            w.Picture2->PaintPicture(resimler::tas(raf[i]), QPoint(20 + i * 34, 30));
-        for (int i = 1; i <= 6; ++i)
-            w.Picture2->PaintPicture(resimler::domino(i * 4), QPoint(20 + i * 30, 100));
+        w.Image1_MouseDown(9, Qt::LeftButton);
+        w.Image1_MouseDown(3, Qt::RightButton);
         settle(500);
-        ok = save(&w, dir, "form20.png") && ok;
+        ok = save(&w, dir, "form20_okey.png") && ok;
+    }
+    if (auto* tas = Module1::tasmasalari().varsa(34); tas && tas->yuklu()) {
+        settle(500);
+        ok = save(tas->yuklu(), dir, "form20_101.png") && ok;
     }
     settle(300);
     ok = save(&form21(), dir, "form21.png") && ok;

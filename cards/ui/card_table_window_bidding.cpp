@@ -1,0 +1,127 @@
+// Form24: the phases around the tricks: bids and the bidding clock, the trump choice,
+// the kitty and its bury, King's contracts, the Pelvat melds and the hand-end reveal.
+// Each asks the card rules and carries out their steps.
+#include "cards/ui/card_table_window.h"
+
+#include "cards/bidding.h"
+#include "cards/hand_reveal.h"
+#include "cards/king_contracts.h"
+#include "cards/kitty.h"
+#include "cards/pelvat_melds.h"
+#include "core/ui/prompts.h"
+#include "lobby/ui/table_list_view.h"
+#include "tables/table_state.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using cards::Baglam;
+using cards::Olaylar;
+
+void Form24::teklifkontrol(const QString& metin)
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::teklifkontrol(d, b, metin, o); });
+}
+
+void Form24::kozbelirle(const QString& metin)
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::kozbelirle(d, b, metin, o); });
+}
+
+void Form24::kozbilgileri(const QString& metin)
+{
+    kural([&](const Baglam&, Olaylar& o) { cards::kozbilgileri(d, metin, o); });
+}
+
+void Form24::Command1_Click(int index)
+{
+    kural([&](const Baglam&, Olaylar& o) { cards::Command1_Click(d, index, o); });
+}
+
+void Form24::Command4_Click(int index)
+{
+    const QString yazi = Text1->text();
+    kural([&](const Baglam& b, Olaylar& o) {
+        if (cards::Command4_Click(d, b, index, o, yazi) != cards::TeklifSonucu::OnayGerekli) return;
+        // A bid above 1000 goes only when the user confirms it, and only while the box
+        // is still open: the bidding clock runs on under the question and may have
+        // passed for the user already.
+        if (prompts().evetHayir(programTitle, QString::fromUtf16(cards::buyukTeklifSorusu)) &&
+            !Frame1[0]->isHidden())
+            cards::Command4_Click(d, b, index, o, yazi, true);
+    });
+}
+
+void Form24::Option1_Click(int index)
+{
+    kural([&](const Baglam&, Olaylar& o) { cards::Option1_Click(d, index, o); });
+}
+
+void Form24::Timer12_Timer()
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::Timer12_Timer(d, b, o); });
+}
+
+// The kitty.
+void Form24::gomukartlarial(const QString& metin)
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::gomukartlarial(d, b, metin, o); });
+}
+
+void Form24::Arbutton1_Click()
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::Arbutton1_Click(d, b, o); });
+}
+
+// King's contracts.
+void Form24::kingoyunturleri(const QString& metin)
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::kingoyunturleri(d, b, metin, o); });
+}
+
+void Form24::kingoyunturu(const QString& metin)
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::kingoyunturu(d, b, metin, o); });
+}
+
+void Form24::Command8_Click(int index)
+{
+    kural([&](const Baglam&, Olaylar& o) { cards::Command8_Click(d, index, o); });
+}
+
+// The melds and the hand-end reveal.
+void Form24::oyunelpuanhesap()
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::oyunelpuanhesap(d, b, o); });
+}
+
+void Form24::oyunherkesineli(const QString& metin)
+{
+    // The seats' names come from the lobby's table list: every row of this table. The
+    // list shows the owner without the "@" that the table's seat record keeps; the
+    // mark is put back, so that the owner's window still says when to go on.
+    QList<std::array<QString, 4>> satirlar;
+    if (Form1* lobby = lobbyWindow(); lobby && lobby->ListView1) {
+        const QStringList kayit = Module1::tableState().koltuklarigetir(masaNo()).split(u' ');
+        const QTreeWidget* liste = lobby->ListView1;
+        for (int r = 0; r < liste->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* satir = liste->topLevelItem(r);
+            if (satir->text(lobby::NoSutunu) != Label7->text()) continue;
+            std::array<QString, 4> adlar;
+            for (int s = 0; s < 4; ++s) {
+                const QString ad = satir->text(lobby::IlkKoltukSutunu + s);
+                const bool sahip = !ad.isEmpty() && !ad.startsWith(u'@') &&
+                                   kayit.value(s) == QStringLiteral("@") + ad;
+                adlar[size_t(s)] = sahip ? QStringLiteral("@") + ad : ad;
+            }
+            satirlar << adlar;
+        }
+    }
+    kural([&](const Baglam& b, Olaylar& o) { cards::oyunherkesineli(d, b, metin, satirlar, o); });
+}
+
+void Form24::Timer5_Timer()
+{
+    kural([&](const Baglam& b, Olaylar& o) { cards::Timer5_Timer(d, b, o); });
+}

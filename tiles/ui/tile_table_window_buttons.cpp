@@ -1,0 +1,185 @@
+// Form20: the button column, the buttons beside the chat area and the score frame, the
+// start and continue handshakes, the window's colour, the meeting mode and the blink.
+#include "tiles/ui/tile_table_window.h"
+
+#include "core/connection_state.h"
+#include "core/hall_link.h"
+#include "core/numbers.h"
+#include "core/step_failure.h"
+#include "core/ui/lobby_window.h"
+#include "core/ui/page_opener.h"
+#include "core/ui/prompts.h"
+#include "core/ui/win_colour.h"
+#include "core/web_address.h"
+#include "tables/table_hooks.h"
+#include "tiles/tile_button_column.h"
+#include "widgets/flat_button.h"
+#include "widgets/html_pane.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+void Form20::Flatbutton2_Click(int index)
+{
+    if (index < 0 || index >= int(Flatbutton2.size())) return;
+    const bool sahip = tiles::sahipSatiri(uyeSatirlari(), girisNicki(), Qt::CaseSensitive);
+    const tiles::Dugme b =
+        tiles::Flatbutton2_Click(d, index, Flatbutton2[size_t(index)]->isEnabled(), sahip);
+    if (b.toplanti) toplantiModu();
+    for (const int k : b.kapat)
+        Flatbutton2[size_t(k)]->setEnabled(false);
+    tepkiyiUygula(b);
+    switch (b.is) {
+    case tiles::DugmeIsi::PuanTablosu:
+        if (puanCercevesi->isVisible()) {
+            puanCercevesi->hide();
+        } else {
+            puanCercevesi->show();
+            puanCercevesi->raise();
+        }
+        break;
+    case tiles::DugmeIsi::Cik:
+        close(); // the close asks the server
+        break;
+    case tiles::DugmeIsi::Yardim:
+        sayfaAc(
+            Module1::webAdresi(Module1::state().websunucusu, QStringLiteral("/nasiloynanir.asp")));
+        break;
+    case tiles::DugmeIsi::Renk:
+        // A cancelled dialog reports no colour, and the window keeps its own.
+        if (const auto renk = prompts().renkSec(BackColor)) {
+            setBackColor(*renk);
+            Form_Paint();
+        }
+        break;
+    case tiles::DugmeIsi::At:
+        masadanAt();
+        break;
+    case tiles::DugmeIsi::Davet:
+        tables::hooks().davetListesi();
+        break;
+    case tiles::DugmeIsi::OtoSeri:
+        oyunotoseriackontrol();
+        d.secilislot = 0;
+        secimiCiz();
+        break;
+    case tiles::DugmeIsi::OtoCift:
+        oyunotociftackontrol();
+        d.secilislot = 0;
+        secimiCiz();
+        break;
+    case tiles::DugmeIsi::GeriAl:
+        oyunsontasialkontrol();
+        break;
+    case tiles::DugmeIsi::GeriTopla:
+        oyungeritoplakontrol();
+        break;
+    case tiles::DugmeIsi::Pas:
+        dominooyunkontrol(1);
+        break;
+    case tiles::DugmeIsi::Yok:
+        break;
+    }
+}
+
+void Form20::masadanAt()
+{
+    Form1* lobby = lobbyWindow();
+    if (!lobby) return;
+    int ikon = 0;
+    guarded(
+        [&] { ikon = numbers::lead32(lobby->onlineuserozellik2(Module1::state().benimnick, 1)); });
+    if (!tiles::masadanAtilabilir(ikon, lobby->salontoplamoyuncu(), d.oyundevam)) {
+        prompts().bilgi(programTitle, QString::fromUtf16(cards::atmaReddi));
+        return;
+    }
+    const QTreeWidgetItem* satir = ListView1->currentItem();
+    if (!satir) return;
+    const auto mesaj = cards::masadanAtMesaji(satir->text(0), masaNo(), [&](const QString& nick) {
+        return lobby->onlineuserozellik2(nick, 7);
+    });
+    if (mesaj) Module1::gonder(*mesaj);
+}
+
+QStringList Form20::uyeSatirlari() const
+{
+    QStringList satirlar;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        satirlar << ListView1->topLevelItem(i)->text(0);
+    return satirlar;
+}
+
+void Form20::Command6_Click(int index)
+{
+    switch (index) {
+    case 0: // "x" of the score frame
+        puanCercevesi->hide();
+        break;
+    case 7:
+        ifadeDugmesi_Click();
+        break;
+    case 8: // "Masa Ayarları": editable for the table's owner only
+        tables::hooks().masaAyarlari(
+            masaNo(), tiles::sahipSatiri(uyeSatirlari(), girisNicki(), Qt::CaseInsensitive));
+        break;
+    default:
+        break;
+    }
+}
+
+void Form20::toplantiModu()
+{
+    const cards::ToplantiDuzeni& l = tiles::tasToplantiModu(Picture3->height());
+    Picture3->setGeometry(Picture3->x(), l.picture3Ust, Picture3->width(), l.picture3Yukseklik);
+    chatweb->resize(chatweb->width(), l.chatwebYukseklik / 15);
+    Text2->move(Text2->x(), l.text2Ust / 15);
+    ifadeDugmesi->move(ifadeDugmesi->x(), l.command5Ust / 15);
+    chatresimciz();
+}
+
+// ---- The start and continue handshakes --------------------------------------------
+
+void Form20::oyunyonetimkontrol(int k)
+{
+    akisUygula(tiles::oyunyonetimkontrol(k));
+}
+
+void Form20::Timer2_Timer()
+{
+    akisUygula(tiles::Timer2_Timer(Option2[1]->isChecked()));
+}
+
+void Form20::Timer4_Timer()
+{
+    akisUygula(tiles::Timer4_Timer(Option2[1]->isChecked()));
+}
+
+void Form20::akisUygula(const tiles::Akis& a)
+{
+    if (a.timer2) *a.timer2 ? Timer2->start(10000) : Timer2->stop();
+    if (a.timer4) *a.timer4 ? Timer4->start() : Timer4->stop();
+    for (const int k : a.kapat)
+        Flatbutton2[size_t(k)]->setEnabled(false);
+    for (const int k : a.ac) {
+        Flatbutton2[size_t(k)]->setEnabled(true);
+        Flatbutton2[size_t(k)]->setTextColours(winColour(int32_t(titresimRengi)));
+    }
+    tepkiyiUygula(a);
+    if (a.bas >= 0) Flatbutton2_Click(a.bas);
+}
+
+void Form20::sohbetEnter()
+{
+    // Enter in the table chat starts the wait for "Devam" too.
+    Timer4->start();
+}
+
+void Form20::Timer12_Timer()
+{
+    Image2->setVisible(!Image2->isVisible());
+}
