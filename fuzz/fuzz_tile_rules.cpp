@@ -1,20 +1,18 @@
-// The tile-table rules: runs of the hall's tile messages, the user's rack moves, lays
-// and take-backs, and the move clock with its automatic play against one tile table,
-// driven as its window drives them.
+// The tile-table rules: runs of the hall's tile messages, the user's clicks on the rack,
+// lays and take-backs, and the move clock with its automatic play against one tile
+// table, driven as its window drives them.
 //
 // The input is lines. The first sets the table, numbers separated by blanks: game type
 // (8 "101", 9 "Okey", 10 "51", 11 "Banko", 13 dominoes), the indicator, own seat,
 // watching (1), the next tile of the centre pile, then the rack's slots 1..40 as a
 // restored rack gives them; the hand is running and the user is to move. Each further
-// line is a step: a hall message as the server sends it (":771 7 2 3 40 12 0", ":780 7
-// ..."), through the real dispatcher and the tile-table router to this table whatever
-// its number (the deal "OTONES" has no unit yet and changes nothing; the rack text
-// ":792" is written into slots 1..40 as the window's restore writes it); or a step of the user or
-// the clock, "!" and a letter, each only where the window would allow it:
-//   !s N     rack slot N selected (41 the side tile, 43 the centre pile)
-//   !m N     the selected tile moved to empty rack slot N (a draw from 43, the side
-//            tile from 41, or a move within the rack)
-//   !x       the selected tile discarded            !b      "Geri Bırak"
+// line is a step: a hall message as the server sends it ("OTONES 7 ...", ":771 7 2 3 40
+// 12 0", ":792 7 ..."), through the real dispatcher and the tile-table router to this
+// table whatever its number; or a step of the user or the clock, "!" and a letter:
+//   !k N     a left click on slot N (a tile selected, then where it goes: a rack slot,
+//            42 the discard; 41 the side tile and 43 the pile to take and draw)
+//   !r N     a right click on slot N (the tile turned over)
+//   !b       "Geri Bırak"
 //   !S X Y   a click on the runs area               !P X Y  a click on the pairs area
 //   !o       "Otomatik Seri Aç"                     !O      "Oto. Çift Aç"
 //   !g       "Geri Al"                              !G      "Geri Topla"
@@ -23,15 +21,16 @@
 //   !l       the window loaded again
 //
 // Properties, after every step: only the step failure escapes a step; every step of the
-// user keeps each of his tiles in exactly one place (a rack slot or a cell of his own
-// lays, an okey taken from the table counted once), less what he discarded or put back
-// and plus what he drew or took, and lays no tile onto a cell where the table has a
-// real one; every domino he lays leaves his rack for the line; the selection, the rack
-// and the areas hold slots, cells and codes in range, and every small tile, domino,
-// pile and turn a step paints has a row, half and place that exists; the automatic play ends, draws
-// only into an empty slot and discards only a tile the rack holds; every message sent
-// is one the tile table sends, without the terminator, and a discard or a domino sent
-// names a tile the user held.
+// user keeps each of his tiles in exactly one place (a rack slot, the side tile's and
+// the pile's slot, or a cell of his own lays, an okey taken from the table counted
+// once), less what he discarded and what an accepted discard gave the table, and lays
+// no tile onto a cell where the table has a real one; every domino he lays leaves his rack for the
+// line; the selection, the rack and the areas hold slots, cells and codes in range, and every small
+// tile, domino,
+// // pile and turn a step paints has a row, half and place that exists; the automatic
+// play ends, draws only into an empty slot and discards only a tile the rack holds; every message
+// sent is one the tile table sends, without the terminator, and a discard or a domino sent names a
+// tile the user held.
 #include "core/numbers.h"
 #include "table_steps.h"
 #include "tables/game_flow_rules.h"
@@ -39,8 +38,10 @@
 #include "tiles/dominoes.h"
 #include "tiles/tile_clock.h"
 #include "tiles/tile_codes.h"
+#include "tiles/tile_deal.h"
 #include "tiles/tile_laying.h"
 #include "tiles/tile_meld_checks.h"
+#include "tiles/tile_rack.h"
 #include "tiles/tile_rack_rules.h"
 #include "tiles/tile_turn.h"
 
@@ -80,7 +81,12 @@ public:
         if (y) yiginlar.push_back(*y);
     }
 
-    void oyuntasdiz(const QString&) override {} // the deal has no unit yet
+    void oyuntasdiz(const QString& r) override
+    {
+        const Dagitim d = tiles::oyuntasdiz(m, r);
+        sira(d.sira);
+        t.temizle.insert(t.temizle.end(), d.temizle.begin(), d.temizle.end());
+    }
     void oyuntasislemleri(const QString& r, int tur) override
     {
         yigin(tiles::oyuntasislemleri(m, r, tur).yigin);
@@ -98,17 +104,7 @@ public:
     }
     void okeyyerleri(const QString&) override {}
     void biteneltas(const QString& r) override { al(tiles::biteneltas(r)); }
-    // The restore has no unit yet: slots 1..40 take the values of the rack text, as
-    // the window's restore writes them (a value that is no tile empties its slot).
-    void iskartataslaridiz(const QString& r) override
-    {
-        const QStringList f = r.split(u'-');
-        for (int k = 1; k <= std::min<int>(rafSlotu, int(f.size())); ++k) {
-            int16_t v = 0;
-            guarded([&] { v = numbers::lead16(f[k - 1]); });
-            m.iskarta[size_t(k)] = int16_t(v >= 1 && v <= sahteOkey ? v : 0);
-        }
-    }
+    void iskartataslaridiz(const QString& r) override { tiles::iskartataslaridiz(m, r); }
     void taslarigeriduzenle() override {}
     void dominosirakontrol(const QString& r) override
     {
@@ -127,17 +123,19 @@ FUZZ_UNGUIDED void say(Sayim& s, int kod, int n = 1)
     if (kod > 0 && kod <= bosHucre) s.data()[kod] += n;
 }
 
-// The rack's tiles, slots 1..40.
+// The rack's tiles, slots 1..40, with the side tile and the pile tile that he may take.
 FUZZ_UNGUIDED Sayim raftakiler(const TasMasasi& m)
 {
     Sayim s{};
     for (int i = 1; i <= rafSlotu; ++i)
         say(s, m.iskarta.data()[i]);
+    say(s, m.iskarta.data()[yanTasSlotu]);
+    say(s, m.iskarta.data()[ortaSlot]);
     return s;
 }
 
-// The user's tiles: the rack, his own cells of this turn (an okey face counting as the
-// okey), less the okeys he took from the table.
+// The user's tiles: the rack's, his own cells of this turn (an okey face counting as
+// the okey), less the okeys he took from the table.
 FUZZ_UNGUIDED Sayim kendiTaslari(const TasMasasi& m)
 {
     Sayim s = raftakiler(m);
@@ -202,7 +200,8 @@ FUZZ_UNGUIDED void ucluler(const QString& mesaj)
 }
 
 const QStringList gidenler{
-    QStringLiteral(":771 "), QStringLiteral(":792 "), QStringLiteral(":777 "),
+    QStringLiteral(":771 "), QStringLiteral(":772 "), QStringLiteral(":773 "),
+    QStringLiteral(":774 "), QStringLiteral(":792 "), QStringLiteral(":777 "),
     QStringLiteral(":778"),  QStringLiteral(":776 "), QStringLiteral(":739 "),
     QStringLiteral(":775 "), QStringLiteral(":780 "), QStringLiteral(":781 "),
     QStringLiteral(":783"),  QStringLiteral(":779 ")};
@@ -220,10 +219,8 @@ FUZZ_UNGUIDED void denetle(const Masa& t, const std::array<int16_t, 51>& raf, co
             // table, seat, next seat, pile count, the tile, the rack's sum and okeys, kind
             FUZZ_CHECK(f.size() == 9);
             const int tas = f[5].toInt();
-            // Held: in the rack or laid this turn, or drawn or taken in this step.
-            FUZZ_CHECK(tas > 0 && tas <= bosHucre &&
-                       (tutulan.data()[tas] > 0 || tas == raf.data()[yanTasSlotu] ||
-                        tas == raf.data()[ortaSlot]));
+            // Held: in the rack, laid this turn, or drawn or taken in this step.
+            FUZZ_CHECK(tas > 0 && tas <= bosHucre && tutulan.data()[tas] > 0);
         } else if (s.startsWith(u":780 ") || s.startsWith(u":781 ")) {
             ucluler(s);
         } else if (s.startsWith(u":779 ")) {
@@ -266,61 +263,22 @@ FUZZ_UNGUIDED void denetle(const Masa& t, const std::array<int16_t, 51>& raf, co
         FUZZ_CHECK(k >= 0 && k <= 28);
 }
 
-// The single move step of the rack (from the selected slot to empty rack slot n):
-// a draw from the centre pile, the side tile taken, or a tile moved in the rack.
-// `beklenen` follows the user's tiles.
-void tasi(TasMasasi& m, int n, Sayim& beklenen)
+// What a rack operation did: an accepted discard ends the turn, and the tiles laid in
+// it are the table's from then on; the tile discarded leaves the user. `once`: the
+// rack's tiles before the operation.
+void raf(Masa& t, const RafSonucu& r, const Sayim& once, Sayim& beklenen)
 {
-    const int s = m.secilislot;
-    if (n < 1 || n > rafSlotu || m.iskarta[size_t(n)] != 0 || m.seyirci) return;
-    if (s < 1 || s > ortaSlot || s == atilanSlot || m.iskarta[size_t(s)] <= 0) return;
-    const int tas = m.iskarta[size_t(s)];
-    if (s == yanTasSlotu || s == ortaSlot) {
-        if (!m.sirabende || !m.oyundevam || m.yerdencekti || m.yandanaldi) return;
-        say(beklenen, tas);
-    }
-    m.iskarta[size_t(n)] = int16_t(tas);
-    m.iskarta[size_t(s)] = 0;
-    if (s == ortaSlot) m.yerdencekti = true;
-    if (s == yanTasSlotu) {
-        m.yandanaldi = true;
-        m.yandantassayisi = int16_t(
-            std::count(m.iskarta.begin() + 1, m.iskarta.begin() + rafSlotu + 1, m.yandantas));
-    }
-    m.secilislot = 0;
-}
-
-// The selected tile onto the own discard slot, through the discard check.
-void at(Masa& t, Sayim& beklenen)
-{
-    TasMasasi& m = t.m;
-    const int s = m.secilislot;
-    if (m.seyirci || s < 1 || s > rafSlotu || m.iskarta[size_t(s)] <= 0) return;
-    const Sayim raf = raftakiler(m);
-    const AtisSonucu r = oyunyanatasat(m);
     t.al(r);
-    // An accepted discard ends the turn: the tiles laid in it are the table's now.
-    if (r.kabul) beklenen = raf;
-    if (r.tasinir) {
-        say(beklenen, m.iskarta[size_t(s)], -1);
-        m.iskarta[size_t(atilanSlot)] = m.iskarta[size_t(s)];
-        m.iskarta[size_t(s)] = 0;
-    }
-    m.secilislot = 0;
+    if (!r.atis || !r.atis->kabul) return;
+    beklenen = once;
+    if (r.atis->tasinir) say(beklenen, t.m.iskarta[size_t(atilanSlot)], -1);
 }
 
-// "Geri Bırak": the side tile back onto its slot.
-void geriBirak(TasMasasi& m, Sayim& beklenen)
+// The rack routine's move of slot s to slot n.
+void tasi(Masa& t, int s, int n, Sayim& beklenen)
 {
-    if (!m.yandanaldi || !m.sirabende || kendiTasiVar(m)) return;
-    for (int i = 1; i <= rafSlotu; ++i)
-        if (m.iskarta[size_t(i)] == m.yandantas && m.yandantas > 0) {
-            m.iskarta[size_t(i)] = 0;
-            m.iskarta[size_t(yanTasSlotu)] = m.yandantas;
-            m.yandanaldi = false;
-            say(beklenen, m.yandantas, -1);
-            return;
-        }
+    const Sayim once = raftakiler(t.m);
+    raf(t, iskartahareket(t.m, s, n), once, beklenen);
 }
 
 // The clock's ticks and, when the time is up, the automatic play carried out as the
@@ -337,19 +295,17 @@ void tik(Masa& t, int kac, Sayim& beklenen)
     if (o.domino) t.al(*o.domino);
     if (o.geriBirak) {
         FUZZ_CHECK(m.yandanaldi);
-        geriBirak(m, beklenen);
+        t.al(Command1_Click(m));
     }
     FUZZ_CHECK(o.cekilecekSlot >= 0 && o.cekilecekSlot <= rafSlotu);
     FUZZ_CHECK(o.atilacakSlot >= 0 && o.atilacakSlot <= rafSlotu);
     FUZZ_CHECK(o.cekilecekSlot == 0 || m.iskarta[size_t(o.cekilecekSlot)] == 0);
     FUZZ_CHECK(o.atilacakSlot == 0 || m.iskarta[size_t(o.atilacakSlot)] > 0);
-    if (o.cekilecekSlot > 0) {
-        m.secilislot = ortaSlot;
-        tasi(m, o.cekilecekSlot, beklenen);
-    }
+    if (o.cekilecekSlot > 0) tasi(t, ortaSlot, o.cekilecekSlot, beklenen);
     if (o.atilacakSlot > 0) {
         m.secilislot = int16_t(o.atilacakSlot);
-        at(t, beklenen);
+        tasi(t, o.atilacakSlot, atilanSlot, beklenen);
+        m.secilislot = 0;
     }
 }
 
@@ -359,19 +315,14 @@ void kullanici(Masa& t, const fuzz::UserStep& s, Sayim& beklenen)
     TasMasasi& m = t.m;
     const bool domino = m.oyunturu == dominoTuru;
     switch (s.letter) {
-    case u's':
-        if (!m.seyirci && s.a >= 1 && s.a <= ortaSlot && s.a != atilanSlot &&
-            m.iskarta[size_t(s.a)] > 0)
-            m.secilislot = int16_t(s.a);
+    case u'k':
+    case u'r': {
+        const Sayim once = raftakiler(m);
+        raf(t, Image1_MouseDown(m, s.a, s.letter == u'k' ? Tus::Sol : Tus::Sag), once, beklenen);
         break;
-    case u'm':
-        if (!domino) tasi(m, s.a, beklenen);
-        break;
-    case u'x':
-        if (!domino) at(t, beklenen);
-        break;
+    }
     case u'b':
-        geriBirak(m, beklenen);
+        t.al(Command1_Click(m));
         break;
     case u'S':
         t.al(seriAlaninaTikla(m, s.a, s.b, true));
@@ -394,7 +345,8 @@ void kullanici(Masa& t, const fuzz::UserStep& s, Sayim& beklenen)
     case u'i': {
         const GostergeSonucu r = gostergeyeTikla(m);
         t.al(r);
-        if (r.yereAt) at(t, beklenen);
+        if (r.yereAt) tasi(t, m.secilislot, atilanSlot, beklenen);
+        if (r.yereAt) m.secilislot = 0;
         break;
     }
     case u'D':

@@ -68,7 +68,7 @@ CARD_MEMBERS = {"oyunkartkontrol": "STONES", "teklifkontrol": ":430", "kozbelirl
                 "oyuneldondu": ":433", "sirakontrol": ":434", "oyunherkesineli": ":438",
                 "gomukartlarial": ":456", "kingoyunturu": ":441", "kingoyunturleri": ":442",
                 "kozbilgileri": ":444", "eslikagitlari": ":445"}
-TILE_MEMBERS = {"sirakontrol": ":771", "kazananiskarta": ":776", "biteneltas": ":739",
+TILE_MEMBERS = {"oyuntasdiz": "OTONES", "iskartataslaridiz": ":792", "sirakontrol": ":771", "kazananiskarta": ":776", "biteneltas": ":739",
                 "dominosirakontrol": ":779", "dominosirakontrol2": ":783",
                 "oyuntasislemleri": {1: ":772", 2: ":773", 3: ":774"},
                 "yereacilantaslar": {1: ":780", 2: ":781", 3: ":785", 4: ":786"}}
@@ -158,20 +158,20 @@ def tile_runs():
     okey = {i: tile((i - 1) // 13 % 4, (i - 1) % 13 + 1) for i in range(1, 15)}
     dominoes = {1: 2, 2: 22, 3: 28, 4: 7, 5: 13, 6: 1, 7: 20}
     runs = [
-        lines("8 14 1 0 30 " + rack(runs_101), "!s 43", "!m 19", "!s 1", "!S 0 0", "!s 2",
-              "!S 315 0", "!s 3", "!S 630 0", "!s 5", "!S 0 420", "!s 6", "!S 0 420", "!s 7",
-              "!S 0 420", "!s 8", "!S 0 420", "!g", "!G", "!o", "!s 21", "!x",
+        lines("8 14 1 0 30 " + rack(runs_101), "!k 43", "!k 19", "!k 1", "!S 0 0", "!k 2",
+              "!S 315 0", "!k 3", "!S 630 0", "!k 5", "!S 0 420", "!k 6", "!S 0 420", "!k 7",
+              "!S 0 420", "!k 8", "!S 0 420", "!g", "!G", "!o", "!k 21", "!k 42",
               ":771 7 1 2 40 12 0", ":780 7 2 1 1 3 2 17 4 2 18 5 2", "!t 60"),
-        lines("10 14 1 0 30 " + rack(pairs), "!s 43", "!m 20", "!O", "!s 1", "!P 0 0",
-              "!s 2", "!P 315 0", "!g", "!G", "!s 15", "!x", "!t 60", "!t 60"),
-        lines("9 27 1 0 30 " + rack(okey), "!s 43", "!m 20", "!s 14", "!i", "!s 20", "!x",
-              ":771 7 4 1 38 9 2", "!s 41", "!m 21", "!b", "!t 60", ":776 7 5 6 7 "),
-        lines("11 27 2 0 30 " + rack(okey), "!s 43", "!m 20", "!s 20", "!x", "!t 60"),
-        lines("13 1 1 0 0 " + rack(dominoes), "!s 3", "!D 3000", ":779 7 2 3 22 29 0 6",
-              "!t 30", ":779 7 4 1 27 31 0 5", "!p", ":783 7 31 27 30 28 29 22", "!s 1",
+        lines("10 14 1 0 30 " + rack(pairs), "!k 43", "!k 20", "!O", "!k 1", "!P 0 0",
+              "!k 2", "!P 315 0", "!g", "!G", "!k 15", "!k 42", "!t 60", "!t 60"),
+        lines("9 27 1 0 30 " + rack(okey), "!k 43", "!k 20", "!k 14", "!i", "!k 20", "!k 42",
+              ":771 7 4 1 38 9 2", "!k 41", "!k 21", "!b", "!t 60", ":776 7 5 6 7 "),
+        lines("11 27 2 0 30 " + rack(okey), "!k 43", "!k 20", "!k 20", "!k 42", "!t 60"),
+        lines("13 1 1 0 0 " + rack(dominoes), "!k 3", "!D 3000", ":779 7 2 3 22 29 0 6",
+              "!t 30", ":779 7 4 1 27 31 0 5", "!p", ":783 7 31 27 30 28 29 22", "!k 1",
               "!D 4000"),
     ]
-    steps = [b"!s 1", b"!S 0 0", b"!G", b"!s 2", b"!x", b"!t 60", b"!o", b"!g"]
+    steps = [b"!k 1", b"!S 0 0", b"!G", b"!k 2", b"!k 42", b"!t 60", b"!o", b"!g"]
     setups = {8: rack(runs_101), 9: rack(okey), 13: rack(dominoes)}
     for run in member_messages("tiles", TILE_MEMBERS, {}):
         for game, slots in setups.items():
