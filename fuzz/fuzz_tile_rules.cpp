@@ -169,12 +169,12 @@ FUZZ_UNGUIDED Hucreler ustusteler(const TasMasasi& m)
     return out;
 }
 
-// The dominoes in the rack and on the line.
+// The dominoes in the rack (with the side tile's and the pile's slot) and on the line.
 FUZZ_UNGUIDED Sayim dominolar(const TasMasasi& m)
 {
     Sayim s{};
-    for (int i = 1; i <= rafSlotu; ++i)
-        if (domino(m.iskarta.data()[i])) say(s, m.iskarta.data()[i]);
+    for (int i = 1; i <= ortaSlot; ++i)
+        if (i != atilanSlot && domino(m.iskarta.data()[i])) say(s, m.iskarta.data()[i]);
     for (int16_t k : m.dominozinciri)
         say(s, k);
     return s;
