@@ -23,7 +23,8 @@
 // Properties, after every step: only the step failure escapes a step; every step of the
 // user keeps each of his tiles in exactly one place (a rack slot, the side tile's and
 // the pile's slot, or a cell of his own lays, an okey taken from the table counted
-// once), less what he discarded and what an accepted discard gave the table, and lays
+// once), less what he discarded, what an accepted discard gave the table and a side
+// tile of the server's that "Geri Bırak" covers, and lays
 // no tile onto a cell where the table has a real one; every domino he lays leaves his
 // rack for the line; the selection, the rack and the areas hold slots, cells and codes
 // in range, and every small tile, domino, pile and turn a step paints has a row, half
@@ -280,6 +281,16 @@ void tasi(Masa& t, int s, int n, Sayim& beklenen)
     raf(t, iskartahareket(t.m, s, n), once, beklenen);
 }
 
+// "Geri Bırak": the side tile taken goes back onto slot 41, over a side tile that the
+// server may have put there since (a ":771" out of turn); that one leaves the count.
+void geriBirak(Masa& t, Sayim& beklenen)
+{
+    const int onceki = t.m.iskarta[size_t(yanTasSlotu)];
+    const bool alinmisti = t.m.yandanaldi;
+    t.al(Command1_Click(t.m));
+    if (alinmisti && !t.m.yandanaldi) say(beklenen, onceki, -1);
+}
+
 // The clock's ticks and, when the time is up, the automatic play carried out as the
 // window's rack routine carries it out.
 void tik(Masa& t, int kac, Sayim& beklenen)
@@ -294,7 +305,7 @@ void tik(Masa& t, int kac, Sayim& beklenen)
     if (o.domino) t.al(*o.domino);
     if (o.geriBirak) {
         FUZZ_CHECK(m.yandanaldi);
-        t.al(Command1_Click(m));
+        geriBirak(t, beklenen);
     }
     FUZZ_CHECK(o.cekilecekSlot >= 0 && o.cekilecekSlot <= rafSlotu);
     FUZZ_CHECK(o.atilacakSlot >= 0 && o.atilacakSlot <= rafSlotu);
@@ -321,7 +332,7 @@ void kullanici(Masa& t, const fuzz::UserStep& s, Sayim& beklenen)
         break;
     }
     case u'b':
-        t.al(Command1_Click(m));
+        geriBirak(t, beklenen);
         break;
     case u'S':
         t.al(seriAlaninaTikla(m, s.a, s.b, true));
