@@ -24,11 +24,10 @@
 // user keeps each of his tiles in exactly one place (a rack slot, the side tile's and
 // the pile's slot, or a cell of his own lays, an okey taken from the table counted
 // once), less what he discarded, what an accepted discard gave the table and a side
-// tile of the server's that "Geri Bırak" covers, and lays
-// no tile onto a cell where the table has a real one; every domino he lays leaves his
-// rack for the line; the selection, the rack and the areas hold slots, cells and codes
-// in range, and every small tile, domino, pile and turn a step paints has a row, half
-// and place that exists; the automatic play ends, draws only into an empty slot and
+// tile of the server's that "Geri Bırak" covers, and lays no tile onto a cell where the
+// table has a real one; every domino he lays leaves his rack for the line; the
+// selection, the rack and the areas hold slots, cells and codes in range, and every
+// small tile, domino, pile and turn a step paints has a row, half and place that exists; the automatic play ends, draws only into an empty slot and
 // discards only a tile the rack holds; every message sent is one the tile table sends,
 // without the terminator, and a discard or a domino sent names a tile the user held.
 #include "core/numbers.h"
