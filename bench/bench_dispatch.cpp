@@ -1,4 +1,5 @@
-// Framing and dispatch of a busy hall's stream, beside a bare split of the same bytes.
+// Framing and dispatch of a busy hall's stream, beside a bare split of the same bytes
+// and beside a bare split that also decodes each message and looks its keyword up.
 //
 // The stream is made here, the same on every run: users arriving (":105", "JOIN") and
 // leaving ("PART"), tables opening and filling ("OPEN", "ADDGAME", ":161"), hall chat
@@ -16,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <random>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -78,6 +81,52 @@ const QByteArray& stream()
     return s;
 }
 
+// Baseline: the same bytes split at each terminator with memchr, nothing else.
+int64_t bareSplit(const QByteArray& bytes)
+{
+    int64_t messages = 0;
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (const void* hit = std::memchr(p, wire::mesajsonuByte, size_t(end - p))) {
+        const char* stop = static_cast<const char*>(hit);
+        QByteArrayView piece(p, stop - p);
+        benchmark::DoNotOptimize(piece);
+        ++messages;
+        p = stop + 1;
+    }
+    return messages;
+}
+
+// Baseline: the split, each message decoded into a text of its own through the code
+// page's table, and its first word looked up among the keywords in a hash table.
+int64_t bareSplitDecodeLookup(const QByteArray& bytes)
+{
+    static const std::unordered_map<std::u16string_view, int> keywords = [] {
+        std::unordered_map<std::u16string_view, int> m;
+        for (int i = 0; i < Module1::keywordCount(); ++i)
+            m.emplace(Module1::keywordTable()[i].keyword, i);
+        return m;
+    }();
+    const auto& table = wire::decodeTable();
+    int64_t found = 0;
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (const void* hit = std::memchr(p, wire::mesajsonuByte, size_t(end - p))) {
+        const char* stop = static_cast<const char*>(hit);
+        QString m(stop - p, Qt::Uninitialized);
+        char16_t* d = reinterpret_cast<char16_t*>(m.data());
+        for (const char* c = p; c < stop; ++c)
+            *d++ = table[static_cast<unsigned char>(*c)];
+        const qsizetype blank = m.indexOf(u' ');
+        const std::u16string_view word(reinterpret_cast<const char16_t*>(m.constData()),
+                                       size_t(blank < 0 ? m.size() : blank));
+        found += keywords.count(word);
+        benchmark::DoNotOptimize(m);
+        p = stop + 1;
+    }
+    return found;
+}
+
 // Framing plus dispatch, the stream delivered in chunks of state.range(0) bytes
 // (0: the whole stream at once).
 void BM_FramingAndDispatch(benchmark::State& state)
@@ -88,18 +137,27 @@ void BM_FramingAndDispatch(benchmark::State& state)
     Module1::ConnectionState hall;
     Module1::Dispatcher dispatcher(actions, hall);
     int64_t messages = 0;
+    Stopwatch measured;
     for (auto _ : state) {
-        Framer framer;
-        for (qsizetype at = 0; at < bytes.size(); at += chunk) {
-            framer.append(QByteArrayView(bytes).sliced(at, std::min(chunk, bytes.size() - at)));
-            while (auto message = framer.takeNext()) {
-                dispatcher.mesajisle(*message);
-                ++messages;
+        measured.time([&] {
+            Framer framer;
+            for (qsizetype at = 0; at < bytes.size(); at += chunk) {
+                framer.append(QByteArrayView(bytes).sliced(at, std::min(chunk, bytes.size() - at)));
+                while (auto message = framer.takeNext()) {
+                    dispatcher.mesajisle(std::move(*message));
+                    ++messages;
+                }
             }
-        }
+        });
     }
     state.counters["messages/s"] = benchmark::Counter(double(messages), benchmark::Counter::kIsRate);
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    // The targets: at least a fifth of the bare split's speed (x_memchr_split at most
+    // 5), at most 1.2 times a bare split with decoding and the keyword look-up.
+    ratioCounter(state, "x_memchr_split", measured.perRun(),
+                 baselinePerRun(20, [&] { benchmark::DoNotOptimize(bareSplit(bytes)); }));
+    ratioCounter(state, "x_split_decode_lookup", measured.perRun(),
+                 baselinePerRun(5, [&] { benchmark::DoNotOptimize(bareSplitDecodeLookup(bytes)); }));
 }
 BENCHMARK(BM_FramingAndDispatch)->ArgName("chunk")->Arg(1460)->Arg(16)->Arg(1)->Arg(0)
     ->Unit(benchmark::kMillisecond);
@@ -121,26 +179,25 @@ void BM_DispatchOnly(benchmark::State& state)
 }
 BENCHMARK(BM_DispatchOnly)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same bytes split at each terminator with memchr, nothing else.
 void BM_BareMemchrSplit(benchmark::State& state)
 {
     const QByteArray& bytes = stream();
     int64_t messages = 0;
-    for (auto _ : state) {
-        const char* p = bytes.constData();
-        const char* const end = p + bytes.size();
-        while (const void* hit = std::memchr(p, wire::mesajsonuByte, size_t(end - p))) {
-            const char* stop = static_cast<const char*>(hit);
-            QByteArrayView piece(p, stop - p);
-            benchmark::DoNotOptimize(piece);
-            ++messages;
-            p = stop + 1;
-        }
-    }
+    for (auto _ : state)
+        messages += bareSplit(bytes);
     state.counters["messages/s"] = benchmark::Counter(double(messages), benchmark::Counter::kIsRate);
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 BENCHMARK(BM_BareMemchrSplit)->Unit(benchmark::kMillisecond);
+
+void BM_BareSplitDecodeLookup(benchmark::State& state)
+{
+    const QByteArray& bytes = stream();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareSplitDecodeLookup(bytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_BareSplitDecodeLookup)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,12 @@
-// A hall's state into the real lobby lists, through the dispatcher, beside bare rows
-// added to plain lists in the same run.
+// A hall's state into the real lobby lists, through the dispatcher, beside the same
+// rows (texts, icons, colours, fonts, order) added to plain lists in the same run.
 //
-// One lobby window (offscreen, never shown) serves every case. A hall is made here,
-// the same on every run: users in one ":105", tables with their seats ("OPEN") and
-// watcher counts (":161"), then a stream of single changes: a user leaves ("PART") and
-// comes back ("JOIN"), a seat changes ("ADDGAME"), a watcher count changes (":161").
+// One lobby window (shown offscreen, so its lists lay out and paint) serves every
+// case. A hall is made here, the same on every run: users in ":105" messages within
+// the wire's limit, tables with their seats ("OPEN") and watcher counts (":161"), then
+// a stream of single changes: a user leaves ("PART") and comes back ("JOIN"), a seat
+// changes ("ADDGAME"), a watcher count changes (":161"), a player leaves a table
+// ("XART").
 // The normal hall has 200 users and 500 tables; the large one ten times as many, past
 // the 200 user records: the extra users are listed and counted but get no record.
 #include "bench_main.h"
@@ -13,6 +15,7 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/splash_window.h"
 #include "lobby/ui/image_list.h"
+#include "support/hall_traffic.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,70 +27,32 @@
 
 namespace {
 
-const char* const kNames[] = {"ayşe", "mehmet", "Çağrı", "gülşen", "İbrahim", "oğuz",
-                              "selin", "Kaan_", "tavlaci", "ŞEBNEM", "umut", "zeynep"};
-// Rank codes: mostly players (860, 870, 960, 970, 861), some staff (660, 760, 160).
-const int kCodes[] = {860, 870, 960, 970, 660, 860, 861, 970, 760, 870, 960, 160};
+using halltraffic::isStaff;
+using halltraffic::nickOf;
+using halltraffic::seatsOf;
+using halltraffic::userLine;
+
 constexpr int kChanges = 1000;
-
-QString nickOf(int i) { return QString::fromUtf8(kNames[i % 12]) + QString::number(i); }
-
-bool isStaff(int i) { return kCodes[i % 12] < 800; }
-
-// The 14 tokens of user i; no avatar, so the icon list does not grow run after run.
-QString userLine(int i)
-{
-    return QStringLiteral("%1%2 %3 %4 10 1 3 %5 %6 0 %7 0 0 0 0")
-        .arg(kCodes[i % 12])
-        .arg(nickOf(i))
-        .arg(i % 3 == 0 ? 1 + i % 500 : 0)
-        .arg(1000 + (i * 37) % 3000)
-        .arg((i * 2654435761u) & 0xFFFFFF)
-        .arg(1000 + i)
-        .arg(i % 5 == 0 ? 1 : 0);
-}
 
 struct Hall {
     int users = 0;
     int tables = 0;
-    QStringList state;   // ":105", then "OPEN" and ":161" for every table
+    QStringList state;   // ":105" messages, then "OPEN" and ":161" for every table
     // Single changes on the full state, reversible in pairs: all kinds mixed, then
     // each kind alone (users leaving and coming back, seats, watcher counts).
-    std::array<QStringList, 4> changes;
+    std::array<QStringList, 5> changes;
     QStringList joins;   // one "JOIN" per user
     QStringList parts;   // one "PART" per user, in a scattered order
 };
-
-// The four seat tokens of table t: the owner in seat 1, players or free seats after.
-QStringList seatsOf(int t, int users)
-{
-    auto seat = [&](int k) {
-        return (t + k) % 4 == 0 ? QStringLiteral("-") : nickOf((t * 7 + k * 131) % users);
-    };
-    return {u'@' + nickOf((t * 3) % users), seat(1), seat(2), seat(3)};
-}
 
 Hall makeHall(int users, int tables)
 {
     Hall h;
     h.users = users;
     h.tables = tables;
-    QStringList lines;
-    for (int i = 0; i < users; ++i)
-        lines << userLine(i);
-    h.state << QStringLiteral(":105 ") + lines.join(u' ');
-    for (int t = 1; t <= tables; ++t) {
-        // Type 1..13, partners on odd numbers, an invitation on every seventh table.
-        h.state << QStringLiteral("OPEN %1 Masa %1,%2,1,1,%3,%4,1,%5,%6,0,0 %1 %7")
-                       .arg(t)
-                       .arg(5 + 2 * (t % 4))
-                       .arg(t % 2)
-                       .arg(t % 7 == 0 ? 1 : 0)
-                       .arg(1 + t % 13)
-                       .arg(t % 3 == 0 ? 1 : 0)
-                       .arg(seatsOf(t, users).join(u' '));
-        h.state << QStringLiteral(":161 %1 %2").arg(t).arg(t % 9);
-    }
+    // Users in ":105" messages within the wire's limit, then each table's "OPEN" and
+    // ":161": types 1..13, partners on odd numbers, an invitation on every seventh.
+    h.state = halltraffic::userMessages(users) + halltraffic::tableMessages(tables, users);
     for (int k = 0; k < kChanges; ++k) {
         const int who = (k * 53) % users;
         const int t = 1 + (k * 71) % tables;
@@ -101,6 +66,14 @@ Hall makeHall(int users, int tables)
         h.changes[1] << userChange;
         h.changes[2] << seatChange;
         h.changes[3] << watcherChange;
+        // A player leaves a table ("XART" with the seats after), then sits down again.
+        QStringList left = seatsOf(t, users);
+        const QString leaver = seatsOf(t, users)[2];
+        if (leaver != u"-") {
+            left[2] = QStringLiteral("-");
+            h.changes[4] << QStringLiteral("XART %1 %2 %1 ").arg(t).arg(leaver) + left.join(u' ')
+                         << QStringLiteral("ADDGAME %1 ").arg(t) + seatsOf(t, users).join(u' ');
+        }
     }
     for (int i = 0; i < users; ++i) {
         h.joins << QStringLiteral("JOIN ") + userLine(i);
@@ -118,8 +91,9 @@ const Hall& hallOf(int users, int tables)
     return it->second;
 }
 
-// The program's lobby window, hidden; the splash it shows at start-up is closed for
-// good, so no timer of it runs, and ending the program does nothing here.
+// The program's lobby window, shown (offscreen) so that its lists lay out and paint
+// as a user's do; the splash it shows at start-up is closed for good, so no timer of
+// it runs, and ending the program does nothing here.
 Form1& lobby()
 {
     static Form1* f = [] {
@@ -130,9 +104,92 @@ Form1& lobby()
             w->Form13_->benikapat();
         }
         w->Timer5->stop();
+        w->show();
         return w;
     }();
     return *f;
+}
+
+// Plain lists shown in a plain window of the lobby's size, with the lobby lists'
+// columns and icon size: the baseline's rows lay out and paint as the lobby's do.
+struct BareLists {
+    QWidget window;
+    QTreeWidget* users;
+    QTreeWidget* tables;
+
+    BareLists()
+    {
+        window.resize(lobby().size());
+        users = copyOf(lobby().ListView2);
+        tables = copyOf(lobby().ListView1);
+        window.show();
+    }
+    QTreeWidget* copyOf(const QTreeWidget* real)
+    {
+        auto* l = new QTreeWidget(&window);
+        l->setRootIsDecorated(false);
+        l->setUniformRowHeights(true);
+        l->setColumnCount(real->columnCount());
+        l->setIconSize(real->iconSize());
+        l->setGeometry(real->geometry());
+        for (int c = 0; c < real->columnCount(); ++c) {
+            l->setColumnWidth(c, real->columnWidth(c));
+            l->setColumnHidden(c, real->isColumnHidden(c));
+        }
+        return l;
+    }
+    void clear()
+    {
+        users->clear();
+        tables->clear();
+    }
+};
+
+// What a row shows, cell by cell: texts, icons, colours and fonts.
+struct BareRow {
+    QStringList texts;
+    std::vector<std::pair<int, QIcon>> icons;
+    std::vector<std::pair<int, QBrush>> colours;
+    std::vector<std::pair<int, QFont>> fonts;
+};
+
+// The rows of a list, in the list's order.
+std::vector<BareRow> rowsOf(const QTreeWidget* list)
+{
+    std::vector<BareRow> rows;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* item = list->topLevelItem(r);
+        BareRow row;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            row.texts << item->text(c);
+            if (!item->icon(c).isNull())
+                row.icons.emplace_back(c, item->icon(c));
+            if (item->data(c, Qt::ForegroundRole).isValid())
+                row.colours.emplace_back(c, item->foreground(c));
+            if (item->data(c, Qt::FontRole).isValid())
+                row.fonts.emplace_back(c, item->font(c));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The bare way: each row built whole, then all added in one go.
+void addBareRows(QTreeWidget* list, const std::vector<BareRow>& rows)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const BareRow& row : rows) {
+        auto* item = new QTreeWidgetItem(row.texts);
+        for (const auto& [c, icon] : row.icons)
+            item->setIcon(c, icon);
+        for (const auto& [c, brush] : row.colours)
+            item->setForeground(c, brush);
+        for (const auto& [c, font] : row.fonts)
+            item->setFont(c, font);
+        items << item;
+    }
+    list->addTopLevelItems(items);
 }
 
 // Empties the lobby's lists and records, as the interface reset of a new connection.
@@ -189,26 +246,48 @@ void perItemCounter(benchmark::State& state, const char* name, int64_t perIterat
                                                   benchmark::Counter::kInvert);
 }
 
-// The whole burst of a hall's state into empty lists.
+// The whole burst of a hall's state into empty lists, laid out and painted.
 void BM_LobbyFullState(benchmark::State& state)
 {
     Form1& f = lobby();
     const Hall& h = hallOf(int(state.range(0)), int(state.range(1)));
+    Stopwatch measured;
     for (auto _ : state) {
         state.PauseTiming();
         emptyLobby(f);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
-        feed(f, h.state);
+        measured.time([&] {
+            feed(f, h.state);
+            QCoreApplication::processEvents();
+        });
     }
-    if (checkFullState(f, h, state)) {
-        state.counters["messages"] = double(h.state.size());
-        perItemCounter(state, "per_message", h.state.size());
-        perItemCounter(state, "per_row", h.users + h.tables);
+    if (!checkFullState(f, h, state))
+        return;
+    state.counters["messages"] = double(h.state.size());
+    perItemCounter(state, "per_message", h.state.size());
+    perItemCounter(state, "per_row", h.users + h.tables);
+    // The baseline: the same rows, with the same texts, icons, colours, fonts and
+    // order, built whole and added to plain lists, laid out and painted.
+    const std::vector<BareRow> users = rowsOf(f.ListView2);
+    const std::vector<BareRow> tables = rowsOf(f.ListView1);
+    BareLists bare;
+    QCoreApplication::processEvents();
+    Stopwatch baseline;
+    for (int i = 0; i < 5; ++i) {
+        bare.clear();
+        QCoreApplication::processEvents();
+        baseline.time([&] {
+            addBareRows(bare.users, users);
+            addBareRows(bare.tables, tables);
+            QCoreApplication::processEvents();
+        });
     }
+    ratioCounter(state, "x_bare_rows", measured.perRun(), baseline.perRun());
 }
 
 // Single changes on a full lobby; the third argument picks the kind (0 mixed, 1
-// users leaving and coming back, 2 seats, 3 watcher counts).
+// users leaving and coming back, 2 seats, 3 watcher counts, 4 players leaving tables).
 void BM_LobbyChanges(benchmark::State& state)
 {
     Form1& f = lobby();
@@ -223,33 +302,6 @@ void BM_LobbyChanges(benchmark::State& state)
     if (f.ListView2->topLevelItemCount() != h.users || f.ListView1->topLevelItemCount() != h.tables)
         state.SkipWithError("the changes did not leave the lists as they were");
     perItemCounter(state, "per_change", changes.size());
-}
-
-// Baseline: the same number of bare rows, with the same texts, into plain lists.
-void BM_BareRows(benchmark::State& state)
-{
-    const int users = int(state.range(0));
-    const int tables = int(state.range(1));
-    QTreeWidget userList, tableList;
-    userList.setColumnCount(4);
-    tableList.setColumnCount(8);
-    for (auto _ : state) {
-        state.PauseTiming();
-        userList.clear();
-        tableList.clear();
-        state.ResumeTiming();
-        for (int i = 0; i < users; ++i)
-            userList.addTopLevelItem(new QTreeWidgetItem(
-                QStringList{nickOf(i), QString::number(1000 + (i * 37) % 3000),
-                            QStringLiteral("-"), QStringLiteral("9")}));
-        for (int t = 1; t <= tables; ++t) {
-            const QString no = QString::number(t);
-            QStringList row{QStringLiteral("Masa ") + no, QStringLiteral("5 EL,Eşli"), no};
-            row << seatsOf(t, users) << QString::number(t % 9);
-            tableList.addTopLevelItem(new QTreeWidgetItem(row));
-        }
-    }
-    perItemCounter(state, "per_row", users + tables);
 }
 
 // Users arriving one "JOIN" each into an empty list and leaving one "PART" each, in
@@ -296,7 +348,6 @@ void hallSizes(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_LobbyFullState)->Apply(hallSizes);
-BENCHMARK(BM_BareRows)->Apply(hallSizes);
 BENCHMARK(BM_LobbyChanges)
     ->ArgNames({"users", "tables", "kind"})
     ->Args({200, 500, 0})
@@ -304,7 +355,38 @@ BENCHMARK(BM_LobbyChanges)
     ->Args({2000, 5000, 1})
     ->Args({2000, 5000, 2})
     ->Args({2000, 5000, 3})
+    ->Args({200, 500, 4})
+    ->Args({2000, 5000, 4})
     ->Unit(benchmark::kMicrosecond);
+// "XART" and the seat update after it on a hall of 200 users and 500 tables, then on
+// one of 2,000 and 5,000: the cost per message should not grow with the hall
+// (counter x_large_hall: the large hall's time per message over the small one's).
+void BM_LeavingScales(benchmark::State& state)
+{
+    Form1& f = lobby();
+    auto perMessage = [&](const Hall& h) {
+        emptyLobby(f);
+        feed(f, h.state);
+        QCoreApplication::processEvents();
+        const QStringList& changes = h.changes[4];
+        Stopwatch w;
+        for (int i = 0; i < 5; ++i)
+            w.time([&] {
+                feed(f, changes);
+                QCoreApplication::processEvents();
+            });
+        return w.perRun() / double(changes.size());
+    };
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        small = perMessage(hallOf(200, 500));
+        large = perMessage(hallOf(2000, 5000));
+    }
+    state.counters["us_per_message_200"] = small * 1e6;
+    state.counters["us_per_message_2000"] = large * 1e6;
+    ratioCounter(state, "x_large_hall", large, small);
+}
+BENCHMARK(BM_LeavingScales)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserArrivalsAndDepartures)->ArgName("users")->Arg(200)->Arg(2000)->Unit(
     benchmark::kMillisecond);
 BENCHMARK(BM_BareRowsAppendAndRemove)->ArgName("users")->Arg(200)->Arg(2000)->Unit(

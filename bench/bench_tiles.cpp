@@ -1,6 +1,7 @@
 // The tile rules over a million random racks, per rack: the Okey/Banko finish check,
-// the Banko penalty and the meld checks of a discard (layout and işlek against a laid
-// table), each beside a plain sort of the same racks.
+// the Banko penalty and the meld checks of a discard (layout, işlek and the okey take
+// against a laid table), each beside a plain sort of the same racks. The "rack"
+// counter is the time of one rack.
 //
 // A rack is fifteen tiles drawn from the 106 of a game, laid out as a player would:
 // sorted, with gaps here and there, the top row first; one of its tiles is the one to
@@ -92,6 +93,15 @@ tiles::TasMasasi laidTable()
     return m;
 }
 
+// The time of one rack, shown beside the totals.
+void perRack(benchmark::State& state)
+{
+    state.SetItemsProcessed(state.iterations() * kRafSayisi);
+    state.counters["rack"] = benchmark::Counter(double(state.iterations()) * kRafSayisi,
+                                                benchmark::Counter::kIsRate |
+                                                    benchmark::Counter::kInvert);
+}
+
 // Loads every rack in turn and runs `kural` on it, once per iteration of the state.
 template <typename Kural> void herRaf(benchmark::State& state, Kural kural)
 {
@@ -105,7 +115,7 @@ template <typename Kural> void herRaf(benchmark::State& state, Kural kural)
         }
         benchmark::DoNotOptimize(toplam);
     }
-    state.SetItemsProcessed(state.iterations() * kRafSayisi);
+    perRack(state);
 }
 
 void BM_FinishCheck(benchmark::State& state)
@@ -134,12 +144,16 @@ void BM_MeldChecks(benchmark::State& state)
             yukle(m.iskarta, r.raf[size_t(i)]);
             m.okeykodu = r.okey[size_t(i)];
             m.secilislot = r.secili[size_t(i)];
+            const int tas = tiles::seciliTas(m);
             islek += tiles::oyuntashatakontrol(m);
-            islek += tiles::tasislekkontrol(m, tiles::seciliTas(m));
+            islek += tiles::tasislekkontrol(m, tas);
+            // The tile dropped on the table's two okey faces.
+            islek += tiles::oyunokeyalkontrol(m, 5, 5, 1, tas).hucre;
+            islek += tiles::oyunokeyalkontrol(m, 0, 1, 2, tas).hucre;
         }
         benchmark::DoNotOptimize(islek);
     }
-    state.SetItemsProcessed(state.iterations() * kRafSayisi);
+    perRack(state);
 }
 BENCHMARK(BM_MeldChecks)->Unit(benchmark::kMillisecond);
 

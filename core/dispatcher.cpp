@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -294,14 +295,14 @@ static_assert(kCount == 162);
 
 // Look-up: every keyword is at least four characters long, so the first four
 // characters of a message, packed into one number, narrow the 162 keywords down to
-// the few that share them; those are then compared in full (whole keywords equal,
-// the others as a prefix). No keyword is a prefix of another and no whole keyword
-// begins with a prefix keyword, so at most one entry matches, and a sorted table with
-// a binary search keeps this to a handful of integer comparisons whatever the
-// message's length.
+// the one or two that share them; those are then compared in full (whole keywords
+// equal, the others as a prefix). No keyword is a prefix of another and no whole
+// keyword begins with a prefix keyword, so at most one entry matches. The packed
+// starts sit in a small open-addressed table, so a message costs one hash, a probe
+// or two and one comparison, whatever its length.
 constexpr qsizetype kKeyLength = 4;
 
-uint64_t packedStart(QStringView text)
+uint64_t packedStart(const QChar* text)
 {
     uint64_t key = 0;
     for (qsizetype i = 0; i < kKeyLength; ++i)
@@ -310,16 +311,36 @@ uint64_t packedStart(QStringView text)
 }
 
 struct Index {
+    static constexpr size_t kBuckets = 512; // a power of two, well above 162
+    struct Bucket {
+        uint64_t key = 0;
+        int16_t first = -1; // into byStart; -1: an empty slot
+        int16_t count = 0;
+    };
     std::array<KeywordInfo, kCount> infos;
+    std::array<qsizetype, kCount> lengths;
     std::vector<std::pair<uint64_t, int>> byStart; // sorted by key, then test order
+    std::array<Bucket, kBuckets> buckets{};
+
+    static size_t bucketOf(uint64_t key) { return size_t((key * 0x9E3779B97F4A7C15ull) >> 55); }
 
     Index()
     {
         for (int i = 0; i < kCount; ++i) {
             infos[i] = {kEntries[i].keyword, kEntries[i].test};
-            byStart.emplace_back(packedStart(QStringView(kEntries[i].keyword)), i);
+            lengths[i] = QStringView(kEntries[i].keyword).size();
+            byStart.emplace_back(packedStart(QStringView(kEntries[i].keyword).data()), i);
         }
         std::sort(byStart.begin(), byStart.end());
+        for (int b = 0; b < kCount; ++b) {
+            const uint64_t key = byStart[b].first;
+            size_t s = bucketOf(key);
+            while (buckets[s].first >= 0 && buckets[s].key != key)
+                s = (s + 1) & (kBuckets - 1);
+            if (buckets[s].first < 0)
+                buckets[s] = {key, int16_t(b), 0};
+            ++buckets[s].count;
+        }
     }
 };
 
@@ -338,33 +359,45 @@ int matchKeyword(QStringView message)
 {
     if (message.size() < kKeyLength)
         return -1;
-    const auto& byStart = index().byStart;
-    const uint64_t key = packedStart(message);
-    auto it = std::lower_bound(byStart.begin(), byStart.end(), std::pair<uint64_t, int>(key, 0));
-    for (; it != byStart.end() && it->first == key; ++it) {
-        const Entry& entry = kEntries[it->second];
-        const QStringView kw(entry.keyword);
-        if (entry.test == KeywordTest::Whole ? message == kw : message.startsWith(kw))
-            return it->second;
+    const Index& idx = index();
+    const uint64_t key = packedStart(message.data());
+    size_t s = Index::bucketOf(key);
+    while (idx.buckets[s].first >= 0 && idx.buckets[s].key != key)
+        s = (s + 1) & (Index::kBuckets - 1);
+    const Index::Bucket& bucket = idx.buckets[s];
+    for (int b = bucket.first; b >= 0 && b < bucket.first + bucket.count; ++b) {
+        const int k = idx.byStart[size_t(b)].second;
+        const qsizetype n = idx.lengths[size_t(k)];
+        const bool whole = kEntries[k].test == KeywordTest::Whole;
+        if (whole ? message.size() != n : message.size() < n)
+            continue;
+        if (std::memcmp(message.data(), kEntries[k].keyword, size_t(n) * sizeof(char16_t)) == 0)
+            return k;
     }
     return -1;
 }
 
 void Dispatcher::mesajisle(const QString& message)
 {
+    mesajisle(QString(message));
+}
+
+void Dispatcher::mesajisle(QString&& message)
+{
     const int k = matchKeyword(message);
     if (k < 0)
         return; // unknown, misspelt or wrong case: dropped without trace
 
     const Entry& entry = kEntries[k];
-    const qsizetype n = QStringView(entry.keyword).size();
+    const qsizetype n = index().lengths[size_t(k)];
     // A prefix keyword's body follows it and one separator, which is not examined;
     // a bare keyword has none. The seat and watch keywords take all that follows.
+    // Removing the front of a text of its own moves no character.
     Body body;
     if (entry.test == KeywordTest::Direct)
-        body = message.mid(n);
+        body = std::move(message.remove(0, n));
     else if (entry.test == KeywordTest::Prefix && message.size() > n)
-        body = message.mid(n + 1);
+        body = std::move(message.remove(0, n + 1));
 
     Call call{actions_, state_, body};
     entry.action(call);
@@ -382,6 +415,12 @@ void mesajisle(const QString& message)
 {
     if (installed)
         installed->mesajisle(message);
+}
+
+void mesajisle(QString&& message)
+{
+    if (installed)
+        installed->mesajisle(std::move(message));
 }
 
 } // namespace Module1

@@ -33,6 +33,9 @@ public:
     }
 
     void mesajisle(const QString& message);
+    // The same, taking the text over: the body is the message's own text, less its
+    // keyword, never a copy of it.
+    void mesajisle(QString&& message);
 
 private:
     DispatchActions& actions_;
@@ -43,5 +46,6 @@ private:
 void installDispatcher(Dispatcher* dispatcher);
 // Hands one message (from the server or a local line) to the installed dispatcher.
 void mesajisle(const QString& message);
+void mesajisle(QString&& message);
 
 } // namespace Module1

@@ -2,35 +2,57 @@
 
 #include "core/wire.h"
 
+#include <cstring>
+
 void Framer::append(QByteArrayView bytes)
 {
     // Move the unread tail to the front once the taken part is the larger half, so
-    // the buffer never grows by what has already been handed on and each character
-    // is moved a bounded number of times.
+    // the buffer never grows by what has already been handed on and each byte is
+    // moved a bounded number of times.
     if (start_ > 0 && start_ >= buffer_.size() / 2) {
         buffer_.remove(0, start_);
         scanned_ -= start_;
         start_ = 0;
     }
-    // Decode and drop line feeds in one pass, straight into the buffer.
-    const qsizetype old = buffer_.size();
-    buffer_.resize(old + bytes.size());
-    char16_t* out = reinterpret_cast<char16_t*>(buffer_.data()) + old;
-    char16_t* const begin = out;
-    const auto& table = wire::decodeTable();
-    for (char b : bytes) {
-        if (b != '\n')
-            *out++ = table[static_cast<unsigned char>(b)];
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    if (!std::memchr(data, '\n', size_t(size))) {
+        buffer_.append(data, size);
+        return;
     }
-    buffer_.truncate(old + (out - begin));
+    // Line feeds are rare: drop them here, so that a position in the buffer counts
+    // characters of messages.
+    const qsizetype old = buffer_.size();
+    buffer_.resize(old + size);
+    char* out = buffer_.data() + old;
+    for (qsizetype i = 0; i < size; ++i)
+        if (data[i] != '\n')
+            *out++ = data[i];
+    buffer_.truncate(out - buffer_.constData());
+}
+
+qsizetype Framer::nextEnd()
+{
+    const char* const base = buffer_.constData();
+    const void* hit =
+        std::memchr(base + scanned_, wire::mesajsonuByte, size_t(buffer_.size() - scanned_));
+    if (!hit) {
+        scanned_ = buffer_.size();
+        return -1;
+    }
+    return static_cast<const char*>(hit) - base;
+}
+
+bool Framer::hasMessage()
+{
+    return nextEnd() >= 0;
 }
 
 std::optional<QString> Framer::takeNext()
 {
     for (;;) {
-        const qsizetype end = buffer_.indexOf(wire::mesajsonu, scanned_);
+        const qsizetype end = nextEnd();
         if (end < 0) {
-            scanned_ = buffer_.size();
             if (discarding_ || buffer_.size() - start_ > maxMessage) {
                 // No terminator within reach: what we hold can only belong to an
                 // oversized message. Drop it and skip to the next terminator.
@@ -41,7 +63,13 @@ std::optional<QString> Framer::takeNext()
         }
         const qsizetype length = end - start_;
         const bool drop = discarding_ || length > maxMessage;
-        QString message = drop ? QString() : buffer_.mid(start_, length);
+        QString message;
+        if (!drop) {
+            // The one copy of the message: decoded byte by byte into its own text.
+            message = QString(length, Qt::Uninitialized);
+            wire::decodeInto(buffer_.constData() + start_, length,
+                             reinterpret_cast<char16_t*>(message.data()));
+        }
         start_ = scanned_ = end + 1;
         discarding_ = false;
         if (start_ == buffer_.size())
@@ -62,7 +90,7 @@ void Framer::empty()
 {
     // Keep a modest allocation for the next data; give back what a burst took.
     if (buffer_.capacity() > 4 * maxMessage)
-        buffer_ = QString();
+        buffer_ = QByteArray();
     else
         buffer_.truncate(0);
     start_ = scanned_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
@@ -12,6 +13,9 @@
 // each hand-over, so a handler that lets further data arrive in between (a modal
 // prompt) does not disturb the order. An empty message (two terminators in a row) is
 // handed on too.
+//
+// The buffer keeps the bytes as they came (less the line feeds); a message is decoded
+// once, through the code page's table, straight into the text that is handed on.
 //
 // One message is at most `maxMessage` characters. A longer one is dropped whole and
 // reading resumes after its terminator, so a stream without terminators cannot grow
@@ -27,6 +31,8 @@ public:
     void append(QByteArrayView bytes);
     // Takes the next complete message out of the buffer, if there is one.
     std::optional<QString> takeNext();
+    // Whether a complete message is waiting.
+    bool hasMessage();
 
     // Forgets a half-received message (on connect, close and error).
     void clear();
@@ -36,9 +42,11 @@ public:
 
 private:
     void empty();
+    // The position of the next terminator at or after start_, or -1.
+    qsizetype nextEnd();
 
-    QString buffer_;       // received text not yet taken; valid from start_ on
-    qsizetype start_ = 0;  // read position, compacted now and then
+    QByteArray buffer_;     // received bytes not yet taken; valid from start_ on
+    qsizetype start_ = 0;   // read position, compacted now and then
     qsizetype scanned_ = 0; // positions before this hold no terminator
     bool discarding_ = false; // inside an oversized message, skipping to its end
 };

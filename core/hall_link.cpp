@@ -2,10 +2,16 @@
 
 #include "core/wire.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <utility>
 
 namespace {
 constexpr qint64 kReadBufferSize = 256 * 1024;
+// What the framer takes from the socket at a time: the rest waits in the socket's
+// bounded buffer until the framer has handed this on.
+constexpr qint64 kReadChunk = 64 * 1024;
 }
 
 HallLink::HallLink(Sink dispatch, QObject* parent)
@@ -19,6 +25,7 @@ HallLink::HallLink(Sink dispatch, QObject* parent)
     connect(server_, &QTcpSocket::connected, this, [this] {
         // A half message of an earlier link must never prefix the first one of this.
         framer_.clear();
+        pendingEnd_ = LinkEnd::None;
         emit connected();
     });
     connect(server_, &QTcpSocket::readyRead, this, &HallLink::onReadyRead);
@@ -41,12 +48,15 @@ void HallLink::sending(const QString& text)
 {
     if (isConnected()) {
         server_->write(wire::frame(text));
+        // Out now, not when the event loop next turns: an answer the server waits for
+        // does not wait behind the rest of a slice.
+        server_->flush();
         return;
     }
     if (text == QLatin1String(":363")) {
-        dispatch_(QStringLiteral(":364"));
+        dispatch_(QString(QStringLiteral(":364")));
     } else if (text.startsWith(QLatin1String(":361"))) {
-        dispatch_(QStringLiteral("ROOMCL ") + text.mid(5));
+        dispatch_(QString(QStringLiteral("ROOMCL ") + text.mid(5)));
     }
     // Anything else is dropped: nothing is queued for a later connection.
 }
@@ -54,6 +64,7 @@ void HallLink::sending(const QString& text)
 void HallLink::close()
 {
     ++generation_;
+    pendingEnd_ = LinkEnd::None;
     server_->blockSignals(true);
     server_->abort();
     server_->blockSignals(false);
@@ -83,41 +94,98 @@ void HallLink::cncserver(const QString& host, int port, int mode)
     }
 }
 
+bool HallLink::busy() const
+{
+    return framer_.pending() > 0 || server_->bytesAvailable() > 0;
+}
+
+bool HallLink::readMore()
+{
+    if (server_->bytesAvailable() <= 0)
+        return false;
+    framer_.append(server_->read(kReadChunk));
+    return true;
+}
+
+void HallLink::scheduleSlice()
+{
+    if (sliceQueued_)
+        return;
+    sliceQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        sliceQueued_ = false;
+        runSlice();
+    });
+}
+
 void HallLink::onReadyRead()
 {
-    // The buffer is read again after each message: a handler that lets events run
-    // (a modal prompt) may take further messages out meanwhile. The socket does not
-    // announce data again while this handler runs, so what arrived during a handler
-    // is collected here before returning; a close of the link empties the socket and
-    // ends the loop.
-    do {
-        framer_.append(server_->readAll());
-        while (auto message = framer_.takeNext())
-            dispatch_(*message);
-    } while (server_->bytesAvailable() > 0);
+    runSlice();
+}
+
+void HallLink::runSlice()
+{
+    // A handler that lets events run (a modal prompt) may bring us back here: the
+    // slice that called it goes on when it returns, so the order stays.
+    if (inSlice_)
+        return;
+    inSlice_ = true;
+    QElapsedTimer clock;
+    clock.start();
+    bool more = false;
+    for (;;) {
+        auto message = framer_.takeNext();
+        if (!message) {
+            if (readMore())
+                continue;
+            break;
+        }
+        dispatch_(std::move(*message));
+        if (std::chrono::nanoseconds(clock.nsecsElapsed()) >= sliceBudget_) {
+            more = framer_.hasMessage() || server_->bytesAvailable() > 0;
+            break;
+        }
+    }
+    inSlice_ = false;
+    if (more) {
+        scheduleSlice();
+        return;
+    }
+    // Everything that came before the link's end has been handed on. (When a
+    // message closed or replaced the link itself, that close forgot the end: it is
+    // not the server's doing.)
+    if (pendingEnd_ != LinkEnd::None)
+        reportEnd(std::exchange(pendingEnd_, LinkEnd::None));
+}
+
+void HallLink::reportEnd(LinkEnd end)
+{
+    close();
+    framer_.clear();
+    if (end == LinkEnd::Closed)
+        emit closedByServer();
+    else
+        emit failed();
 }
 
 void HallLink::onDisconnected()
 {
-    // What the server sent just before it closed still counts.
-    if (server_->bytesAvailable() > 0) {
-        const quint64 link = generation_;
-        onReadyRead();
-        if (link != generation_)
-            return; // a message closed or replaced the link itself: not the server's close
-    }
-    close();
-    framer_.clear();
-    emit closedByServer();
+    // What the server sent just before it closed still counts: it is handed on
+    // first, in slices like the rest, and the close is reported after it.
+    if (pendingEnd_ == LinkEnd::None)
+        pendingEnd_ = LinkEnd::Closed;
+    if (!inSlice_)
+        runSlice();
 }
 
 void HallLink::onError()
 {
     if (server_->error() == QAbstractSocket::RemoteHostClosedError)
         return; // the close event reports it
-    close();
-    framer_.clear();
-    emit failed();
+    if (pendingEnd_ == LinkEnd::None)
+        pendingEnd_ = LinkEnd::Failed;
+    if (!inSlice_)
+        runSlice();
 }
 
 namespace Module1 {

@@ -22,13 +22,20 @@ const std::array<char16_t, 256>& decodeTable()
     return table;
 }
 
+void decodeInto(const char* in, qsizetype n, char16_t* out)
+{
+    // One look-up a byte: a plain loop over the table beats widening runs of ASCII
+    // first, for text in which Turkish letters are common.
+    const auto& table = decodeTable();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(in);
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = table[bytes[i]];
+}
+
 QString decode(QByteArrayView bytes)
 {
-    const auto& table = decodeTable();
     QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    for (char b : bytes)
-        *d++ = table[static_cast<unsigned char>(b)];
+    decodeInto(bytes.data(), bytes.size(), reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

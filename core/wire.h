@@ -23,6 +23,8 @@ const std::array<char16_t, 256>& decodeTable();
 inline char16_t decodeByte(unsigned char byte) { return decodeTable()[byte]; }
 
 QString decode(QByteArrayView bytes);
+// Decodes `n` bytes into `out`, which has room for `n` characters.
+void decodeInto(const char* in, qsizetype n, char16_t* out);
 // Through Qt's windows-1254 converter; characters the code page lacks become its
 // substitute byte.
 QByteArray encode(QStringView text);

@@ -299,23 +299,21 @@ void tik(Masa& t, int kac, Sayim& beklenen)
     for (int n = std::clamp(kac, 1, 60); n > 0 && m.saatcalisiyor && !bitti; --n)
         bitti = saatTiki(m).sureBitti;
     if (!bitti) return;
-    const OtomatikOyun o = otomatikOyun(m);
-    t.al(o);
-    if (o.domino) t.al(*o.domino);
-    if (o.geriBirak) {
-        FUZZ_CHECK(m.yandanaldi);
-        geriBirak(t, beklenen);
-    }
-    FUZZ_CHECK(o.cekilecekSlot >= 0 && o.cekilecekSlot <= rafSlotu);
-    FUZZ_CHECK(o.atilacakSlot >= 0 && o.atilacakSlot <= rafSlotu);
-    FUZZ_CHECK(o.cekilecekSlot == 0 || m.iskarta[size_t(o.cekilecekSlot)] == 0);
-    FUZZ_CHECK(o.atilacakSlot == 0 || m.iskarta[size_t(o.atilacakSlot)] > 0);
-    if (o.cekilecekSlot > 0) tasi(t, ortaSlot, o.cekilecekSlot, beklenen);
-    if (o.atilacakSlot > 0) {
-        m.secilislot = int16_t(o.atilacakSlot);
-        tasi(t, o.atilacakSlot, atilanSlot, beklenen);
-        m.secilislot = 0;
-    }
+    otomatikOyun(m, {[&] { t.al(oyungeritoplakontrol(m)); },
+                     [&] {
+                         FUZZ_CHECK(m.yandanaldi);
+                         geriBirak(t, beklenen);
+                     },
+                     [&](int s, int n) {
+                         FUZZ_CHECK(s >= 1 && s <= ortaSlot && n >= 1 && n <= ortaSlot);
+                         if (s == ortaSlot)
+                             FUZZ_CHECK(n <= rafSlotu && m.iskarta[size_t(n)] == 0);
+                         else
+                             FUZZ_CHECK(s <= rafSlotu && n == atilanSlot &&
+                                        m.iskarta[size_t(s)] > 0 && m.secilislot == s);
+                         tasi(t, s, n, beklenen);
+                     },
+                     [&] { t.al(dominooyunkontrol(m, 2)); }});
 }
 
 // One step of the user or the clock, where the window allows it.

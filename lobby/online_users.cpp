@@ -191,6 +191,12 @@ int OnlineUsers::ilk(QStringView nick, bool harfDuyarli) const
 }
 
 int OnlineUsers::onlineuserozellik(QStringView nick) const { return ilk(nick, false); }
+
+int OnlineUsers::onlineuserozellikAnahtarla(const QString& key) const
+{
+    const auto it = dizin_.constFind(key);
+    return it == dizin_.cend() || it->isEmpty() ? 0 : it->first();
+}
 int OnlineUsers::bul(QStringView nick) const { return ilk(nick, true); }
 
 QString OnlineUsers::onlineuserozellik2(QStringView nick, int sec) const

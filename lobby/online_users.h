@@ -135,6 +135,8 @@ public:
     int onlineuserozellik(QStringView nick) const;
     // Index of the first record with the nick exactly; 0 for none.
     int bul(QStringView nick) const;
+    // onlineuserozellik for a nick already folded with nickAnahtari.
+    int onlineuserozellikAnahtarla(const QString& key) const;
     // Attribute `sec` of the first record with the nick, letter case ignored; "0"
     // for a nick nobody holds, empty text outside 1..16.
     QString onlineuserozellik2(QStringView nick, int sec) const;

@@ -6,6 +6,7 @@
 #include "core/step_failure.h"
 
 #include <QList>
+#include <QStringList>
 #include <algorithm>
 
 namespace tables
@@ -16,10 +17,14 @@ namespace
 constexpr int tekIkonlar[] = {1, 3, 5, 7, 9, 11, 13, 31, 39, 41, 55};
 constexpr int ciftIkonlar[] = {2, 4, 6, 8, 10, 12, 14, 32, 40, 42, 56};
 
+// The settings quoted in a notice; a setting that the game does not have (the option
+// of 51, Banko and dominoes) is left out rather than quoted as an empty text.
 QString ayarlar(const QString& a, const QString& b, const QString& c)
 {
-    return chat::htmlKacis(a) + QStringLiteral(", ") + chat::htmlKacis(b) + QStringLiteral(", ") +
-           chat::htmlKacis(c);
+    QStringList parcalar;
+    for (const QString* s : {&a, &b, &c})
+        if (!s->isEmpty()) parcalar << chat::htmlKacis(*s);
+    return parcalar.join(QStringLiteral(", "));
 }
 
 QString emegi(int yil)

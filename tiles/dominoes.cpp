@@ -279,37 +279,61 @@ DominoBildirimi dominosirakontrol(TasMasasi& m, QStringView govde)
     return b;
 }
 
-DominoSonucu dominosirakontrol2(TasMasasi& m, QStringView govde)
+namespace
 {
-    DominoSonucu s;
-    if (m.oyunturu < 9 || m.oyunturu == dominoTuru) s.temizle.push_back(2);
-    s.temizle.push_back(3);
+
+struct HatHucresi {
+    int hucre, kod;
+};
+
+// The line laid again from the first domino outwards: the cells 30 down to 1 at the
+// left end, then 31 up to 60 at the right, as they were laid; the ends start again on
+// the middle of the top row.
+std::vector<DominoCizimi> hattiDiz(TasMasasi& m, const std::vector<HatHucresi>& hucreler)
+{
+    std::vector<DominoCizimi> cizimler;
     m.solucx = m.sagucx = baslangicX;
     m.solucy = m.sagucy = baslangicY;
     m.dominozinciri.fill(0);
-
-    const auto alan = govdeAlanlari(govde.trimmed());
-    struct Cift {
-        int hucre, kod;
-    };
-    std::vector<Cift> ciftler;
-    for (qsizetype i = 0; i + 1 < alan.size(); i += 2) {
-        const auto h = alanSayisi(alan, i);
-        const auto k = alanSayisi(alan, i + 1);
-        if (h && k) ciftler.push_back({*h, *k});
-    }
     auto yerlestir = [&](int hucre, int x) {
-        for (const Cift& c : ciftler) {
+        for (const HatHucresi& c : hucreler) {
             if (c.hucre != hucre) continue;
             const DominoSonucu r = dominoalankontrol(m, x, 400, c.kod, false);
-            s.dominolar.insert(s.dominolar.end(), r.dominolar.begin(), r.dominolar.end());
+            cizimler.insert(cizimler.end(), r.dominolar.begin(), r.dominolar.end());
         }
     };
     for (int h = ortaHucre; h >= 1; --h)
         yerlestir(h, 3000);
     for (int h = ortaHucre + 1; h <= 60; ++h)
         yerlestir(h, 4000);
+    return cizimler;
+}
+
+} // namespace
+
+DominoSonucu dominosirakontrol2(TasMasasi& m, QStringView govde)
+{
+    DominoSonucu s;
+    if (m.oyunturu < 9 || m.oyunturu == dominoTuru) s.temizle.push_back(2);
+    s.temizle.push_back(3);
+    const auto alan = govdeAlanlari(govde.trimmed());
+    std::vector<HatHucresi> hucreler;
+    for (qsizetype i = 0; i + 1 < alan.size(); i += 2) {
+        const auto h = alanSayisi(alan, i);
+        const auto k = alanSayisi(alan, i + 1);
+        if (h && k) hucreler.push_back({*h, *k});
+    }
+    s.dominolar = hattiDiz(m, hucreler);
     return s;
+}
+
+std::vector<DominoCizimi> dominoCizimleri(const TasMasasi& m)
+{
+    TasMasasi kopya = m;
+    std::vector<HatHucresi> hucreler;
+    for (int h = 0; h < int(m.dominozinciri.size()); ++h)
+        if (m.dominozinciri[size_t(h)] > 0) hucreler.push_back({h, m.dominozinciri[size_t(h)]});
+    return hattiDiz(kopya, hucreler);
 }
 
 } // namespace tiles

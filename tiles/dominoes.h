@@ -68,4 +68,8 @@ DominoBildirimi dominosirakontrol(TasMasasi& m, QStringView govde);
 // domino (an empty body: an empty board for a new hand).
 DominoSonucu dominosirakontrol2(TasMasasi& m, QStringView govde);
 
+// The drawings of the line as it lies, for a board drawn again (a window built again on
+// the table's state); the state is not changed.
+std::vector<DominoCizimi> dominoCizimleri(const TasMasasi& m);
+
 } // namespace tiles

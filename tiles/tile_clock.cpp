@@ -1,7 +1,9 @@
 #include "tiles/tile_clock.h"
 
+#include "tiles/dominoes.h"
 #include "tiles/tile_laying.h"
 #include "tiles/tile_meld_checks.h"
+#include "tiles/tile_rack.h"
 
 #include <algorithm>
 
@@ -11,7 +13,9 @@ namespace tiles
 std::vector<int> startkontrol(TasMasasi& m)
 {
     std::vector<int> temizle;
-    if (m.oyunturu < 9 || m.oyunturu == dominoTuru) temizle.push_back(2);
+    // The board of 51 is cleared as that of 101: its rows are emptied below, and the
+    // picture shows what the rows hold.
+    if (m.oyunturu < 9 || m.oyunturu == 10 || m.oyunturu == dominoTuru) temizle.push_back(2);
     temizle.push_back(3);
     m.solucx = m.sagucx = 3800;
     m.solucy = m.sagucy = 280;
@@ -71,49 +75,84 @@ SaatTiki saatTiki(TasMasasi& m)
     return t;
 }
 
-OtomatikOyun otomatikOyun(TasMasasi& m)
+namespace
 {
-    OtomatikOyun o;
+
+// What a time-out can change: the rack, the user's lays of the turn, the domino line
+// and whose turn it is.
+struct Iz {
+    std::array<int16_t, 51> iskarta;
+    std::array<SatirKaydi, 41> serialanim, ciftalanim;
+    std::array<int16_t, 61> dominozinciri;
+    bool sirabende;
+
+    explicit Iz(const TasMasasi& m)
+        : iskarta(m.iskarta), serialanim(m.serialanim), ciftalanim(m.ciftalanim),
+          dominozinciri(m.dominozinciri), sirabende(m.sirabende)
+    {
+    }
+    bool operator==(const Iz&) const = default;
+};
+
+bool kendiAlanlari(const TasMasasi& m, const Iz& once)
+{
+    return m.serialanim == once.serialanim && m.ciftalanim == once.ciftalanim;
+}
+
+} // namespace
+
+bool otomatikOyun(TasMasasi& m, const OtomatikAdimlar& adim)
+{
+    const Iz basta(m);
     m.saatcalisiyor = false;
     if (const auto s = hamleSuresi(m.otooynaseviyesi, m.oyunturu)) m.kalanhamlesuresi = int16_t(*s);
     const int tur = m.oyunturu;
 
     if (tur == dominoTuru) {
-        o.domino = dominooyunkontrol(m, 2);
-        o.hamleVar = !o.domino->mesajlar.isEmpty();
+        adim.domino();
     } else if (tur >= 8 && tur <= 11) {
-        if (tur == 8 || tur == 10) {
-            if (!m.acildi && m.acmaturu > 0) o.ekle(oyungeritoplakontrol(m));
-            // Take back again while the layout is faulty, but only while something of
-            // the user's lies on the table and comes back: the table's own rows do not
-            // change here, and a full rack keeps the tiles where they lie.
+        const bool yuzbir = tur == 8 || tur == 10;
+        if (yuzbir) {
+            if (!m.acildi && m.acmaturu > 0) adim.geriTopla();
+            // The table's own rows do not change here: take back again only while a
+            // take-back still brings something of the user's back.
             while (oyuntashatakontrol(m) && kendiTasiVar(m)) {
-                const auto seri = m.serialanim;
-                const auto cift = m.ciftalanim;
-                o.ekle(oyungeritoplakontrol(m));
-                if (m.serialanim == seri && m.ciftalanim == cift) break;
+                const Iz once(m);
+                adim.geriTopla();
+                if (kendiAlanlari(m, once)) break;
             }
-            o.geriBirak = !m.acildi && m.yandanaldi;
+            // A taken side tile must be laid; one that cannot be goes back. Lays that
+            // left it in the rack come back first, as "Geri Bırak" needs a clear table.
+            if (m.yandanaldi && kendiTasiVar(m) && yanTasKullanilmadi(m)) adim.geriTopla();
+            if (m.yandanaldi && (!m.acildi || !kendiTasiVar(m))) adim.geriBirak();
         }
-        // The slots are chosen on the rack as it stands after the take-backs: "Geri
-        // Bırak" empties the first slot holding the side tile.
-        int birakilan = 0;
-        if (o.geriBirak)
-            for (int i = 1; i <= rafSlotu && !birakilan; ++i)
-                if (m.iskarta[size_t(i)] == m.yandantas) birakilan = i;
         int bos = 0, dolu = 0;
         for (int i = 1; i <= rafSlotu; ++i) {
-            if (m.iskarta[size_t(i)] > 0 && i != birakilan)
-                dolu = i;
-            else
+            const int kod = m.iskarta[size_t(i)];
+            if (kod <= 0)
                 bos = i;
+            else if (yuzbir || !m.yandanaldi || kod != m.yandantas)
+                dolu = i;
         }
-        const bool yandan = m.yandanaldi && !o.geriBirak;
-        if (!m.yerdencekti && !yandan && m.iskarta[size_t(ortaSlot)] > 0) o.cekilecekSlot = bos;
-        o.atilacakSlot = dolu;
-        o.hamleVar = o.cekilecekSlot > 0 || o.atilacakSlot > 0;
+        if (!m.yerdencekti && !m.yandanaldi && bos > 0 && m.iskarta[size_t(ortaSlot)] > 0)
+            adim.tasi(ortaSlot, bos);
+        if (dolu > 0) {
+            m.secilislot = int16_t(dolu);
+            adim.tasi(dolu, atilanSlot);
+            m.secilislot = 0;
+        }
     }
     m.otooynaseviyesi = int16_t(std::min(3, m.otooynaseviyesi + 1));
+    return !(Iz(m) == basta);
+}
+
+OtomatikOyun otomatikOyun(TasMasasi& m)
+{
+    OtomatikOyun o;
+    o.hamleVar = otomatikOyun(
+        m, {[&] { o.ekle(oyungeritoplakontrol(m)); }, [&] { o.ekle(Command1_Click(m)); },
+            [&](int s, int t) { o.ekle(iskartahareket(m, s, t)); },
+            [&] { o.ekle(dominooyunkontrol(m, 2)); }});
     return o;
 }
 

@@ -4,12 +4,12 @@
 // stop and resume, the one-second tick with its text, colour and warning sound, and
 // the automatic play when the time is up. Tests drive the ticks directly.
 
-#include "tiles/dominoes.h"
 #include "tiles/tile_reaction.h"
 #include "tiles/tile_table_model.h"
 #include "tiles/tile_turn.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace tiles
@@ -34,17 +34,30 @@ struct SaatTiki {
 };
 SaatTiki saatTiki(TasMasasi& m);
 
-// The automatic play when the time is up. The take-backs of 101 and 51 and the domino
-// move are made here; the rest goes through the window's rack routine, in this order:
-// "Geri Bırak" (geriBirak), the draw from slot 43 into cekilecekSlot, then secilislot =
-// atilacakSlot and the move of that slot to 42 (the discard). `hamleVar`: a move is
-// made, so the window gives the dispatcher zamanAsimiNotu.
+// The automatic play when the time is up, in the steps the window makes by hand: "Geri
+// Topla" (geriTopla), "Geri Bırak" (geriBirak), a move on the rack (tasi: the draw from
+// slot 43, then the discard to slot 42 with secilislot on the tile), the domino move
+// (domino). The clock stops and the next turn's time is set at the current level
+// first; the speed level rises by one (at most 3) last. 101 and 51 take the turn's
+// lays back while they do not open, and again while the table's layout is faulty as
+// long as a take-back still brings a tile of the user's back; lays that left the taken
+// side tile in the rack come back too (the discard would be refused), and the side tile
+// goes back when the hand does not open or nothing of the user's lies on the table. The
+// draw goes into the last empty rack slot and the discard is the last occupied one,
+// both chosen once the take-backs are done; Okey and Banko never throw the side tile
+// just taken. Returns whether a play was made (anything on the rack, the table or the
+// turn changed): only then does the window give the dispatcher zamanAsimiNotu.
+struct OtomatikAdimlar {
+    std::function<void()> geriTopla;
+    std::function<void()> geriBirak;
+    std::function<void(int s, int t)> tasi;
+    std::function<void()> domino;
+};
+bool otomatikOyun(TasMasasi& m, const OtomatikAdimlar& adim);
+
+// The same play made by the rules alone, with what they ask of the window collected.
 struct OtomatikOyun : Tepki {
     bool hamleVar = false;
-    bool geriBirak = false;
-    int cekilecekSlot = 0;
-    int atilacakSlot = 0;
-    std::optional<DominoSonucu> domino; // dominoes: the move or pass made
 };
 OtomatikOyun otomatikOyun(TasMasasi& m);
 

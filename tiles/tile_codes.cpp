@@ -13,6 +13,11 @@ int tasNumarasi(int kod)
     return kod >= 1 && kod <= 52 ? (kod - 1) % 13 + 1 : -1;
 }
 
+int resimliTas(int kod)
+{
+    return kod >= 1 && kod <= okeyYuzu ? kod : 0;
+}
+
 int okeyKodu(int gosterge)
 {
     if (gosterge < 1 || gosterge > 52) return 0;

@@ -17,6 +17,10 @@ inline constexpr int dominoArkasi = 29;
 int tasRengi(int kod);
 int tasNumarasi(int kod);
 
+// A tile code from the wire that has a picture (1..54: the tiles, the false joker, the
+// okey face); 0, no tile, for any other value.
+int resimliTas(int kod);
+
 // The okey of an indicator tile: the next number of the same colour, a 13 giving the
 // 1. 0 for an indicator that is no tile 1..52.
 int okeyKodu(int gosterge);

@@ -76,11 +76,9 @@ Dagitim oyuntasdiz(TasMasasi& m, QStringView govde)
     for (int n = 1; n <= elAlani && n <= alanlar.size(); ++n)
         el += u' ' + alanlar[n - 1].toString();
 
-    // The side tile and the pile tile: a code that is no tile of the game leaves the
-    // slot empty, as a bad element of the hand places nothing.
-    const auto tas = [&](int kod) { return int16_t(kod > 0 && kod <= enBuyukKod(m) ? kod : 0); };
+    // The side tile and the next pile tile are tiles with a picture, else none.
     if (const auto yan = alan(25)) {
-        m.yandantas = tas(*yan);
+        m.yandantas = int16_t(resimliTas(*yan));
         m.iskarta[size_t(yanTasSlotu)] = m.yandantas;
     }
     for (int koltuk = 1; koltuk <= 4; ++koltuk)
@@ -90,7 +88,7 @@ Dagitim oyuntasdiz(TasMasasi& m, QStringView govde)
         m.gosterge = int16_t(*g);
         m.okeykodu = int16_t(okeyKodu(*g));
     }
-    if (const auto orta = alan(32)) m.iskarta[size_t(ortaSlot)] = tas(*orta);
+    if (const auto orta = alan(32)) m.iskarta[size_t(ortaSlot)] = int16_t(resimliTas(*orta));
     // The pile count is shown as the server wrote it.
     m.ortasayisi = alanlar.size() >= 33 ? alanlar[32].toString() : QStringLiteral("0");
     m.ortasayisikopya = m.ortasayisi;

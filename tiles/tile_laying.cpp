@@ -33,6 +33,12 @@ Alan& kendiAlani(TasMasasi& m, int alan)
     return alan == 1 ? m.serialanim : m.ciftalanim;
 }
 
+// The table's copy of a cell of an area; the place must be valid.
+int masaHucresi(const TasMasasi& m, int alan, int satir, int sutun)
+{
+    return (alan == 1 ? m.serialani[size_t(satir)] : m.ciftalani[size_t(satir)])[size_t(sutun)];
+}
+
 int sutunSayisi(int alan)
 {
     return alan == 1 ? seriHucresi + 1 : 2;
@@ -91,6 +97,19 @@ void yenidenHesapla(TasMasasi& m)
     elpuanhesaplakontrol(m, seciliTas(m));
 }
 
+// After a take-back: how the user opened, and whether what he still has laid this
+// turn reaches the opening. Tiles collected back open nothing, so a discard after them
+// does not freeze an opening that no longer lies on the table.
+void geriAlinincaHesapla(TasMasasi& m)
+{
+    tatirnokontrol(m);
+    if (m.oncekiacildi) return;
+    if (m.acmaturu == 0)
+        m.acildi = false;
+    else
+        elpuanhesaplakontrol(m, seciliTas(m));
+}
+
 int ilkSlot(const TasMasasi& m, int kod)
 {
     for (int i = 1; i <= rafSlotu; ++i)
@@ -138,7 +157,10 @@ int tasigerial(TasMasasi& m, int satir, int sutun, int alan, Tepki& t)
     hucre = 0;
     m.iskarta[size_t(bos)] = int16_t(kod == okeyYuzu ? m.okeykodu : kod);
     t.sesler.push_back(110);
-    t.ciz(resimAlani(alan), sutun, satir, bosHucre);
+    // The cell shows what the table's copy still holds there (the lay as the hall
+    // relayed it, until it takes it off), else it is blank.
+    const int masa = masaHucresi(m, alan, satir, sutun);
+    t.ciz(resimAlani(alan), sutun, satir, masa > 0 ? masa : bosHucre);
     return kod;
 }
 
@@ -151,7 +173,7 @@ void okeyiGeriKoy(TasMasasi& m, SatirKaydi& kayit, Tepki& t)
     if (slot == 0 || !yerGecerli(alan, satir, sutun)) return;
     t.ciz(resimAlani(alan), sutun, satir, okeyYuzu);
     m.iskarta[size_t(slot)] = 0;
-    tatirnokontrol(m);
+    geriAlinincaHesapla(m);
     t.gonder(serMesaji(":780", m.acmaturu, alan, uclu(sutun, satir, okeyYuzu)));
 }
 
@@ -263,26 +285,29 @@ void denemeyiTut(TasMasasi& m, const Deneme& d, QStringList& tutulan)
 // Both automatic openings: walk each rack row, one attempt at a time. `dene` fills an
 // attempt from slot a and reports whether the whole operation must stop (fewer than
 // two tiles left); `tut` says whether the attempt is kept and does the keeping.
-template <typename Dene, typename Tut>
-Tepki otomatikAc(TasMasasi& m, int alan, Dene dene, Tut tut, bool sondaHesapla)
+template <typename Dene, typename Tut> Tepki otomatikAc(TasMasasi& m, int alan, Dene dene, Tut tut)
 {
     Tepki t;
     if (!yuzbirVeyaElliBir(m.oyunturu) || !m.oyundevam) return t;
     if (!cekti(m)) return cekmedi();
     QStringList tutulan;
-    int satir = 0;
+    // The one ":780" of the rows kept, also when the search stops in the middle. Its
+    // opened kind is that of the rows kept: an attempt taken back opens nothing, even
+    // though it was counted while it lay.
+    auto bildir = [&] {
+        yenidenHesapla(m);
+        t.gonder(serMesaji(":780", m.acmaturu, alan, tutulan.join(u' ')));
+        return t;
+    };
     for (const auto& [bas, son] : {std::pair{1, 20}, std::pair{21, 40}}) {
         int a = bas;
         do {
             Deneme d;
-            const bool dur = dene(a, son, satir, d, t);
-            if (dur) {
+            if (dene(a, son, d, t)) {
                 // Stopping in the middle: the attempt in hand goes back (its tiles
                 // never left the rack) and the rows kept so far are reported.
                 denemeyiGeriAl(m, alan, d, t);
-                yenidenHesapla(m);
-                t.gonder(serMesaji(":780", m.acmaturu, alan, tutulan.join(u' ')));
-                return t;
+                return bildir();
             }
             if (tut(d)) {
                 denemeyiTut(m, d, tutulan);
@@ -293,9 +318,7 @@ Tepki otomatikAc(TasMasasi& m, int alan, Dene dene, Tut tut, bool sondaHesapla)
             }
         } while (a < son);
     }
-    t.gonder(serMesaji(":780", m.acmaturu, alan, tutulan.join(u' ')));
-    if (sondaHesapla) yenidenHesapla(m);
-    return t;
+    return bildir();
 }
 
 // The triples of one area's own tiles taken back by "Geri Topla", joined row by row
@@ -318,7 +341,7 @@ bool alaniTopla(TasMasasi& m, int alan, bool gizle, int& n, Tepki& t)
         eklendi = true;
     }
     if (eklendi) {
-        tatirnokontrol(m);
+        geriAlinincaHesapla(m);
         t.gonder(serMesaji(":781", m.acmaturu, alan, metin));
     }
     return eklendi;
@@ -400,8 +423,7 @@ Tepki alanaKoy(TasMasasi& m, int alan, int sutun, int satir)
         return o.hucre;
     };
     const int kendi = kendiAlani(m, alan)[size_t(satir)][size_t(sutun)];
-    const int masa = alan == 1 ? m.serialani[size_t(satir)][size_t(sutun)]
-                               : m.ciftalani[size_t(satir)][size_t(sutun)];
+    const int masa = masaHucresi(m, alan, satir, sutun);
     const int a = kendi == okeyYuzu ? okeyeSor() : -1;
     const int b = masa == okeyYuzu && m.acildi ? okeyeSor() : -1;
     // Taking an okey face back in the pairs area leaves the move clock as it is.
@@ -441,7 +463,7 @@ Tepki oyunotoseriackontrol(TasMasasi& m)
     if (yuzbirVeyaElliBir(m.oyunturu) && m.oyundevam && cekti(m) && m.acilansayisi == 0)
         m.iskratkayit(2);
     int satir = 0;
-    auto dene = [&](int a, int son, int, Deneme& d, Tepki& t) {
+    auto dene = [&](int a, int son, Deneme& d, Tepki& t) {
         for (int r = 0; r < seriSatiri; ++r)
             if (!satirtaskontrol(m, r)) {
                 satir = r;
@@ -467,13 +489,13 @@ Tepki oyunotoseriackontrol(TasMasasi& m)
         if (m.acilansayisi == 1) m.kalanhamlesuresi = 120;
         return tutuldu;
     };
-    return otomatikAc(m, 1, dene, tut, false);
+    return otomatikAc(m, 1, dene, tut);
 }
 
 Tepki oyunotociftackontrol(TasMasasi& m)
 {
     int satir = 0;
-    auto dene = [&](int a, int, int, Deneme& d, Tepki& t) {
+    auto dene = [&](int a, int, Deneme& d, Tepki& t) {
         for (int r = 0; r < ciftSatiri; ++r)
             if (m.ciftalanim[size_t(r)][0] <= 0 && m.ciftalani[size_t(r)][0] <= 0) {
                 satir = r;
@@ -502,7 +524,7 @@ Tepki oyunotociftackontrol(TasMasasi& m)
         }
         return tutuldu;
     };
-    return otomatikAc(m, 2, dene, tut, true);
+    return otomatikAc(m, 2, dene, tut);
 }
 
 Tepki oyunsontasialkontrol(TasMasasi& m)
@@ -533,13 +555,13 @@ Tepki oyunsontasialkontrol(TasMasasi& m)
         hucre = int16_t(kayit ? 0 : okeyYuzu);
         if (kayit) (*kayit)[17] = 0;
         t.ciz(resimAlani(alan), sutun, satir, okeyYuzu);
-        tatirnokontrol(m);
+        geriAlinincaHesapla(m);
         t.gonder(serMesaji(":780", m.acmaturu, alan, uclu(sutun, satir, okeyYuzu)));
         yedektenDiz(m, 1);
         return t;
     }
     if (tasigerial(m, satir, sutun, alan, t) == 0) return t;
-    tatirnokontrol(m);
+    geriAlinincaHesapla(m);
     t.gonder(serMesaji(":781", m.acmaturu, alan, uclu(sutun, satir, kod)));
     yedektenDiz(m, 1);
     return t;

@@ -49,7 +49,7 @@ QString ret(const char16_t* yazi)
 // A tile code from the wire that has a picture (1..54), else no tile.
 int resimliTas(std::optional<int> kod)
 {
-    return kod && *kod >= 1 && *kod <= okeyYuzu ? *kod : 0;
+    return tiles::resimliTas(kod.value_or(0));
 }
 
 } // namespace
@@ -91,6 +91,14 @@ SiraGosterimi sirabelirt(TasMasasi& m, int koltuk)
     return g;
 }
 
+bool yanTasKullanilmadi(const TasMasasi& m)
+{
+    int kopya = 0;
+    for (int i = 1; i <= rafSlotu; ++i)
+        kopya += m.iskarta[size_t(i)] == m.yandantas;
+    return kopya > 0 && kopya == m.yandantassayisi;
+}
+
 AtisSonucu oyunyanatasat(TasMasasi& m)
 {
     AtisSonucu s;
@@ -113,11 +121,8 @@ AtisSonucu oyunyanatasat(TasMasasi& m)
     if (yuzbirVeyaElliBir(tur)) {
         const bool acilan =
             taslar(m.serialanim, seriSatiri, 14) + taslar(m.ciftalanim, ciftSatiri, 2) > 0;
-        int kopya = 0;
-        for (int i = 1; i <= rafSlotu; ++i)
-            kopya += m.iskarta[size_t(i)] == m.yandantas;
         if (!acilan && m.yandanaldi) return reddet(u"Yandan Taş Çektiyseniz Açmak Zorundasınız");
-        if (acilan && m.yandanaldi && kopya > 0 && kopya == m.yandantassayisi)
+        if (acilan && m.yandanaldi && yanTasKullanilmadi(m))
             return reddet(u"Yandan Aldığınız Taşı Kullanmak Zorundasınız");
         if (oyuntashatakontrol(m)) return reddet(dizilimHatasiYazisi);
         if (!sonTas && !m.acildi && m.acmaturu > 0)

@@ -28,6 +28,10 @@ struct SiraGosterimi {
 };
 SiraGosterimi sirabelirt(TasMasasi& m, int koltuk);
 
+// The side tile taken this turn still lies in the rack as often as right after the
+// take: it has not been laid. 101 and 51 refuse a discard after other lays then.
+bool yanTasKullanilmadi(const TasMasasi& m);
+
 // Form20.oyunyanatasat: the discard check and send for the tile in secilislot.
 // `tasinir`: the caller moves the tile to slot 42. Notices come in `uyari`.
 struct AtisSonucu : Tepki {

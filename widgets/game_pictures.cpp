@@ -227,28 +227,45 @@ void pipler(QPainter& p, int n, const QRectF& r)
                       2.2, 2.2);
 }
 
-QPixmap dominoCiz(int kod)
+// A domino face of w x h: its halves one above the other (or side by side when it
+// lies), `ilk` first.
+QPixmap dominoYuzuCiz(int w, int h, int ilk, int ikinci)
 {
-    constexpr int w = 24, h = 46;
     QPixmap pm = yeni(w, h);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    p.setBrush(QColor(0xFA, 0xFA, 0xF2));
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
+    const bool yatik = w > h;
+    const QRectF bir = yatik ? QRectF(2, 2, w / 2.0 - 4, h - 4) : QRectF(2, 2, w - 4, h / 2.0 - 4);
+    const QRectF iki = yatik ? bir.translated(w / 2.0, 0) : bir.translated(0, h / 2.0);
+    if (yatik)
+        p.drawLine(QPointF(w / 2.0, 3), QPointF(w / 2.0, h - 3));
+    else
+        p.drawLine(QPointF(3, h / 2.0), QPointF(w - 3, h / 2.0));
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    pipler(p, ilk, bir);
+    pipler(p, ikinci, iki);
+    return pm;
+}
+
+QPixmap dominoCiz(int kod)
+{
+    constexpr int w = 24, h = 46;
     if (kod == tiles::dominoArkasi) {
+        QPixmap pm = yeni(w, h);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
         p.setBrush(QColor(0x8B, 0x1A, 0x1A));
         p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
         return pm;
     }
     const auto d = tiles::domino(kod);
     if (!d) return {};
-    p.setBrush(QColor(0xFA, 0xFA, 0xF2));
-    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
-    p.drawLine(QPointF(3, h / 2.0), QPointF(w - 3, h / 2.0));
-    p.setBrush(Qt::black);
-    p.setPen(Qt::NoPen);
-    pipler(p, d->sol, QRectF(2, 2, w - 4, h / 2.0 - 4));
-    pipler(p, d->sag, QRectF(2, h / 2.0 + 2, w - 4, h / 2.0 - 4));
-    return pm;
+    return dominoYuzuCiz(w, h, d->sol, d->sag);
 }
 
 QPixmap ikramCiz(int tur)
@@ -365,6 +382,18 @@ QPixmap domino(int kod)
 {
     static QHash<quint64, QPixmap> cache;
     return onbellek(cache, quint64(kod), [&] { return dominoCiz(kod); });
+}
+
+QPixmap dominoYuzu(int kod, bool yatik, bool yuksekOnce)
+{
+    static QHash<quint64, QPixmap> cache;
+    return onbellek(cache, quint64(kod) << 2 | quint64(yatik) << 1 | quint64(yuksekOnce), [&] {
+        const auto d = tiles::domino(kod);
+        if (!d) return QPixmap();
+        const int ilk = yuksekOnce ? d->sag : d->sol;
+        const int ikinci = yuksekOnce ? d->sol : d->sag;
+        return yatik ? dominoYuzuCiz(48, 24, ilk, ikinci) : dominoYuzuCiz(24, 48, ilk, ikinci);
+    });
 }
 
 QPixmap ikram(int tur)

@@ -26,6 +26,9 @@ QPixmap tas(int kod, double olcek = 1.0);
 QPixmap tasArkasi();
 // A domino (24 x 46, upright): 1..28 its two halves, 29 its back.
 QPixmap domino(int kod);
+// A domino as the board shows it: standing 24 x 48 or lying 48 x 24, with its low or
+// its high half first (on top, or on the left); null for a code that is no domino.
+QPixmap dominoYuzu(int kod, bool yatik, bool yuksekOnce);
 
 // A treat (40 x 40): 1 tea, 2 coffee, 3 lemonade, 4 cola; null for another kind.
 QPixmap ikram(int tur);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QMenu>
 #include <QMovie>
@@ -15,9 +16,18 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
 
 namespace
 {
+
+// Counting the document's formats copies them all: done once in so many appends.
+constexpr int kFormatCheckEvery = 32;
+// The longest a batched pane renders in one turn of the event loop.
+constexpr std::chrono::milliseconds kFlushBudget{4};
 
 QPointer<HtmlPane>& aktif()
 {
@@ -53,8 +63,7 @@ HtmlPane::HtmlPane(QWidget* parent) : QTextBrowser(parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
-    setDocument(new QTextDocument(this));
-    document()->setUndoRedoEnabled(false);
+    newDocument();
     connect(&RemotePictures::instance(), &RemotePictures::arrived, this, &HtmlPane::pictureArrived);
 }
 
@@ -71,10 +80,34 @@ int HtmlPane::movingPictures() const
     return n;
 }
 
+void HtmlPane::newDocument()
+{
+    // The editor frees only documents it made itself: the one replaced here is ours
+    // to free, with its formats and pictures.
+    QPointer<QTextDocument> old = document();
+    auto* doc = new QTextDocument(this);
+    doc->setUndoRedoEnabled(false);
+    setDocument(doc);
+    if (old && old->parent() == this) delete old;
+    pieces_.clear();
+}
+
 void HtmlPane::appendHtml(const QString& html, qsizetype limit)
 {
     body_ += html;
-    render(html, limit);
+    const qsizetype end = bodyBase_ + body_.size();
+    // A line that shows a moving picture again wakes it.
+    for (auto it = movies_.cbegin(); it != movies_.cend(); ++it)
+        if (it.value()->state() == QMovie::Paused && html.contains(it.key().toString()))
+            it.value()->setPaused(false);
+    if (batched_) {
+        unrendered_.push_back({html, end});
+        queueFlush();
+    } else {
+        render(html, end);
+    }
+    if (limit >= 0) cut(limit);
+    if (!batched_ && ++rendersSinceCheck_ >= kFormatCheckEvery) rebuildIfFormatsPiledUp();
 }
 
 void HtmlPane::setBodyHtml(const QString& html)
@@ -87,15 +120,62 @@ void HtmlPane::clearBody()
 {
     body_.clear();
     bodyBase_ = 0;
-    pieces_.clear();
+    unrendered_.clear();
     waiting_.clear();
     stopMovies();
     // A fresh document: nothing of the old one's pictures or formats carries over.
-    setDocument(new QTextDocument(this));
-    document()->setUndoRedoEnabled(false);
+    newDocument();
+    formatCeiling_ = formatFloor_;
 }
 
-void HtmlPane::render(const QString& html, qsizetype limit)
+void HtmlPane::setBatchedRendering(bool on)
+{
+    if (!on) flush();
+    batched_ = on;
+}
+
+void HtmlPane::queueFlush()
+{
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (flushQueued_) catchUp(kFlushBudget);
+    });
+}
+
+void HtmlPane::flush()
+{
+    catchUp(std::chrono::nanoseconds::max());
+}
+
+void HtmlPane::catchUp(std::chrono::nanoseconds budget)
+{
+    flushQueued_ = false;
+    trimDocument();
+    // Only what the cut has left is rendered, each piece whole, as it would have been
+    // had it been rendered when it came; in order, and for no longer than the budget
+    // in one go: the rest at the next turn of the event loop.
+    QElapsedTimer clock;
+    clock.start();
+    bool rendered = false;
+    while (!unrendered_.empty()) {
+        if (rendered && std::chrono::nanoseconds(clock.nsecsElapsed()) >= budget) {
+            queueFlush();
+            return;
+        }
+        const Unrendered piece = std::move(unrendered_.front());
+        unrendered_.pop_front();
+        render(piece.html, piece.bodyEnd);
+        rendered = true;
+    }
+    if (rendered) rebuildIfFormatsPiledUp();
+    if (scrollPending_) {
+        scrollPending_ = false;
+        scrollToBottom();
+    }
+}
+
+void HtmlPane::render(const QString& html, qsizetype bodyEnd)
 {
     QTextDocument* doc = document();
     QTextCursor c(doc);
@@ -122,12 +202,26 @@ void HtmlPane::render(const QString& html, qsizetype limit)
         x.insertBlock(bf, cf);
         b = x.block();
     }
-    pieces_.push_back({bodyBase_ + body_.size(), doc->characterCount() - 1});
+    pieces_.push_back({bodyEnd, doc->characterCount() - 1});
     c.endEditBlock();
-    for (auto it = movies_.cbegin(); it != movies_.cend(); ++it)
-        if (it.value()->state() == QMovie::Paused && html.contains(it.key().toString()))
-            it.value()->setPaused(false);
-    if (limit >= 0) cut(limit);
+}
+
+void HtmlPane::trimDocument()
+{
+    int drop = 0;
+    while (!pieces_.empty() && pieces_.front().bodyEnd <= bodyBase_) {
+        drop = pieces_.front().docEnd;
+        pieces_.pop_front();
+    }
+    if (drop <= 0) return;
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.setPosition(0);
+    c.setPosition(drop, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    c.endEditBlock();
+    for (Piece& piece : pieces_)
+        piece.docEnd -= drop;
 }
 
 bool HtmlPane::cut(qsizetype limit)
@@ -136,21 +230,10 @@ bool HtmlPane::cut(qsizetype limit)
     if (p == 0) return false;
     body_.remove(0, p);
     bodyBase_ += p;
-    int drop = 0;
-    while (!pieces_.empty() && pieces_.front().bodyEnd <= bodyBase_) {
-        drop = pieces_.front().docEnd;
-        pieces_.pop_front();
-    }
-    if (drop > 0) {
-        QTextCursor c(document());
-        c.beginEditBlock();
-        c.setPosition(0);
-        c.setPosition(drop, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-        c.endEditBlock();
-        for (Piece& piece : pieces_)
-            piece.docEnd -= drop;
-    }
+    // Pieces waiting to be rendered that the cut has passed are never rendered.
+    while (!unrendered_.empty() && unrendered_.front().bodyEnd <= bodyBase_)
+        unrendered_.pop_front();
+    if (!flushQueued_) trimDocument();
     // Now and then, pause the moving pictures that no line shows any more.
     if (!movies_.isEmpty() && ++cutsSinceSweep_ >= 64) {
         cutsSinceSweep_ = 0;
@@ -158,6 +241,49 @@ bool HtmlPane::cut(qsizetype limit)
             if (!body_.contains(it.key().toString())) it.value()->setPaused(true);
     }
     return true;
+}
+
+int HtmlPane::formatCount() const
+{
+    return int(document()->allFormats().size());
+}
+
+void HtmlPane::setFormatFloor(int floor)
+{
+    formatFloor_ = floor;
+    formatCeiling_ = std::max(floor, 2 * formatCount());
+}
+
+void HtmlPane::rebuildIfFormatsPiledUp()
+{
+    rendersSinceCheck_ = 0;
+    // Only a cut leaves formats behind: a pane that keeps every line needs them all.
+    if (bodyBase_ > 0 && formatCount() > formatCeiling_) rebuild();
+}
+
+void HtmlPane::rebuild()
+{
+    // Each piece that the document shows is rendered again from the body; the first
+    // begins where the cut left the body, as the body itself does.
+    flushQueued_ = false;
+    trimDocument();
+    std::vector<qsizetype> ends;
+    ends.reserve(pieces_.size() + unrendered_.size());
+    for (const Piece& piece : pieces_)
+        ends.push_back(piece.bodyEnd);
+    for (const Unrendered& piece : unrendered_)
+        ends.push_back(piece.bodyEnd);
+    unrendered_.clear();
+    QScrollBar* bar = verticalScrollBar();
+    const bool atBottom = bar->value() >= bar->maximum();
+    newDocument();
+    qsizetype from = bodyBase_;
+    for (const qsizetype end : ends) {
+        render(body_.mid(from - bodyBase_, end - from), end);
+        from = end;
+    }
+    formatCeiling_ = std::max(formatFloor_, 2 * formatCount());
+    if (atBottom || scrollPending_) scrollToBottom();
 }
 
 void HtmlPane::setBackground(const QUrl& url)
@@ -185,6 +311,11 @@ void HtmlPane::applyBackground()
 
 void HtmlPane::scrollToBottom()
 {
+    if (!unrendered_.empty()) {
+        // The newest lines are not shown yet: scrolled to when they are.
+        scrollPending_ = true;
+        return;
+    }
     QScrollBar* bar = verticalScrollBar();
     bar->setValue(bar->maximum());
     // The layout of the newest lines may finish after this call.

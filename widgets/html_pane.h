@@ -5,6 +5,11 @@
 // runs no script, follows no link, and loads pictures only from the web host; GIF
 // pictures with several frames move. Its own menu "Mesajbolumu" copies the selection
 // or selects everything; a double-click reports the word it selected.
+//
+// Memory stays with what the pane shows: a cleared document is freed, and when a
+// pane that cuts its body has gathered many more text formats than its lines use (the
+// cut drops lines, never their formats, nor the object each picture gets) its
+// document is built again from the body.
 
 #include "chat/chat_lines.h"
 
@@ -12,6 +17,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <chrono>
 #include <deque>
 
 class QMenu;
@@ -42,6 +48,20 @@ public:
 
     void scrollToBottom();
 
+    // A pane that renders in batches: the body changes at once, the shown document
+    // catches up as the event loop turns (a few milliseconds of rendering a turn; all
+    // at once on flush()), with only the pieces that the cut has left; a burst of
+    // lines then costs one render of what stays.
+    void setBatchedRendering(bool on);
+    // Brings the shown document up to date with the body now.
+    void flush();
+    // Builds the shown document again from the body, piece by piece.
+    void rebuild();
+    // The shown document's text formats (tests), and the fewest it may gather before
+    // a rebuild: twice what it held after the last rebuild, and no fewer than this.
+    int formatCount() const;
+    void setFormatFloor(int floor);
+
     // The pane right-clicked last, in any window (aktifwebalani), and the menu's two
     // commands acting on it.
     static HtmlPane* aktifwebalani();
@@ -68,7 +88,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void render(const QString& html, qsizetype limit);
+    // Renders one appended piece that ends at `bodyEnd` in the body.
+    void render(const QString& html, qsizetype bodyEnd);
+    // Drops from the shown document the pieces that the body no longer holds.
+    void trimDocument();
+    void queueFlush();
+    void catchUp(std::chrono::nanoseconds budget);
+    void newDocument();
+    void rebuildIfFormatsPiledUp();
     void pictureArrived(const QUrl& url);
     void startMovie(const QUrl& url, const QByteArray& bytes);
     void applyBackground();
@@ -81,9 +108,21 @@ private:
         qsizetype bodyEnd;
         int docEnd;
     };
+    // A piece appended while rendering is batched, not yet in the shown document.
+    struct Unrendered {
+        QString html;
+        qsizetype bodyEnd;
+    };
     QString body_;
     qsizetype bodyBase_ = 0;
     std::deque<Piece> pieces_;
+    std::deque<Unrendered> unrendered_;
+    bool batched_ = false;
+    bool flushQueued_ = false;
+    bool scrollPending_ = false;
+    int formatFloor_ = 256;
+    int rendersSinceCheck_ = 0;
+    int formatCeiling_ = 256;
     QUrl background_;
     QHash<QUrl, QMovie*> movies_;
     int cutsSinceSweep_ = 0;

@@ -17,6 +17,7 @@ void PictureCanvas::setBackground(const QColor& c)
 
 void PictureCanvas::Cls()
 {
+    fitPicture(size());
     if (picture_.isNull()) return;
     picture_.fill(background_);
     update();
@@ -24,6 +25,7 @@ void PictureCanvas::Cls()
 
 void PictureCanvas::PaintPicture(const QPixmap& source, const QPoint& at, const QRect& from)
 {
+    fitPicture(size());
     if (picture_.isNull() || source.isNull()) return;
     QPainter p(&picture_);
     if (from.isNull())
@@ -35,8 +37,14 @@ void PictureCanvas::PaintPicture(const QPixmap& source, const QPoint& at, const 
 
 void PictureCanvas::resizeEvent(QResizeEvent* event)
 {
+    fitPicture(event->size());
+    QWidget::resizeEvent(event);
+}
+
+void PictureCanvas::fitPicture(const QSize& want)
+{
     // Growing keeps what was drawn; the new part shows the background.
-    const QSize size = event->size().expandedTo(picture_.size());
+    const QSize size = want.expandedTo(picture_.size());
     if (size != picture_.size() && !size.isEmpty()) {
         QPixmap grown(size);
         grown.fill(background_);
@@ -46,7 +54,6 @@ void PictureCanvas::resizeEvent(QResizeEvent* event)
         }
         picture_ = grown;
     }
-    QWidget::resizeEvent(event);
 }
 
 void PictureCanvas::setBorder(bool on)

@@ -18,7 +18,11 @@ public:
     // Copies `source` (or its part `from`) with its top left corner at `at`.
     void PaintPicture(const QPixmap& source, const QPoint& at, const QRect& from = {});
     // The kept drawing, for painting into it directly and for tests.
-    QPixmap& picture() { return picture_; }
+    QPixmap& picture()
+    {
+        fitPicture(size());
+        return picture_;
+    }
     void setBackground(const QColor& c);
     QColor background() const { return background_; }
     // A fixed single line around the picture (BorderStyle 1), or none (0).
@@ -37,6 +41,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Grows the kept drawing to `size`: a canvas drawn into before it is first shown
+    // (before its first resize event) keeps that drawing too.
+    void fitPicture(const QSize& size);
+
     QPixmap picture_;
     QColor background_{0xC0, 0xC0, 0xC0};
     bool border_ = false;

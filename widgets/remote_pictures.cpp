@@ -3,9 +3,11 @@
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 namespace
 {
@@ -17,7 +19,11 @@ constexpr qsizetype enCokResim = 2000;
 
 RemotePictures& RemotePictures::instance()
 {
-    static RemotePictures* pictures = new RemotePictures;
+    // One cache per application, deleted with it: its network manager must stop its
+    // worker thread while Qt is still whole, never among the static destructors at
+    // exit; a later application gets a cache of its own.
+    static QPointer<RemotePictures> pictures;
+    if (!pictures) pictures = new RemotePictures(QCoreApplication::instance());
     return *pictures;
 }
 

@@ -2,7 +2,7 @@
 
 // The pictures that the chat panes show from the service's web host (emoticons,
 // rank icons, backgrounds): fetched once over one QNetworkAccessManager and kept for
-// the whole run. Only http addresses on the web host are fetched; anything else is
+// as long as the application lives. Only http addresses on the web host are fetched; anything else is
 // refused without a request.
 
 #include <QByteArray>

@@ -190,6 +190,19 @@ void WebPane::showEvent(QShowEvent* event)
     viewWhenShown();
 }
 
+void WebPane::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!releasedWhileHidden_ || !view_) return;
+    // The page and its renderer go; the address stays for the next show.
+    view_->disconnect(this);
+    view_->page()->disconnect(this);
+    view_->deleteLater();
+    view_ = nullptr;
+    ready_ = false;
+    bodyPending_ = !body_.isEmpty();
+}
+
 void WebPane::viewWhenShown()
 {
     // A pane with nothing to show needs no browser yet.

@@ -51,6 +51,10 @@ public:
     // every page the pane loads once its document is ready.
     void addPageScript(const QString& source);
 
+    // A pane whose window hides for long (the login window once the lobby shows)
+    // gives its browser back while hidden, and loads its page again when shown.
+    void setReleasedWhileHidden(bool on) { releasedWhileHidden_ = on; }
+
     // The browser, created on demand.
     QWebEngineView* view();
     bool hasView() const { return view_ != nullptr; }
@@ -65,6 +69,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -77,6 +82,7 @@ private:
     QUrl address_;
     QString outsideHost_; // the one other host this pane may show
     bool pageScripts_ = false;
+    bool releasedWhileHidden_ = false;
     QString body_;
     QStringList scripts_;
     bool bodyPending_ = false;

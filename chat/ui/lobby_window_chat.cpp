@@ -81,6 +81,8 @@ void Form1::setupChat()
     Picture1->setGeometry(twips(0, 6720, 10970, 3225));
     chatpanel = new HtmlPane(Picture1);
     chatpanel->setObjectName(QStringLiteral("chatpanel"));
+    // A burst of hall lines is rendered once the event loop turns, only what stays.
+    chatpanel->setBatchedRendering(true);
     // Every chat pane's right-click pops up the lobby's "Mesajbolumu".
     HtmlPane::mesajbolumuKur(Mesajbolumu);
     chatpanel->setGeometry(twips(0, 0, 10980, 2835));

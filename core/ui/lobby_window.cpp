@@ -34,7 +34,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     actions_ = std::make_unique<HallActions>(*this);
     dispatcher_ = std::make_unique<Module1::Dispatcher>(*actions_, Module1::state());
     Module1::installDispatcher(dispatcher_.get());
-    link_ = new HallLink([](const QString& m) { Module1::mesajisle(m); }, this);
+    link_ = new HallLink([](QString&& m) { Module1::mesajisle(std::move(m)); }, this);
     Module1::installLink(link_);
     connect(link_, &HallLink::connected, this, &Form1::server_Connect);
     connect(link_, &HallLink::closedByServer, this, &Form1::server_Close);

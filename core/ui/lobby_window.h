@@ -179,7 +179,7 @@ public:
     // A table's settings record, stored and read by table number 0..5000.
     void masaayar(int table, const QString& record);
     QString masaayaral(int table);
-    QTimer* Timer5 = nullptr; // seat-button layout, 100 ms
+    QTimer* Timer5 = nullptr; // seat-button layout, once the list scrolled or changed
     QTimer* Timer7 = nullptr; // one-shot, 500 ms
     class MasaListesi;        // the table list's rows by table number (table_list_view.h)
     MasaListesi* masaListesi = nullptr;

@@ -161,6 +161,8 @@ Form7::Form7(QWidget* parent)
     }
     WebBrowser2 = new WebPane(this);
     WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
+    // Hidden for as long as the lobby shows: its page is not kept meanwhile.
+    WebBrowser2->setReleasedWhileHidden(true);
 
     Timer2 = timer(this, "Timer2", 1000, false);
     Timer4 = timer(this, "Timer4", 10000, true);

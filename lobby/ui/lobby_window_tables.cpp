@@ -6,6 +6,7 @@
 #include "lobby/table_records.h"
 #include "lobby/ui/table_list_view.h"
 
+#include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -68,11 +69,27 @@ void Form1::setupTables()
         connect(Command5[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Command5_Click(i); }); });
 
+    // The top-row watch: rather than looking every 100 ms, it looks once the event
+    // loop turns after the list scrolled or its rows changed, which is when the row
+    // at the top can change; a quiet lobby then never wakes for it.
     Timer5 = new QTimer(this);
     Timer5->setObjectName(QStringLiteral("Timer5"));
-    Timer5->setInterval(100);
+    Timer5->setInterval(0);
+    Timer5->setSingleShot(true);
     connect(Timer5, &QTimer::timeout, this, [this] { guarded([&] { Timer5_Timer(); }); });
-    Timer5->start();
+    // The timer is the connections' context, not the window: the list resets its model
+    // while the window's children are torn down, when the window is no Form1 any more.
+    QTimer* const timer = Timer5;
+    const auto watch = [timer] {
+        if (!timer->isActive()) timer->start();
+    };
+    connect(ListView1->verticalScrollBar(), &QScrollBar::valueChanged, timer, watch);
+    QAbstractItemModel* rows = ListView1->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, timer, watch);
+    connect(rows, &QAbstractItemModel::rowsRemoved, timer, watch);
+    connect(rows, &QAbstractItemModel::rowsMoved, timer, watch);
+    connect(rows, &QAbstractItemModel::modelReset, timer, watch);
+    connect(rows, &QAbstractItemModel::layoutChanged, timer, watch);
 
     Timer7 = new QTimer(this);
     Timer7->setObjectName(QStringLiteral("Timer7"));

@@ -8,6 +8,7 @@
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/image_list.h"
+#include "lobby/ui/user_list.h"
 #include "tables/table_kinds.h"
 #include "tables/table_state.h"
 
@@ -29,19 +30,21 @@ using namespace lobby;
 namespace
 {
 
-// The user table's attribute as a number; a nick that is not online reads 0.
-int kullaniciSayisi(Form1& f, const QString& nick, int attribute)
-{
-    return fieldNumber(f.onlineuserozellik2(nick, attribute));
-}
+// A seated nick as the user table and the user list know it, looked up once: its
+// record (all zeros for a nick not online, so its icon and colour read 0) and its
+// first row in the user list.
+struct Oturan {
+    int ikon = 0;
+    int32_t renk = 0;
+    bool gold = false;
+    QTreeWidgetItem* satir = nullptr;
+};
 
-// The nick's colour (attribute 2), when it reads as a colour number; a nick that is
-// not online reads 0 (black), as the user table answers for it.
-std::optional<QColor> kullaniciRengi(Form1& f, const QString& nick)
+Oturan oturan(Form1& f, const QString& nick)
 {
-    bool ok = false;
-    const int32_t n = f.onlineuserozellik2(nick, 2).trimmed().toInt(&ok);
-    return ok ? std::optional<QColor>(winColour(n)) : std::nullopt;
+    if (!f.kullanicilar) return {};
+    const UserList::Oturan o = f.kullanicilar->oturan(nick);
+    return {o.kayit.ikon, o.kayit.renk, o.kayit.gold > 0, o.satir};
 }
 
 } // namespace
@@ -56,12 +59,16 @@ Form1::MasaListesi::MasaListesi(Form1& lobby) : QObject(&lobby), f_(lobby), list
                 for (int r = first; r <= last; ++r)
                     unindex(list_->topLevelItem(r));
             });
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { rows_.clear(); });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        rows_.clear();
+        bosSatirlar_.clear();
+    });
 }
 
 void Form1::MasaListesi::unindex(QTreeWidgetItem* row)
 {
     if (!row) return;
+    bosSatirlar_.remove(row);
     const QString key = row->text(NoSutunu);
     auto it = rows_.find(key);
     if (it == rows_.end()) return;
@@ -80,6 +87,15 @@ bool Form1::MasaListesi::koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QS
     for (int c = 0; c < 4; ++c)
         if (!bos(row->text(IlkKoltukSutunu + c))) return false;
     return true;
+}
+
+int Form1::MasaListesi::bosSatirlariSil()
+{
+    // Only rows whose seats were last written all free can be: no list scan.
+    const QList<QTreeWidgetItem*> rows = bosSatirlar_.values();
+    for (QTreeWidgetItem* row : rows)
+        delete row; // leaves the index and the set through the removal hook
+    return int(rows.size());
 }
 
 int Form1::MasaListesi::satirlariSil(bool (*bos)(QStringView))
@@ -106,16 +122,25 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
     const QString ozet = ayarOzeti(m->kayit);
 
     if (mode == 0) {
-        guarded([&] {
-            const QString bos = recordField(kayit, 6) == u"0" ? QString() : QStringLiteral("Davet");
-            auto* row = new QTreeWidgetItem(
-                QStringList{isim, ozet, m->masaNo, bos, bos, bos, bos, QStringLiteral("0")});
-            for (int c = 0; c < 4; ++c)
-                row->setIcon(IlkKoltukSutunu + c, imageList2().icon(bosKoltukIkonu));
-            list_->addTopLevelItem(row);
-            rows_[m->masaNo].append(row);
-        });
-        masaoyunculari(m->koltuklar, 0);
+        const QString bos = recordField(kayit, 6) == u"0" ? QString() : QStringLiteral("Davet");
+        auto* row = new QTreeWidgetItem(
+            QStringList{isim, ozet, m->masaNo, bos, bos, bos, bos, QStringLiteral("0")});
+        for (int c = 0; c < 4; ++c)
+            row->setIcon(IlkKoltukSutunu + c, imageList2().icon(bosKoltukIkonu));
+        const KoltukBildirimi b = koltukCoz(m->koltuklar);
+        if (b.masaNo != m->masaNo || ilkSatir(m->masaNo)) {
+            // The seat report fills another row: this one goes in as it is.
+            ekle(row);
+            masaoyunculari(m->koltuklar, 0);
+            return;
+        }
+        // The new row is the one its seat report fills: it is filled before it goes
+        // into the list, at the end, so the list changes once.
+        koltukdizisiSakla(b);
+        const int p = list_->topLevelItemCount() - ustSatir(list_);
+        const bool tamam = koltuklariYaz(b, row, p);
+        ekle(row);
+        if (tamam) bitir(row, b.masaNo);
         return;
     }
 
@@ -130,72 +155,106 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
     guarded([&] { f_.actions().masaayardegisti(m->masaNo, 0); });
 }
 
-void Form1::MasaListesi::masaoyunculari(const QString& body, int)
+void Form1::MasaListesi::ekle(QTreeWidgetItem* row)
 {
-    const KoltukBildirimi b = koltukCoz(body);
+    list_->addTopLevelItem(row);
+    rows_[row->text(NoSutunu)].append(row);
+    isaretle(row);
+}
+
+void Form1::MasaListesi::isaretle(QTreeWidgetItem* row)
+{
+    if (koltuklarBos(row, &bosKoltuk))
+        bosSatirlar_.insert(row);
+    else
+        bosSatirlar_.remove(row);
+}
+
+void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
+{
     guarded([&] {
         if (!b.tam()) throw StepFailure("seat tokens missing");
         Module1::tableState()
             .koltukdizisi[size_t(numbers::checkedTable(numbers::lead16(b.masaNo)))] =
             b.koltukdizisi();
     });
+}
 
+void Form1::MasaListesi::masaoyunculari(const QString& body, int)
+{
+    const KoltukBildirimi b = koltukCoz(body);
+    koltukdizisiSakla(b);
     QTreeWidgetItem* row = ilkSatir(b.masaNo);
     if (!row) return;
-    int table = -1;
-    guarded([&] { table = numbers::lead16(b.masaNo); });
-    const bool davetli = Module4::masaayaralani(table, 6) != u"0";
     // The row's button row: its place among the 19 rows under the grid, else -1.
     int p = -1;
     for (int i = 0, top = ustSatir(list_); i < 19 && p < 0; ++i)
         if (list_->topLevelItem(top + i) == row) p = i;
+    if (koltuklariYaz(b, row, p)) bitir(row, b.masaNo);
+}
 
-    QString owner;
+bool Form1::MasaListesi::koltuklariYaz(const KoltukBildirimi& b, QTreeWidgetItem* row, int p)
+{
+    int table = -1;
+    guarded([&] { table = numbers::lead16(b.masaNo); });
+    const bool davetli = Module4::masaayaralani(table, 6) != u"0";
+
+    // Without an owner among the seats, the owner reads as a nick not online.
+    Oturan owner;
     for (int seat = 1; seat <= 4; ++seat) {
         const std::optional<QString>& token = b.jetonlar[size_t(seat - 1)];
         if (!token) continue; // the body had too few blanks
         QString text;
         int icon = bosKoltukIkonu;
+        Oturan user;
         if (*token != u"-") {
             text = token->startsWith(u'@') ? token->mid(1) : *token;
-            if (token->startsWith(u'@')) owner = text;
-            icon = koltukIkonu(text, kullaniciSayisi(f_, text, 1));
-            // Through the user list's nick index: a full hall has thousands of rows.
-            if (QTreeWidgetItem* user = f_.kullaniciSatiri(text)) user->setText(2, b.masaNo);
+            // Through the nick indexes: a full hall has thousands of rows.
+            user = oturan(f_, text);
+            if (token->startsWith(u'@')) owner = user;
+            icon = koltukIkonu(text, user.ikon);
+            if (user.satir) user.satir->setText(2, b.masaNo);
         }
-        if (*token == u"@") return; // a bare owner mark ends the update here
+        if (*token == u"@") { // a bare owner mark ends the update here
+            isaretle(row);
+            return false;
+        }
         if (*token == u"-") text = davetli ? QStringLiteral("Davetli") : QString();
 
         const int column = IlkKoltukSutunu + seat - 1;
         row->setText(column, text);
         row->setIcon(column, imageList2().icon(icon));
-        if (*token != u"-")
-            if (const auto renk = kullaniciRengi(f_, text)) row->setForeground(column, *renk);
+        if (*token != u"-") row->setForeground(column, winColour(user.renk));
         guarded([&] { butonGuncelle(p, seat, text); });
     }
 
-    const bool gold = kullaniciSayisi(f_, owner, 11) > 0;
-    row->setIcon(IsimSutunu, imageList2().icon(
-                                 satirIkonu(fieldNumber(Module4::masaayaralani(table, 8)), gold)));
-    if (const auto renk = kullaniciRengi(f_, owner)) row->setForeground(IsimSutunu, *renk);
+    row->setIcon(IsimSutunu,
+                 imageList2().icon(
+                     satirIkonu(fieldNumber(Module4::masaayaralani(table, 8)), owner.gold)));
+    row->setForeground(IsimSutunu, winColour(owner.renk));
     QFont font = row->font(IsimSutunu);
-    font.setBold(gold);
+    font.setBold(owner.gold);
     row->setFont(IsimSutunu, font);
+    isaretle(row);
+    return true;
+}
 
-    if (koltuklarBos(row, &bosKoltuk)) {
+void Form1::MasaListesi::bitir(QTreeWidgetItem* row, const QString& masaNo)
+{
+    if (bosSatirlar_.contains(row)) {
         delete row;
         f_.butonlariYenile();
     }
-    guarded([&] { f_.actions().masaayardegisti(b.masaNo, 0); });
+    guarded([&] { f_.actions().masaayardegisti(masaNo, 0); });
 }
 
 void Form1::MasaListesi::masadanayrildi(const QString& body)
 {
     const auto a = ayrilmaCoz(body);
     if (!a) return;
-    for (QTreeWidgetItem* user :
-         f_.ListView2->findItems(a->nick, Qt::MatchExactly | Qt::MatchCaseSensitive))
-        user->setText(2, QStringLiteral("-"));
+    if (f_.kullanicilar)
+        for (QTreeWidgetItem* user : f_.kullanicilar->satirlar(a->nick))
+            user->setText(2, QStringLiteral("-"));
 
     guarded([&] {
         const int16_t table = numbers::lead16(a->masaNo);
@@ -204,7 +263,7 @@ void Form1::MasaListesi::masadanayrildi(const QString& body)
             oyuncuListesindenCikar(table, tables::tasMasasi(table), a->nick);
     });
 
-    if (satirlariSil(&bosKoltuk) > 0) f_.butonlariYenile();
+    if (bosSatirlariSil() > 0) f_.butonlariYenile();
     // Enabling a running timer does not start its wait again: in a busy hall players
     // leave more often than every 500 ms, and the removal must still come.
     if (!f_.Timer7->isActive()) f_.Timer7->start();

@@ -5,10 +5,12 @@
 // index by their "Masa No" text, kept in step with the list whoever removes rows.
 
 #include "core/ui/lobby_window.h"
+#include "lobby/table_list_rules.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <functional>
 
 class QTreeWidget;
@@ -57,11 +59,24 @@ public:
     QList<QTreeWidgetItem*> satirlar(const QString& masaNo) const { return rows_.value(masaNo); }
     // Removes every row whose four seat cells all satisfy `bos`; returns how many.
     int satirlariSil(bool (*bos)(QStringView));
+    // The same for rows whose seats are all free (bosKoltuk), found without a scan.
+    int bosSatirlariSil();
     // Whether every seat cell of the row satisfies `bos`.
     static bool koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView));
 
 private:
     void unindex(QTreeWidgetItem* row);
+    // Adds a row at the list's end, indexed.
+    void ekle(QTreeWidgetItem* row);
+    // Keeps the set of rows whose seats are all free in step with the row's cells.
+    void isaretle(QTreeWidgetItem* row);
+    void koltukdizisiSakla(const lobby::KoltukBildirimi& b);
+    // The seat cells, icons and colours of an "ADDGAME" body written into `row`, whose
+    // button row is p (-1 or beyond 18: none). False when a bare owner mark ended it.
+    bool koltuklariYaz(const lobby::KoltukBildirimi& b, QTreeWidgetItem* row, int p);
+    // After a whole seat update: a row left with no player goes; the open window of
+    // the table hears of the change.
+    void bitir(QTreeWidgetItem* row, const QString& masaNo);
     // The seat buttons of button row p (the row's place below the top visible row)
     // after a seat update.
     void butonGuncelle(int p, int seat, const QString& text);
@@ -69,4 +84,5 @@ private:
     Form1& f_;
     QTreeWidget* list_;
     QHash<QString, QList<QTreeWidgetItem*>> rows_;
+    QSet<QTreeWidgetItem*> bosSatirlar_;
 };

@@ -15,12 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <utility>
 
 namespace {
 
 using lobby::ui::windowsRengi;
 
-QString anahtar(QStringView nick) { return nick.toString().toCaseFolded(); }
+QString anahtar(QStringView nick) { return lobby::nickAnahtari(nick); }
 
 } // namespace
 
@@ -63,7 +64,30 @@ int UserList::ikonYeri(const QTreeWidgetItem* row)
 
 QTreeWidgetItem* UserList::satir(QStringView nick, bool harfDuyarli) const
 {
+    return ilkSatir(anahtar(nick), nick, harfDuyarli);
+}
+
+QVector<QTreeWidgetItem*> UserList::satirlar(QStringView nick) const
+{
+    QVector<QTreeWidgetItem*> out;
     const auto it = satirlar_.constFind(anahtar(nick));
+    if (it != satirlar_.cend())
+        for (QTreeWidgetItem* row : *it)
+            if (row->text(0) == nick)
+                out.append(row);
+    return out;
+}
+
+UserList::Oturan UserList::oturan(QStringView nick) const
+{
+    const QString key = anahtar(nick);
+    return {kayitlar.kayit(nick.isEmpty() ? 0 : kayitlar.onlineuserozellikAnahtarla(key)),
+            ilkSatir(key, nick, true)};
+}
+
+QTreeWidgetItem* UserList::ilkSatir(const QString& key, QStringView nick, bool harfDuyarli) const
+{
+    const auto it = satirlar_.constFind(key);
     if (it == satirlar_.cend())
         return nullptr;
     QTreeWidgetItem* ilk = nullptr;
@@ -84,15 +108,25 @@ QTreeWidgetItem* UserList::satir(QStringView nick, bool harfDuyarli) const
 
 QTreeWidgetItem* UserList::satirEkle(const QString& nick, int ikonYeri, int seviye)
 {
-    QTreeWidget* l = liste();
-    if (!l)
+    if (!liste())
         return nullptr;
+    satiriBitir();
+    // The row is built whole, its line's later tokens included, and goes into the
+    // list when its line ends (satiriBitir), so the list changes once for it.
     auto* row = new QTreeWidgetItem;
     row->setText(0, nick);
     row->setText(3, QString::number(seviye));
     satirIkonu(row, ikonYeri);
+    bekleyen_ = row;
+    enYeni_ = row;
+    return row;
+}
+
+int UserList::yeri(const QTreeWidgetItem* row) const
+{
     // The list is kept in the order of its hidden level column, ascending as text;
     // a new row goes after the rows of its own level, so arrivals keep their order.
+    QTreeWidget* l = liste();
     const QString key = row->text(3);
     int lo = 0, hi = l->topLevelItemCount();
     while (lo < hi) {
@@ -102,9 +136,17 @@ QTreeWidgetItem* UserList::satirEkle(const QString& nick, int ikonYeri, int sevi
         else
             hi = mid;
     }
-    l->insertTopLevelItem(lo, row); // indexed by the insertion's signal
-    enYeni_ = row;
-    return row;
+    return lo;
+}
+
+void UserList::satiriBitir()
+{
+    QTreeWidgetItem* row = std::exchange(bekleyen_, nullptr);
+    if (!row)
+        return;
+    liste()->insertTopLevelItem(yeri(row), row); // indexed by the insertion's signal
+    // The headcount as the row's arrival leaves it.
+    guarded([&] { salontoplamoyuncu(); });
 }
 
 void UserList::satirIkonu(QTreeWidgetItem* row, int yer)
@@ -172,6 +214,7 @@ void UserList::kullanicilariekle(const QString& body)
             s.bozuk = !guarded([&] { satirAlani(token, tokens[i], s); });
         }
     }
+    satiriBitir(); // the last line's row
     guarded([&] { salontoplamoyuncu(); });
 }
 
@@ -190,7 +233,6 @@ void UserList::satirBasi(const QString& token, Satir& s)
     guarded([&] { karsilamabotu(s.nick); });
     // A code that no rank has shows no picture: its number may belong to a table's.
     satirEkle(s.nick, lobby::rutbeBilinen(bas.kod) ? rutbe.ikon : 0, rutbe.seviye);
-    salontoplamoyuncu();
 }
 
 void UserList::satirAlani(int token, const QString& text, Satir& s)
@@ -280,8 +322,15 @@ void UserList::onlineusercolor(const QString& kimisil, int is1)
 {
     const lobby::AyarCagrisi c = lobby::ayarCagrisi(kimisil, is1);
     kayitlar.ayarla(c.nick, is1, c.deger);
-    if (is1 == 0 || is1 == 1)
-        satirRengi(satir(c.nick, true), c.deger);
+    if (is1 == 0 || is1 == 1) {
+        // The first row with the nick in the list's order: the row of the line being
+        // read counts at the place it is about to take.
+        QTreeWidgetItem* row = satir(c.nick, true);
+        if (bekleyen_ && bekleyen_->text(0) == c.nick &&
+            (!row || liste()->indexOfTopLevelItem(row) >= yeri(bekleyen_)))
+            row = bekleyen_;
+        satirRengi(row, c.deger);
+    }
 }
 
 // ---- Headcount and greeting --------------------------------------------------------

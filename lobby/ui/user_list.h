@@ -31,6 +31,16 @@ public:
     // The first row (in list order) whose text is the nick: exactly, or ignoring
     // letter case.
     QTreeWidgetItem* satir(QStringView nick, bool harfDuyarli = true) const;
+    // Every row whose text is the nick exactly, in no particular order.
+    QVector<QTreeWidgetItem*> satirlar(QStringView nick) const;
+    // A seated user, with one folding of the nick: the record (letter case ignored;
+    // record 0, all zeros, for a nick not online) and the first row with the nick
+    // exactly.
+    struct Oturan {
+        const lobby::oyuncukaydi& kayit;
+        QTreeWidgetItem* satir;
+    };
+    Oturan oturan(QStringView nick) const;
     int yoneticiSatirlari() const { return yonetici_; }
 
     // "JOIN" and ":105": one user line per 14 tokens. A token that does not read
@@ -62,6 +72,7 @@ private:
     };
 
     QTreeWidget* liste() const;
+    QTreeWidgetItem* ilkSatir(const QString& key, QStringView nick, bool harfDuyarli) const;
     QString girisNicki() const;
     void satirBasi(const QString& token, Satir& s);
     // The lobby chat input and its button as the headcount leaves them.
@@ -69,6 +80,10 @@ private:
     void satirAlani(int token, const QString& text, Satir& s);
 
     QTreeWidgetItem* satirEkle(const QString& nick, int ikonYeri, int seviye);
+    // The place a row takes in the list's order.
+    int yeri(const QTreeWidgetItem* row) const;
+    // Puts the row of the line just read into the list and recounts the hall.
+    void satiriBitir();
     void satirIkonu(QTreeWidgetItem* row, int yer);
     void satirRengi(QTreeWidgetItem* row, int32_t renk);
     void dizineEkle(QTreeWidgetItem* row);
@@ -80,6 +95,7 @@ private:
     QHash<QString, QVector<QTreeWidgetItem*>> satirlar_;
     int yonetici_ = 0;
     QTreeWidgetItem* enYeni_ = nullptr; // the newest row a user line fills
+    QTreeWidgetItem* bekleyen_ = nullptr; // that row while its line is read, not yet listed
 };
 
 namespace lobby::ui {

@@ -167,6 +167,7 @@ TEST_F(HallChat, ReceivedLinesAreRenderedEscapedAndCut)
                              "face=tahoma color=#000000>&lt;i&gt;ali&lt;/i&gt; :</font></strong>"
                              "<font size=2 face=tahoma color=#FF0000><strong>&lt;img src=x "
                              "onerror=y&gt; :)</strong><br></font>"));
+    lobby->chatpanel->flush(); // the pane renders its lines as the event loop turns
     EXPECT_EQ(lobby->chatpanel->toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed(),
               QStringLiteral("<i>ali</i> :<img src=x onerror=y> :)"));
 
@@ -186,6 +187,7 @@ TEST_F(HallChat, ReceivedLinesAreRenderedEscapedAndCut)
     EXPECT_GT(pane().size(), chat::panelSiniri - 400);
     EXPECT_TRUE(pane().endsWith(QStringLiteral("satir 199 ") + chat::ifadeResmi(3, host) + u' ' +
                                 chat::ifadeResmi(170, host) + QStringLiteral("<br></font>")));
+    lobby->chatpanel->flush();
     const QString shown = lobby->chatpanel->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("satir 199")));
     EXPECT_FALSE(shown.contains(QStringLiteral("satir 10 ")));
@@ -210,6 +212,7 @@ TEST_F(HallChat, NoticesThroughTheDispatcher)
     }
     EXPECT_GT(pane().size(), chat::panelSiniri - 400);
     EXPECT_TRUE(pane().endsWith(chat::salonNotu(u"0 2not 299", host)));
+    lobby->chatpanel->flush();
     EXPECT_FALSE(lobby->chatpanel->toPlainText().contains(QStringLiteral("uyari 10 ")));
 
     QList<std::pair<int, QString>> table;

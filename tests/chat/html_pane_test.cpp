@@ -1,6 +1,7 @@
 #include "chat/chat_lines.h"
 #include "core/connection_state.h"
 #include "support/qt_printers.h"
+#include "support/spin_until.h"
 #include "widgets/html_pane.h"
 #include "widgets/remote_pictures.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPointer>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,65 @@ TEST(HtmlPane, MenuActsOnThePaneRightClickedLast)
     }
     all->trigger();
     copy->trigger();
+}
+
+// A pane that renders in batches shows, once it catches up, what a pane that renders
+// every line shows, and its body is the same at every moment.
+TEST(HtmlPane, BatchedRenderingShowsWhatLineByLineShows)
+{
+    HtmlPane each, batched;
+    batched.setBatchedRendering(true);
+    for (int i = 0; i < 500; ++i) {
+        const QString line =
+            QStringLiteral("<font color=#%1 size=2>satır %2 uzun bir yazı</font><br>")
+                .arg(i % 7 * 111111, 6, 10, QChar(u'0'))
+                .arg(i);
+        each.appendHtml(line, chat::panelSiniri);
+        batched.appendHtml(line, chat::panelSiniri);
+        ASSERT_EQ(batched.bodyHtml(), each.bodyHtml()) << i;
+        if (i == 250) {
+            // Half-way, the shown document has not been touched since the last flush.
+            EXPECT_TRUE(batched.toPlainText().isEmpty());
+            batched.flush();
+            EXPECT_EQ(batched.toPlainText(), each.toPlainText());
+        }
+    }
+    // The event loop turning catches it up, a few pieces a turn.
+    EXPECT_TRUE(spinUntil([&] { return batched.toPlainText() == each.toPlainText(); }));
+}
+
+// When formats pile up, the document is built again from the body: the body stays
+// as it was, the shown text is the body's own, and the old document is freed.
+TEST(HtmlPane, RebuildKeepsTheBodyAndFreesTheOldDocument)
+{
+    HtmlPane pane;
+    pane.setFormatFloor(40);
+    QPointer<QTextDocument> first = pane.document();
+    QString lastBody;
+    for (int i = 0; i < 400; ++i) {
+        // Every line its own colour: formats the cut never gives back.
+        pane.appendHtml(QStringLiteral("<font color=#%1>satır %2</font><br>")
+                            .arg(i * 40503 % 0xFFFFFF, 6, 16, QChar(u'0'))
+                            .arg(i),
+                        2000);
+    }
+    EXPECT_TRUE(first.isNull()); // rebuilt at least once, the first document freed
+    EXPECT_LE(pane.formatCount(), 200);
+    EXPECT_TRUE(pane.bodyHtml().endsWith(QStringLiteral("satır 399</font><br>")));
+    lastBody = pane.bodyHtml();
+    pane.rebuild();
+    EXPECT_EQ(pane.bodyHtml(), lastBody);
+    // The shown text: the body's lines, the first possibly begun inside an older line.
+    QTextDocument fresh;
+    fresh.setHtml(lastBody);
+    EXPECT_EQ(pane.toPlainText().remove(QChar::LineSeparator).remove(u'\n'),
+              fresh.toPlainText().remove(QChar::LineSeparator).remove(u'\n'));
+
+    // A clear frees its document too.
+    QPointer<QTextDocument> before = pane.document();
+    pane.clearBody();
+    EXPECT_TRUE(before.isNull());
+    EXPECT_TRUE(pane.toPlainText().isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -227,6 +228,39 @@ TEST_F(HallLinkLoopback, LastMessageBeforeTheServerClosesArrives)
     ASSERT_TRUE(pumpUntil([&] { return client.closes == 1; }));
     EXPECT_EQ(client.got, QStringList{"BNSURE sebep"});
     EXPECT_EQ(order, QStringList{"close"});
+}
+
+// A burst is handed on in slices: other events run between them, the messages keep
+// their order, and the server's close that came last is reported after all of them.
+TEST(HallLinkSlices, BurstIsHandedOnInSlicesAndTheCloseComesAfterIt)
+{
+    FakeHall hall;
+    QStringList got;
+    qsizetype handedOnWhenTheLoopTurned = -1;
+    HallLink link([&](QString&& m) {
+        got.append(m);
+        if (got.size() == 1) // an event that arrives while the burst is handled
+            QTimer::singleShot(0, [&] { handedOnWhenTheLoopTurned = got.size(); });
+    });
+    link.setSliceBudget(std::chrono::microseconds(0)); // one message a turn
+    QObject::connect(&link, &HallLink::closedByServer,
+                     [&] { got.append(QStringLiteral("close")); });
+    link.cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
+    ASSERT_TRUE(hall.waitForClient());
+    ASSERT_TRUE(pumpUntil([&] { return link.isConnected(); }));
+
+    QStringList sent;
+    QByteArray burst;
+    for (int i = 0; i < 300; ++i) {
+        sent.append(QStringLiteral(":161 %1 %2").arg(i % 50).arg(i));
+        burst += wire::frame(sent.last());
+    }
+    hall.sendRaw(burst);
+    hall.drop();
+    ASSERT_TRUE(pumpUntil([&] { return got.contains(QStringLiteral("close")); }));
+    EXPECT_EQ(got, sent + QStringList{QStringLiteral("close")});
+    EXPECT_GT(handedOnWhenTheLoopTurned, 0);
+    EXPECT_LT(handedOnWhenTheLoopTurned, sent.size());
 }
 
 TEST(HallLinkErrors, ConnectingToAClosedPortFails)

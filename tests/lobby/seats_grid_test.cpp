@@ -96,6 +96,26 @@ TEST_F(SeatGridTest, ScrollingRelaysTheGridOnTheNextWatchTick)
     EXPECT_TRUE(shown(*f, 2).isEmpty());
 }
 
+// The watch looks by itself once the list has scrolled or its rows changed, and
+// wakes for nothing while the list stays as it is.
+TEST_F(SeatGridTest, TheWatchFollowsScrollingWithoutPolling)
+{
+    openTable(83, QStringLiteral("@a - - -"));
+    openTable(84, QStringLiteral("@b c - -"));
+    QCoreApplication::processEvents(); // the watch looks once after the rows came
+    EXPECT_EQ(f->ustmasano, 83);
+    EXPECT_FALSE(f->Timer5->isActive()); // nothing to look at until the list changes
+
+    QScrollBar* bar = list()->verticalScrollBar();
+    bar->setRange(0, 1);
+    bar->setValue(1);
+    EXPECT_TRUE(f->Timer5->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->ustmasano, 84);
+    EXPECT_EQ(shown(*f, 0), (QList<int>{2, 3, 4}));
+    EXPECT_TRUE(shown(*f, 1).isEmpty());
+}
+
 TEST_F(SeatGridTest, RowsLeavingRelayTheGridAtOnce)
 {
     openTable(90, QStringLiteral("@a - - -"));

@@ -145,6 +145,9 @@ TEST(GameFlowRules, WelcomeTextEscapesTheTableSettings)
     EXPECT_TRUE(tile.contains(
         QStringLiteral("Oyun Ayarları: Renkli, Okey Oyunu, &quot;a&amp;b&quot; Puan<br>")));
     EXPECT_TRUE(tile.endsWith(QStringLiteral("Masaya Hoş Geldiniz<br></font>")));
+    // A game without an option quotes the two settings it has.
+    EXPECT_TRUE(tasGirisMesaji(QString(), QStringLiteral("Domino"), QStringLiteral("11 El"), 2024)
+                    .contains(QStringLiteral("Oyun Ayarları: Domino, 11 El<br>")));
 }
 
 TEST(GameFlowRules, PartnersHandOnlyForAPlayerAtTheOwnPartnersTableDuringAHand)

@@ -173,3 +173,77 @@ TEST(Dominoes, TheLineNeverRunsOffItsCells)
     EXPECT_TRUE(dominoalankontrol(m, 3000, 400, 1, false).dominolar.empty());
     EXPECT_TRUE(dominoalankontrol(m, 5000, 400, 1, false).dominolar.empty());
 }
+
+TEST(Dominoes, TheSnakeAroundTheBoard)
+{
+    // Each domino laid at one end: where it is drawn, how, and the end's open count.
+    struct Adim {
+        int kod;
+        int x, y, tur;
+        bool yuksekOnce;
+        int uc;
+    };
+    struct Hat {
+        const char* ad;
+        int ilk;
+        bool sol;
+        std::vector<Adim> adimlar;
+    };
+    const Hat hatlar[] = {
+        {"the right end along the top, down the side and back along the bottom",
+         7, // 0-6 lying, 6 open on the right
+         false,
+         {
+             {27, 4520, 280, 2, true, 5},   // 5-6
+             {24, 5240, 280, 2, true, 4},   // 4-5
+             {20, 5960, 280, 2, true, 3},   // 3-4
+             {15, 6680, 280, 2, true, 2},   // 2-3 reaches the corner
+             {9, 7040, 640, 3, true, 1},    // 1-2 stands under its right half
+             {8, 7040, 1360, 4, true, 1},   // 1-1 lies across the column
+             {2, 7040, 1720, 3, true, 0},   // 0-1, half a domino after the double
+             {4, 7040, 2440, 3, false, 3},  // 0-3, its low half against the line
+             {19, 7040, 3160, 4, true, 3},  // 3-3
+             {21, 7040, 3520, 3, false, 5}, // 3-5
+             {26, 7040, 4240, 4, true, 5},  // 5-5 ends the side
+             {17, 6140, 4240, 2, false, 2}, // 2-5 turns onto the bottom after a double
+             {14, 5780, 4240, 6, true, 2},  // 2-2 stands on the bottom row
+             {16, 5060, 4240, 2, true, 4},  // 2-4
+         }},
+        {"the left end along the top, down the side and back along the bottom",
+         28, // 6-6 standing
+         true,
+         {
+             {27, 3080, 280, 2, false, 5}, // 5-6, its 6 against the line on the right
+             {24, 2360, 280, 2, false, 4},
+             {20, 1640, 280, 2, false, 3},
+             {15, 920, 280, 2, false, 2},
+             {9, 200, 280, 2, false, 1},   // still on the top row: x was above 849
+             {2, 200, 640, 3, true, 0},     // 0-1 turns down the side
+             {1, 200, 1360, 4, true, 0},   // 0-0 lies across the column
+             {7, 200, 1720, 3, false, 6},  // 0-6
+             {25, 200, 2440, 3, true, 4},  // 4-6
+             {23, 200, 3160, 4, true, 4},  // 4-4
+             {16, 200, 3520, 3, true, 2},  // 2-4
+             {14, 200, 4240, 4, true, 2},  // 2-2 ends the side
+             {3, 740, 4240, 2, true, 0},   // 0-2 turns onto the bottom after a double
+             {6, 1460, 4240, 2, false, 5}, // 0-5 goes on to the right
+         }},
+    };
+    for (const Hat& h : hatlar) {
+        SCOPED_TRACE(h.ad);
+        TasMasasi m = dominoMasasi();
+        dominoalankontrol(m, 3000, 400, h.ilk, false);
+        for (const Adim& a : h.adimlar) {
+            const DominoSonucu s = dominoalankontrol(m, h.sol ? 3000 : 4000, 400, a.kod, false);
+            ASSERT_EQ(s.dominolar.size(), 1u) << a.kod;
+            EXPECT_EQ(s.dominolar[0], (DominoCizimi{a.kod, a.tur, a.x, a.y, a.yuksekOnce}))
+                << a.kod;
+            EXPECT_EQ(h.sol ? m.solucsayi : m.sagucsayi, a.uc) << a.kod;
+        }
+        // The board drawn again from the line gives the same pictures.
+        std::vector<DominoCizimi> hepsi = dominoCizimleri(m);
+        EXPECT_EQ(hepsi.size(), h.adimlar.size() + 1);
+        EXPECT_EQ(hepsi.back().x, h.adimlar.back().x);
+        EXPECT_EQ(hepsi.back().y, h.adimlar.back().y);
+    }
+}

@@ -5,6 +5,8 @@
 #include "tiles/tile_clock.h"
 #include "tiles/tile_laying.h"
 
+#include <functional>
+
 using namespace tiles;
 using tiletest::diz;
 using tiletest::tas;
@@ -55,60 +57,198 @@ TEST(MoveClock, ATickWithoutAGameOnlyStopsIt)
     }
 }
 
-TEST(AutomaticPlay, OkeyDrawsDiscardsAndRaisesTheLevel)
+// The rack text of ":792" from the codes of the first slots, the rest empty.
+QString raf(std::initializer_list<int> ilk, std::initializer_list<std::pair<int, int>> diger = {})
+{
+    std::array<int16_t, 51> r{};
+    diz(r, 1, ilk);
+    for (const auto& [slot, kod] : diger)
+        r[size_t(slot)] = int16_t(kod);
+    QStringList out;
+    for (int i = 1; i <= 40; ++i)
+        out << QString::number(r[size_t(i)]);
+    return QStringLiteral(":792 12 ") + out.join(u'-');
+}
+
+TEST(AutomaticPlay, EachGameWhenTheTimeIsUp)
+{
+    const int okey = tas(2, 2);
+    struct Durum {
+        const char* ad;
+        int oyunturu;
+        std::function<void(TasMasasi&)> hazirla;
+        QStringList mesajlar;
+        const char* uyari;
+    };
+    const Durum durumlar[] = {
+        {"Okey: draws into the last gap, throws the last tile", 9, [](TasMasasi&) {},
+         QStringList{":772 12 1 39 30", raf({5, 0, 7, 9, 0, 11}, {{40, 30}}),
+                     ":771 12 1 2 39 11 25 0 0", raf({5, 0, 7, 9}, {{40, 30}})},
+         nullptr},
+        {"Okey: drawn already, only the throw", 9, [](TasMasasi& m) { m.yerdencekti = true; },
+         QStringList{":771 12 1 2 40 11 21 0 0", raf({5, 0, 7, 9})}, nullptr},
+        {"Okey: never the side tile just taken", 9,
+         [](TasMasasi& m) {
+             m.yandanaldi = true;
+             m.yandantas = 11;
+         },
+         QStringList{":771 12 1 2 40 9 23 0 0", raf({5, 0, 7, 0, 0, 11})}, nullptr},
+        {"Banko: the penalty follows the throw", 11, [](TasMasasi& m) { m.yerdencekti = true; },
+         QStringList{":771 12 1 2 40 11 21 0 0", raf({5, 0, 7, 9}), ":777 21"}, nullptr},
+        {"51: the side tile without an opening goes back, then the draw", 10,
+         [](TasMasasi& m) {
+             m.yandanaldi = true;
+             m.yandantas = 11;
+         },
+         QStringList{":774 12 1 4 11", raf({5, 0, 7, 9}), ":772 12 1 39 30",
+                     raf({5, 0, 7, 9}, {{40, 30}}), ":771 12 1 2 39 9 16 0 0",
+                     raf({5, 0, 7}, {{40, 30}})},
+         nullptr},
+        {"101: opened before, the side tile taken and nothing laid: it goes back", 8,
+         [](TasMasasi& m) {
+             m.acildi = m.oncekiacildi = true;
+             m.acmaturu = 1;
+             m.yandanaldi = true;
+             m.yandantas = 7;
+         },
+         QStringList{":774 12 1 4 7", raf({5, 0, 0, 9, 0, 11}), ":772 12 1 39 30",
+                     raf({5, 0, 0, 9, 0, 11}, {{40, 30}}), ":771 12 1 2 39 11 18 0 1",
+                     raf({5, 0, 0, 9}, {{40, 30}})},
+         nullptr},
+        {"101: opened before, the side tile taken but another tile laid: back, then "
+         "the side tile back",
+         8,
+         [](TasMasasi& m) {
+             m.acildi = m.oncekiacildi = true;
+             m.acmaturu = 1;
+             m.yandanaldi = true;
+             m.yandantas = 9;
+             m.yandantassayisi = 1;
+             for (int c = 7; c <= 9; ++c)
+                 m.serialani[0][size_t(c)] = tas(3, c + 1);
+             m.iskarta[21] = tas(3, 11);
+             m.iskarta[25] = tas(1, 5);
+             m.secilislot = 21;
+             serialankontrol(m, 0, 0);
+             m.secilislot = 0;
+         },
+         QStringList{QStringLiteral(":781 1 1 10 0 %1 ").arg(tas(3, 11)), ":781 1 2  ",
+                     ":774 12 1 4 9", raf({5, 0, 7, 0, 0, 11}, {{21, tas(3, 11)}, {25, tas(1, 5)}}),
+                     ":772 12 1 39 30",
+                     raf({5, 0, 7, 0, 0, 11}, {{21, tas(3, 11)}, {25, tas(1, 5)}, {40, 30}}),
+                     QStringLiteral(":771 12 1 2 39 %1 38 0 1").arg(tas(1, 5)),
+                     raf({5, 0, 7, 0, 0, 11}, {{21, tas(3, 11)}, {40, 30}})},
+         nullptr},
+        {"101: a short opening is taken back, the collecting costs a penalty", 8,
+         [](TasMasasi& m) {
+             m.yerdencekti = true;
+             m.iskarta = {};
+             diz(m.iskarta, 1, {tas(0, 3), tas(0, 4), tas(0, 5), 0, tas(1, 9)});
+             for (int i = 21; i <= 32; ++i)
+                 m.iskarta[size_t(i)] = int16_t(tas(3, i - 20));
+             for (int s : {1, 2, 3}) {
+                 m.secilislot = int16_t(s);
+                 serialankontrol(m, 0, 0);
+             }
+             m.secilislot = 0;
+             // Someone else's incomplete row: it stays, and so does the refusal.
+             m.serialani[5][0] = 1;
+             m.serialani[5][1] = 2;
+         },
+         QStringList{QStringLiteral(":781 0 1 2 0 %1 3 0 %2 4 0 %3 ")
+                         .arg(tas(0, 3))
+                         .arg(tas(0, 4))
+                         .arg(tas(0, 5)),
+                     QStringLiteral(":781 0 2  ")},
+         "Taş Diziliminde Hata Var"},
+        {"dominoes: the domino that fits", dominoTuru,
+         [](TasMasasi& m) {
+             m.iskarta = {};
+             m.dominozinciri[30] = 28; // 6-6
+             m.solucsayi = m.sagucsayi = 6;
+             diz(m.iskarta, 1, {2, 22}); // 0-1, 3-6
+         },
+         QStringList{":779 12 1 2 22 29 1 1"}, nullptr},
+        {"dominoes: a pass when none fits", dominoTuru,
+         [](TasMasasi& m) {
+             m.iskarta = {};
+             m.dominozinciri[30] = 28;
+             m.solucsayi = m.sagucsayi = 6;
+             diz(m.iskarta, 1, {2});
+         },
+         QStringList{":779 12 1 2 0 0 1 1"}, nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TasMasasi m = sirasi(d.oyunturu);
+        m.okeykodu = int16_t(okey);
+        m.ortasayisikopya = QStringLiteral("40");
+        diz(m.iskarta, 1, {5, 0, 7, 9, 0, 11});
+        m.iskarta[43] = 30;
+        m.secilislot = 3; // the user's own selection never decides the play
+        d.hazirla(m);
+        const auto basta = tiletest::kendiTaslari(m);
+        const OtomatikOyun o = otomatikOyun(m);
+        EXPECT_EQ(o.mesajlar, d.mesajlar);
+        EXPECT_EQ(o.uyari, d.uyari ? QString::fromUtf8(d.uyari) : QString());
+        EXPECT_TRUE(o.hamleVar);
+        EXPECT_FALSE(m.saatcalisiyor);
+        EXPECT_EQ(m.kalanhamlesuresi, d.oyunturu == dominoTuru ? 30 : 50);
+        EXPECT_EQ(m.otooynaseviyesi, 2);
+        // A take-back that ends the turn without a throw leaves every tile of the
+        // user's in one place.
+        if (!d.mesajlar.isEmpty() && d.mesajlar[0].startsWith(u":781") &&
+            !d.mesajlar.join(u' ').contains(u":771")) {
+            EXPECT_FALSE(kendiTasiVar(m));
+            tiletest::yerlesimiDenetle(m, basta, "taken back");
+        }
+    }
+}
+
+TEST(AutomaticPlay, LevelsRiseToThreeAndNothingPlayedSaysNothing)
 {
     TasMasasi m = sirasi(9);
     diz(m.iskarta, 1, {5, 0, 7, 9, 0, 11});
-    m.iskarta[43] = 30;
     for (int seviye = 1; seviye <= 4; ++seviye) {
-        const OtomatikOyun o = otomatikOyun(m);
-        EXPECT_TRUE(o.hamleVar);
-        EXPECT_FALSE(o.geriBirak);
-        EXPECT_EQ(o.cekilecekSlot, 40);
-        EXPECT_EQ(o.atilacakSlot, 6);
-        EXPECT_FALSE(m.saatcalisiyor);
+        m.sirabende = m.saatcalisiyor = true;
+        m.yerdencekti = true;
+        otomatikOyun(m);
         EXPECT_EQ(m.kalanhamlesuresi, seviye == 1 ? 50 : seviye == 2 ? 20 : 10);
         EXPECT_EQ(m.otooynaseviyesi, std::min(3, seviye + 1));
     }
-    m.yerdencekti = true; // drawn already: only the discard
-    EXPECT_EQ(otomatikOyun(m).cekilecekSlot, 0);
+    // An empty rack and an empty pile: no play, so no notice either.
+    m.iskarta = {};
+    m.sirabende = true;
+    m.yerdencekti = false;
+    EXPECT_FALSE(otomatikOyun(m).hamleVar);
     EXPECT_EQ(zamanAsimiNotu(m.masanumarasi),
               QStringLiteral("ZALERT 12 1 Size verilen süre içinde oynamadığınız için bilgisayar "
                              "yerinize oynadı"));
 }
 
-TEST(AutomaticPlay, In101TakesAShortOpeningBackThenDrawsAndDiscards)
+TEST(AutomaticPlay, TakingBackEndsWhenATakeBackBringsNothing)
 {
+    // A "Geri Topla" that takes nothing back (a window whose take-back is not there)
+    // with someone else's faulty row on the table: one try, then the throw.
     TasMasasi m = sirasi(8);
-    diz(m.iskarta, 1, {tas(0, 3), tas(0, 4), tas(0, 5), 0, tas(1, 9)});
-    for (int i = 21; i <= 32; ++i)
-        m.iskarta[size_t(i)] = int16_t(tas(3, i - 20));
-    m.iskarta[43] = 30;
+    diz(m.iskarta, 1, {5, 6, 7, 0, 30});
     m.yerdencekti = true;
-    const auto basta = tiletest::kendiTaslari(m);
-    m.secilislot = 1;
-    serialankontrol(m, 0, 0);
-    m.secilislot = 2;
-    serialankontrol(m, 0, 0);
-    ASSERT_EQ(m.acmaturu, 1);
-    ASSERT_FALSE(m.acildi);
-    m.serialani[5][0] = 1; // an incomplete row of someone else's never ends
-    m.serialani[5][1] = 2;
-    const OtomatikOyun o = otomatikOyun(m);
-    tiletest::yerlesimiDenetle(m, basta, "after the automatic take-back");
-    EXPECT_FALSE(kendiTasiVar(m));
-    EXPECT_EQ(o.mesajlar.first(),
-              QStringLiteral(":781 0 1 2 0 %1 3 0 %2 ").arg(tas(0, 3)).arg(tas(0, 4)));
-    EXPECT_TRUE(m.toplamacezasi);
-    EXPECT_EQ(m.iskarta[1], tas(0, 3));
-    EXPECT_EQ(o.atilacakSlot, 32);
-    EXPECT_EQ(o.cekilecekSlot, 0);
+    m.serialanim[0][0] = 1;
+    m.serialani[4][0] = 1;
+    int geriTopla = 0;
+    std::vector<std::pair<int, int>> tasimalar;
+    const bool oynadi = otomatikOyun(m, {[&] { ++geriTopla; }, [] {},
+                                         [&](int s, int t) { tasimalar.emplace_back(s, t); },
+                                         [] {}});
+    EXPECT_EQ(geriTopla, 1);
+    EXPECT_EQ(tasimalar, (std::vector<std::pair<int, int>>{{5, 42}}));
+    EXPECT_FALSE(oynadi); // nothing changed on the rack, the table or the turn
 }
 
 TEST(AutomaticPlay, In101AFullRackEndsTheTakeBack)
 {
     // A rack restored full while a lone tile of the user's lies on the table: nothing
-    // can come back, and the play still ends, with the tile where it lies.
+    // can come back, and the play still ends, with the tile where it lies, by a throw.
     TasMasasi m = sirasi(8);
     for (int i = 1; i <= rafSlotu; ++i)
         m.iskarta[size_t(i)] = int16_t(tas(3, 1 + i % 13));
@@ -118,41 +258,8 @@ TEST(AutomaticPlay, In101AFullRackEndsTheTakeBack)
     const OtomatikOyun o = otomatikOyun(m);
     tiletest::yerlesimiDenetle(m, basta, "after the automatic play");
     EXPECT_TRUE(kendiTasiVar(m));
-    EXPECT_EQ(o.atilacakSlot, rafSlotu);
-}
-
-TEST(AutomaticPlay, In101PutsTheSideTileBackFirst)
-{
-    TasMasasi m = sirasi(10);
-    diz(m.iskarta, 1, {tas(0, 3), tas(0, 4), 0, 0, tas(1, 9), 0, tas(2, 9)});
-    m.iskarta[43] = 30;
-    m.yandanaldi = true;
-    m.yandantas = tas(2, 9);
-    const OtomatikOyun o = otomatikOyun(m);
-    EXPECT_TRUE(o.geriBirak);
-    EXPECT_EQ(o.cekilecekSlot, 40);
-    EXPECT_EQ(o.atilacakSlot, 5); // slot 7 is emptied by "Geri Bırak"
-}
-
-TEST(AutomaticPlay, DominoesPlayOrPassAndNothingOutsideTheTurn)
-{
-    TasMasasi m = sirasi(dominoTuru);
-    m.dominozinciri[30] = 28; // 6-6
-    m.solucsayi = m.sagucsayi = 6;
-    diz(m.iskarta, 1, {2, 22}); // 0-1, 3-6
-    OtomatikOyun o = otomatikOyun(m);
-    ASSERT_TRUE(o.domino);
     EXPECT_TRUE(o.hamleVar);
-    EXPECT_EQ(o.domino->mesajlar, QStringList{QStringLiteral(":779 12 1 2 22 29 1 1")});
-    EXPECT_EQ(m.otooynaseviyesi, 2);
-
-    m.sirabende = true;
-    o = otomatikOyun(m); // 0-1 fits neither 3 nor 6: a pass
-    EXPECT_EQ(o.domino->mesajlar, QStringList{QStringLiteral(":779 12 1 2 0 0 1 1")});
-
-    o = otomatikOyun(m); // the turn is over: no move and no notice
-    EXPECT_FALSE(o.hamleVar);
-    EXPECT_TRUE(o.domino->mesajlar.isEmpty());
+    EXPECT_TRUE(o.mesajlar.join(u' ').contains(u":771 12 1 2 40 "));
 }
 
 TEST(GameFlow, ResetStopAndResume)
@@ -169,7 +276,7 @@ TEST(GameFlow, ResetStopAndResume)
         m.alinanokeyler[2][17] = -1;
         m.sonacilanturu = 1;
         const auto temizle = startkontrol(m);
-        EXPECT_EQ(temizle, (tur == 8 || tur == 13 ? std::vector<int>{2, 3} : std::vector<int>{3}));
+        EXPECT_EQ(temizle, (tur == 9 ? std::vector<int>{3} : std::vector<int>{2, 3}));
         EXPECT_EQ(m.serialani[3][3], tur == 8 || tur == 10 ? 0 : 4);
         EXPECT_EQ(m.dominozinciri[30], 0);
         EXPECT_EQ(m.solucx, 3800);

@@ -113,10 +113,10 @@ TEST(TileDeal, RecordsGiveTheRackTheOkeyTheSideTileThePileAndTheLabels)
                                            "0 0 y 0 0 0 0 1 13 0 z 1 0"),
          QStringLiteral("1:7"),
          "okey 1 yan 0/0 orta 0/z acma 0000 oyun 1 acik 0/0 cekti 0/0 sira 1*"},
-        // A side tile and a pile tile that are no tiles: both slots stay empty.
-        {"no tiles beside the rack", 9, 1, kayit(QStringLiteral("7"), QStringLiteral("0 0 71 0 0 0 0 1 13 30000 5 1 0")),
+        // A side tile and a pile tile that are no tiles give none.
+        {"codes without a picture", 9, 1, kayit(QStringLiteral("7"), QStringLiteral("0 0 99 0 0 0 0 1 13 -4 20 1 0")),
          QStringLiteral("1:7"),
-         "okey 1 yan 0/0 orta 0/5 acma 0000 oyun 1 acik 0/0 cekti 0/0 sira 1*"},
+         "okey 1 yan 0/0 orta 0/20 acma 0000 oyun 1 acik 0/0 cekti 0/0 sira 1*"},
         // Dominoes: no domino shows an okey face, whatever field 31 holds.
         {"dominoes", 13, 1, kayit(QStringLiteral("1 8 28 4"), QStringLiteral("0 0 0 0 0 0 0 1 3 0 0 1 0")),
          QStringLiteral("1:1 2:4 3:8 4:28"),

@@ -5,6 +5,8 @@
 #include "tile_fixture.h"
 #include "tiles/tile_laying.h"
 
+#include <algorithm>
+
 using namespace tiles;
 using tiletest::diz;
 using tiletest::tas;
@@ -332,4 +334,89 @@ TEST(LaidTiles, FromTheServer)
     const TasMasasi once = m;
     yereacilantaslar(m, u"1 0", 1); // short: nothing
     EXPECT_EQ(m.ciftalani, once.ciftalani);
+}
+
+TEST(AutomaticOpening, TheRackPatterns)
+{
+    // The rack's top row from slot 1 on; lone tiles in every other slot further on keep
+    // the rack large without making a meld of their own.
+    struct Durum {
+        const char* ad;
+        bool cift;
+        std::vector<int> ust;
+        const char* mesaj;
+        std::vector<int> bosalan; // slots the search took for the table
+    };
+    const int k10 = tas(kirmizi, 10);
+    const Durum durumlar[] = {
+        {"5, 6 and a gap: taken back", false, {tas(0, 5), tas(0, 6)}, ":780 0 1 ", {}},
+        {"4, the okey, 5: the okey is skipped, two tiles are taken back",
+         false,
+         {tas(0, 4), okey, tas(0, 5)},
+         ":780 0 1 ",
+         {}},
+        {"4, the okey, 5, 6: a run without the okey",
+         false,
+         {tas(0, 4), okey, tas(0, 5), tas(0, 6)},
+         ":780 1 1 3 0 4 4 0 5 5 0 6",
+         {1, 3, 4}},
+        {"5, 6, 8: the 8 does not touch", false, {tas(0, 5), tas(0, 6), tas(0, 8)}, ":780 0 1 ", {}},
+        {"a run and a set",
+         false,
+         {tas(0, 5), tas(0, 6), tas(0, 7), 0, tas(0, 9), tas(1, 9), tas(2, 9)},
+         ":780 1 1 4 0 5 5 0 6 6 0 7 8 1 9 7 1 22 6 1 35",
+         {1, 2, 3, 5, 6, 7}},
+        {"the two red 10s pair", true, {k10, k10}, ":780 2 2 0 0 23 1 0 23", {1, 2}},
+        {"a red 10 beside a black 10", true, {k10, tas(2, 10)}, ":780 0 2 ", {}},
+        {"the okey beside a tile is built and taken back", true, {okey, tas(0, 9)}, ":780 0 2 ", {}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Oturum o({});
+        o.m.iskarta.fill(0);
+        for (size_t i = 0; i < d.ust.size(); ++i)
+            o.m.iskarta[i + 1] = int16_t(d.ust[i]);
+        for (int i = 12; i <= 40; i += 2)
+            o.m.iskarta[size_t(i)] = int16_t(tas(3, i % 13 + 1));
+        o.basta = tiletest::kendiTaslari(o.m);
+        const auto once = o.m.iskarta;
+        const Tepki t = o.islem(d.cift ? oyunotociftackontrol : oyunotoseriackontrol, d.ad);
+        EXPECT_EQ(t.mesajlar, QStringList{QString::fromUtf8(d.mesaj)});
+        for (int i = 1; i <= rafSlotu; ++i) {
+            const bool bos = std::find(d.bosalan.begin(), d.bosalan.end(), i) != d.bosalan.end();
+            EXPECT_EQ(o.m.iskarta[size_t(i)], bos ? 0 : once[size_t(i)]) << "slot " << i;
+        }
+        // Nothing kept: the hand is not opened, so a discard is not refused for it.
+        if (d.bosalan.empty()) {
+            EXPECT_EQ(o.m.acmaturu, 0);
+        }
+    }
+}
+
+TEST(TakeBack, TheOpeningFollowsWhatIsLeft)
+{
+    Oturum o({tas(0, 10), tas(0, 11), tas(0, 12), tas(0, 13), tas(1, 10), tas(1, 11), tas(1, 12),
+              tas(1, 13), tas(2, 3), tas(2, 4), tas(2, 5)});
+    for (int slot = 1; slot <= 11; ++slot)
+        o.seri(slot, 0, (slot - 1) / 4, "lay");
+    EXPECT_TRUE(o.m.acildi);
+    EXPECT_EQ(o.m.puansatiri, QStringLiteral("Seri Toplam : 104"));
+
+    // One tile back leaves 99 points: no longer an opening.
+    o.islem(oyunsontasialkontrol, "Geri Al");
+    EXPECT_FALSE(o.m.acildi);
+    EXPECT_EQ(o.m.puansatiri, QStringLiteral("Seri Toplam : 99"));
+    o.seri(11, 0, 2, "the 5 again");
+    EXPECT_TRUE(o.m.acildi);
+
+    // Everything back: not opened at all.
+    o.islem(oyungeritoplakontrol, "Geri Topla");
+    EXPECT_EQ(o.m.acmaturu, 0);
+    EXPECT_FALSE(o.m.acildi);
+
+    // An opening made at an earlier discard stays made.
+    o.seri(1, 0, 0, "10");
+    o.m.acildi = o.m.oncekiacildi = true;
+    o.islem(oyungeritoplakontrol, "Geri Topla after an opening");
+    EXPECT_TRUE(o.m.acildi);
 }

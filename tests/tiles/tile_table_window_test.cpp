@@ -140,6 +140,10 @@ TEST_F(TableTest, EachGameTypesArrangementForAPlayer)
 
     // The tile rack: forty places in two rows, 30.1 pixels apart.
     Form20* w = tas(21);
+    // Every caption of the button column stays on one line of its button.
+    for (const FlatButton* b : w->Flatbutton2)
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 4)
+            << b->text().toStdString();
     EXPECT_TRUE(w->rafKurulu());
     EXPECT_EQ(w->Image1[1]->geometry(), QRect(112, 449, 30, 38));
     EXPECT_EQ(w->Image1[20]->pos(), QPoint(684, 449)); // 112 + 30.1 x 19

@@ -69,6 +69,21 @@ QFrame* cerceve(QWidget* parent, const QString& ad, const QString& renk)
     return f;
 }
 
+// The type for a caption that must stay on one line of its button: the font given,
+// smaller (and at last not bold) while the caption is wider than the room.
+QFont sigan(QFont f, const QString& yazi, int genislik)
+{
+    while (QFontMetrics(f).horizontalAdvance(yazi) > genislik) {
+        if (f.pointSize() > 7)
+            f.setPointSize(f.pointSize() - 1);
+        else if (f.bold())
+            f.setBold(false);
+        else
+            break;
+    }
+    return f;
+}
+
 } // namespace
 
 Form20::Form20(TasMasasiNesnesi& nesne)
@@ -84,22 +99,24 @@ void Form20::duzenle()
 {
     setFixedSize(13920 / 15, 10260 / 15);
 
-    // The board and the pairs area, with their titles and lines.
+    // The board and the pairs area, with their titles and lines: 8295 x 5490 and
+    // 2580 x 4230 twips, between the left player's dominoes and the right player's.
     Picture2 = new PictureCanvas(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(62, 48, 556, 392);
+    Picture2->setGeometry(49, 48, 8295 / 15, 5490 / 15);
     Picture2->setBackground(cuha);
     Picture2->setMouseTracking(true);
     Picture1 = new PictureCanvas(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(620, 48, 156, 282);
+    Picture1->setGeometry(603, 48, 2580 / 15, 4230 / 15);
     Picture1->setBackground(cuha);
     Picture1->setMouseTracking(true);
     const char16_t* basliklar[2] = {u"Seri Açma Alanı", u"Çift Açma Alanı"};
-    for (int i = 0; i < 2; ++i)
-        Label1[size_t(i)] =
-            etiket(this, QStringLiteral("Label1_%1").arg(i), QString::fromUtf16(basliklar[i]),
-                   QRect(i == 0 ? 62 : 620, 30, i == 0 ? 190 : 156, 16));
+    // The board's title starts clear of the top left discard pile.
+    Label1[0] = etiket(this, QStringLiteral("Label1_0"), QString::fromUtf16(basliklar[0]),
+                       QRect(Picture2->x() + 8, 30, 190, 16));
+    Label1[1] = etiket(this, QStringLiteral("Label1_1"), QString::fromUtf16(basliklar[1]),
+                       QRect(Picture1->x(), 30, Picture1->width(), 16));
     auto fare = [this](PictureCanvas* alan, void (Form20::*basti)(Qt::MouseButton, int, int),
                        void (Form20::*gezdi)(int, int)) {
         connect(alan, &PictureCanvas::mouseDown, this, [this, basti](Qt::MouseButton b, QPoint p) {
@@ -111,12 +128,28 @@ void Form20::duzenle()
     };
     fare(Picture2, &Form20::Picture2_MouseDown, &Form20::Picture2_MouseMove);
     fare(Picture1, &Form20::Picture1_MouseDown, &Form20::Picture1_MouseMove);
+    // The cursors over the cells: 320 x 430 and 315 x 435 twips.
+    const QSize imlecler[2] = {{320 / 15, 430 / 15}, {315 / 15, 435 / 15}};
+    for (int i = 0; i < 2; ++i) {
+        Shape4[size_t(i)] = cerceve(i == 0 ? Picture2 : Picture1,
+                                    QStringLiteral("Shape4_%1").arg(i), QStringLiteral("#FFFFFF"));
+        Shape4[size_t(i)]->setStyleSheet(
+            QStringLiteral("QFrame { border: 1px solid #FFFFFF; background: transparent; }"));
+        Shape4[size_t(i)]->resize(imlecler[i]);
+    }
+    const QRect tahta = Picture2->geometry(), ciftler = Picture1->geometry();
     Line1 = cizgi(this, QStringLiteral("Line1"), QRect(112, 445, 602, 1));
-    Line2 = cizgi(this, QStringLiteral("Line2"), QRect(62 + (13 * 315 + 30) / 15, 48, 1, 392));
-    Line3 = cizgi(this, QStringLiteral("Line3"), QRect(619, 48, 1, 282));
+    Line2 = cizgi(this, QStringLiteral("Line2"), QRect(tahta.x() + 4125 / 15, 48, 1, tahta.height()));
+    Line3 = cizgi(this, QStringLiteral("Line3"), QRect(ciftler.x() - 1, 48, 1, ciftler.height()));
+    // The pair columns' dividers stand in the 10-twip gaps between the columns; the
+    // last line is the area's right edge.
     for (int k = 0; k < 4; ++k)
-        Line4[size_t(k)] = cizgi(this, QStringLiteral("Line4_%1").arg(k),
-                                 QRect(k < 3 ? 620 + (k + 1) * 640 / 15 : 776, 48, 1, 282));
+        Line4[size_t(k)] = cizgi(
+            this, QStringLiteral("Line4_%1").arg(k),
+            QRect(k < 3 ? ciftler.x() + ((k + 1) * 640 - 5) / 15 : ciftler.right() + 1, 48, 1,
+                  ciftler.height()));
+    for (QFrame* l : {Line2, Line4[0], Line4[1], Line4[2]})
+        l->setStyleSheet(QStringLiteral("color: white; background: white;"));
 
     // The score frame over the board.
     puanCercevesi->setObjectName(QStringLiteral("Frame1"));
@@ -133,11 +166,11 @@ void Form20::duzenle()
 
     // Seat labels: the side ones are centred on the height of 248 pixels.
     oyuncu[0]->move(360, 424);
-    oyuncu[1]->move(776, 180);
+    oyuncu[1]->move(796, 180);
     oyuncu[2]->move(360, 4);
-    oyuncu[3]->move(40, 180);
+    oyuncu[3]->move(12, 180);
     const QRect acmaYerleri[4] = {
-        {2, 452, 66, 16}, {776, 312, 56, 16}, {440, 6, 90, 16}, {2, 312, 56, 16}};
+        {2, 452, 66, 16}, {776, 312, 56, 16}, {440, 6, 90, 16}, {2, 330, 46, 16}};
     for (size_t p = 0; p < Label11.size(); ++p)
         Label11[p] = etiket(this, QStringLiteral("Label11_%1").arg(p), QStringLiteral("Açmadı"),
                             acmaYerleri[p]);
@@ -273,7 +306,8 @@ void Form20::duzenle()
         auto* b = new FlatButton(QString::fromUtf16(sutunYazilari[i]), this);
         b->setObjectName(QStringLiteral("Flatbutton2_%1").arg(i));
         b->setGeometry(12480 / 15, 8 + i * 28, 1335 / 15, 25);
-        b->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
+        b->setFont(
+            sigan(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold), b->text(), b->width() - 4));
         connect(b, &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Flatbutton2_Click(i); }); });
         Flatbutton2[size_t(i)] = b;
@@ -368,4 +402,5 @@ void Form20::Form_Load()
     Frame7->setVisible(Module1::state().botbayragi);
     // A window built again on the state of an earlier visit shows that state.
     rafiCiz();
+    alanlariCiz();
 }

@@ -23,8 +23,9 @@
 //                                           colour, the meeting mode, the blink
 //   tiles/ui/tile_table_window_play.cpp     the turn, the discard reported, finishing,
 //                                           the move clock, stop and resume
-//   tiles/ui/tile_table_window_areas.cpp    the runs and pairs areas, laying and taking
-//                                           back, dominoes
+//   tiles/ui/tile_table_window_areas.cpp    the runs and pairs areas: laying and taking
+//                                           back, the laid melds of every player
+//   tiles/ui/tile_table_window_dominoes.cpp the domino board and its moves
 
 #include "tables/table_routers.h"
 #include "tables/ui/table_object.h"
@@ -55,6 +56,12 @@ struct YiginDegisimi;
 } // namespace tiles
 
 using TasMasasiNesnesi = tables::MasaNesnesi<tiles::TasMasasi, Form20>;
+
+namespace tiles
+{
+struct DominoCizimi;
+struct DominoSonucu;
+} // namespace tiles
 
 class Form20 : public MasaPenceresi, public tables::TasMasasiHedefi
 {
@@ -185,27 +192,43 @@ public:
     void siraGoster(const tiles::SiraGosterimi& g);
     void Image4_Click();
     void Timer7_Timer();
+    // The time is up: the automatic play, then the local notice when it played.
+    void sureDoldu();
     // The move clock runs while the state says so.
     void saatiEsitle();
 
-    // ---- The runs and pairs areas and dominoes (tile_table_window_areas.cpp) -------
+    // ---- The runs and pairs areas (tile_table_window_areas.cpp) ----------------------
+    std::array<QFrame*, 2> Shape4{}; // the cursor over the runs area (0), the pairs area (1)
     void yereacilantaslar(const QString& metin, int tur) override;
     void okeyyerleri(const QString& metin) override;
     void taslarigeriduzenle() override;
-    void dominosirakontrol(const QString& metin) override;
-    void dominosirakontrol2(const QString& metin) override;
-    // Paints a small tile into the runs area (2) or the pairs area (3).
+    // Paints a small tile into the runs area (2) or the pairs area (3); 55 blanks a cell.
     void kucuktasciz(int sutun, int satir, int kod, int alan);
     void oyunotoseriackontrol();
     void oyunotociftackontrol();
     void oyunsontasialkontrol();
     void oyungeritoplakontrol();
-    void dominooyunkontrol(int tur);
     // Clicks and moves on the board and the pairs area, in twips of the picture.
     void Picture2_MouseDown(Qt::MouseButton tus, int x, int y);
     void Picture1_MouseDown(Qt::MouseButton tus, int x, int y);
     void Picture2_MouseMove(int x, int y);
     void Picture1_MouseMove(int x, int y);
+    // Draws the laid areas (or the domino line) again from the state: for a window
+    // built again on the state of an earlier visit, and after the server's ":783" has
+    // cleared the pictures of a 101 or 51 table.
+    void alanlariCiz();
+
+    // ---- Dominoes (tile_table_window_dominoes.cpp) -----------------------------------
+    void dominosirakontrol(const QString& metin) override;
+    void dominosirakontrol2(const QString& metin) override;
+    // "Pas" (1) and the automatic move of the move clock (2).
+    void dominooyunkontrol(int tur);
+    // Carries out what a domino rule did: its messages and notices, the dominoes laid
+    // on the board, the emptied rack place and the penalty line. The move clock's
+    // automatic play, which makes its domino move in the rules, shows it through this.
+    void dominoSonucunuUygula(const tiles::DominoSonucu& s);
+    // Paints one domino on the board from the strips of domino faces.
+    void dominotasresim(const tiles::DominoCizimi& c);
 
 protected:
     QString kayitEtiketi() const override;

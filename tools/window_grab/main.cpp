@@ -1,7 +1,8 @@
 // window_grab: starts the client's windows as the program does and saves pictures of
 // the splash, the login window, the lobby and its extras, a card table, a backgammon
-// table in the middle of a turn, a dealt Okey table, a dealt 101 table and the
-// partner's-hand viewer (PNG), to check layout and lettering.
+// table in the middle of a turn, a dealt Okey table, a 101 table with every player's
+// laid melds, a dominoes table with a long line and the partner's-hand viewer (PNG),
+// to check layout and lettering.
 #include "backgammon/backgammon_panel.h"
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
@@ -76,6 +77,10 @@ int main(int argc, char** argv)
     parser.process(app);
     Module1::overrideServiceHosts(parser.value(webHost), parser.value(webHost));
     const QDir dir(parser.value(out));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::printf("FAILED to make %s\n", qPrintable(dir.path()));
+        return 1;
+    }
 
     Form1 lobby;
     settle(400);
@@ -147,8 +152,10 @@ int main(int argc, char** argv)
         QStringLiteral("ADDGAME 34 @Mehmet Ayşe ") + nick + QStringLiteral(" İlknur"),
         QStringLiteral("OPEN 35 Kralın Masası,11,1,1,0,0,2,6,0,0,0 35 - - - -"),
         QStringLiteral("OPEN 36 Pelvat Keyfi,11,1,1,0,0,1,1,0,0,0 36 - - - -"),
+        QStringLiteral("OPEN 37 Domino Keyfi,11,1,1,0,0,2,13,0,0,0 37 - - - -"),
         QStringLiteral("ADDGAME 35 ") + nick + QStringLiteral(" Ayşe @Mehmet İlknur"),
         QStringLiteral("ADDGAME 36 ") + nick + QStringLiteral(" Gökhan @Çağla Şükrü"),
+        QStringLiteral("ADDGAME 37 @Gökhan ") + nick + QStringLiteral(" Çağla Şükrü"),
         QStringLiteral("GAMER35 1"),
         QStringLiteral("STONES 35 2 7 11 15 19 23 28 32 36 39 44 48 52 0 0 0 0 0 0 0 0 0 0 0 0 "
                        "0 0 0 0 0 -1 -1 -1 -1 1 0 1 - -1"),
@@ -163,6 +170,7 @@ int main(int argc, char** argv)
         QStringLiteral("OAMER32 4"),
         QStringLiteral("GAMER33 2"),
         QStringLiteral("OAMER34 3"),
+        QStringLiteral("OAMER37 2"),
         QStringLiteral(":880 33 1 2 1-12 4 1-18 8 1-28 1 1-6 5 2-8 3 2-13 2 2-24 4 2-27 1 2-1-2"),
         QStringLiteral(":885 33 3 1"),
         QStringLiteral(":883 33 5 3 0 0 0 0 2 1"),
@@ -180,9 +188,28 @@ int main(int argc, char** argv)
                        "0 0 19 0 0 0 0 4 25 33 47 1 0"),
         QStringLiteral(":774 32 2 22"),
         QStringLiteral(":774 32 3 8"),
-        // 101, the user in seat 3, the right neighbour to move, two seats opened.
+        // 101, the user in seat 3 on his turn with a tile drawn; the others' melds:
+        // the top player's run and set, the left player's pairs (one with the okey
+        // face), the right player's runs in the right half, one with an okey face, and
+        // a tile added to the top player's run.
         QStringLiteral("OTONES 34 5 6 7 8 20 21 22 35 36 37 41 42 43 44 9 10 11 12 24 50 52 0 "
-                       "0 0 13 1 2 0 0 4 38 0 42 1 0"),
+                       "1 0 13 1 2 0 0 3 38 0 42 1 0"),
+        QStringLiteral(":780 34 1 1 1 8 0 48 9 0 49 10 0 50 11 0 51 6 1 7 5 1 20 4 1 33"),
+        QStringLiteral(":780 34 2 2 2 0 0 5 1 0 5 0 1 18 1 1 18 0 2 31 1 2 54 0 3 44 1 3 44 0 4 "
+                       "12 1 4 12"),
+        QStringLiteral(":780 34 4 1 1 0 13 1 1 13 2 2 13 3 3 13 4 8 14 22 9 14 23 10 14 24 11 14 "
+                       "54 12 0 52"),
+        // Dominoes, the user in seat 2: a long line that runs down both sides and
+        // along the bottom, the others' dominoes face down, the user's turn.
+        QStringLiteral("OTONES 37 6 21 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+                       "1 0 0 0 1 0"),
+        QStringLiteral(":783 37 30 28 29 27 28 24 27 20 26 15 25 9 24 2 23 1 22 7 21 25 20 23 19 "
+                       "16 18 14 31 22 32 19 33 10 34 8 35 12 36 26 37 17 38 18 39 13 40 11 41 "
+                       "5 42 4"),
+        QStringLiteral(":779 37 2 3 0 0 0 5"),
+        QStringLiteral(":779 37 3 4 0 0 0 6"),
+        QStringLiteral(":779 37 4 1 0 0 0 3"),
+        QStringLiteral(":779 37 1 2 3 17 0 4"),
     };
     for (const QString& m : mesajlar)
         Module1::mesajisle(m);
@@ -241,8 +268,28 @@ int main(int argc, char** argv)
         ok = save(&w, dir, "form20_okey.png") && ok;
     }
     if (auto* tas = Module1::tasmasalari().varsa(34); tas && tas->yuklu()) {
+        // The user lays a long run and a short one by hand, then a run in the right
+        // half, which opens his hand; the cursor rests on a cell.
+        Form20& w = *tas->yuklu();
+        auto koy = [&w](int slot, int x, int y) {
+            w.Image1_MouseDown(slot, Qt::LeftButton);
+            w.Picture2_MouseDown(Qt::LeftButton, x, y);
+        };
+        for (int slot = 1; slot <= 8; ++slot)
+            koy(slot, 100, 3 * 420 + 100);
+        for (int slot = 9; slot <= 11; ++slot)
+            koy(slot, 100, 4 * 420 + 100);
+        for (int slot = 22; slot <= 24; ++slot)
+            koy(slot, 4300, 3 * 420 + 100);
+        w.Picture2_MouseMove(6 * 315 + 100, 6 * 420 + 100);
         settle(500);
-        ok = save(tas->yuklu(), dir, "form20_101.png") && ok;
+        ok = save(&w, dir, "form20_101.png") && ok;
+    }
+    if (auto* tas = Module1::tasmasalari().varsa(37); tas && tas->yuklu()) {
+        Form20& w = *tas->yuklu();
+        w.Image1_MouseDown(2, Qt::LeftButton);
+        settle(500);
+        ok = save(&w, dir, "form20_domino.png") && ok;
     }
     settle(300);
     ok = save(&form21(), dir, "form21.png") && ok;
