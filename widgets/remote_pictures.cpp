@@ -15,16 +15,28 @@ namespace
 constexpr qint64 enBuyukResim = 4 * 1024 * 1024;
 // Kept pictures before the cache starts over.
 constexpr qsizetype enCokResim = 2000;
+
+QPointer<RemotePictures> resimler;
+
+// Called by the application's destructor before it lets go of the application: the
+// network manager's worker thread is stopped and joined while the application is still
+// there to deliver its events (among the application's children it would be stopped
+// only after that, racing with the application's end).
+void resimleriKapat()
+{
+    delete resimler.data();
+}
 } // namespace
 
 RemotePictures& RemotePictures::instance()
 {
-    // One cache per application, deleted with it: its network manager must stop its
-    // worker thread while Qt is still whole, never among the static destructors at
+    // One cache per application, deleted with it: never among the static destructors at
     // exit; a later application gets a cache of its own.
-    static QPointer<RemotePictures> pictures;
-    if (!pictures) pictures = new RemotePictures(QCoreApplication::instance());
-    return *pictures;
+    if (!resimler) {
+        resimler = new RemotePictures(QCoreApplication::instance());
+        qAddPostRoutine(resimleriKapat);
+    }
+    return *resimler;
 }
 
 RemotePictures::RemotePictures(QObject* parent)
