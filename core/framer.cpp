@@ -16,6 +16,7 @@ void Framer::append(QByteArrayView bytes)
     }
     const char* const data = bytes.data();
     const qsizetype size = bytes.size();
+    if (size == 0) return; // an empty view may have no data at all
     if (!std::memchr(data, '\n', size_t(size))) {
         buffer_.append(data, size);
         return;
