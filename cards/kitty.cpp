@@ -55,9 +55,11 @@ void Arbutton1_Click(KartMasasi& m, const Baglam& b, Olaylar& o)
         return;
     }
     if (gerekli == 0) return;
+    // A raised slot that holds no card (emptied while raised, or raised by "Bot" in a
+    // short hand) is no card to bury: the choice is then short and nothing is sent.
     std::vector<int> secilen;
     for (int i = 1; i <= elSlotu; ++i)
-        if (m.kalkik[size_t(i)]) secilen.push_back(i);
+        if (m.kalkik[size_t(i)] && m.elkartlari[size_t(i)] > 0) secilen.push_back(i);
     if (m.koz == 0 && m.asama < Gomme) {
         o.uyari(QStringLiteral("Koz Belirlemeden Gömü Yapamazsınız"));
         return;

@@ -127,13 +127,12 @@ void oyunkartkontrol(KartMasasi& m, const Baglam& b, QStringView govde, Olaylar&
         m.oyundevam = true;
     }
     oyunelkartciz(m, b, {}, o);
+    // One pass over the pattern: a "%1" in the bidder's nick stays in the nick.
     if (ihaleci != u"-" && m.koz > 0)
         kozbelirle(m, b,
                    QStringLiteral("%1 %2 %3 0 %4")
-                       .arg(m.koz)
-                       .arg(ihaleci)
-                       .arg(m.enyuksekteklif)
-                       .arg(m.asama),
+                       .arg(QString::number(m.koz), ihaleci, QString::number(m.enyuksekteklif),
+                            QString::number(m.asama)),
                    o);
     if (b.oyunturu == 4 && m.koz > 0 && m.asama == Gomme) oyunelkartciz(m, b, {}, o);
     if (m.asama == Teklif) return;

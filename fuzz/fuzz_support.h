@@ -47,6 +47,10 @@ template <typename F> bool step(F&& f)
 
 } // namespace fuzz
 
+// A target's own checking code: kept out of the coverage that guides the fuzzer, so that
+// its guidance and its time go to the code under test.
+#define FUZZ_UNGUIDED __attribute__((no_sanitize("coverage")))
+
 #define FUZZ_CHECK(cond)                                                                           \
     do {                                                                                           \
         if (!(cond)) ::fuzz::fail(#cond, __FILE__, __LINE__);                                      \

@@ -34,9 +34,9 @@ def wire(text):
         return None
 
 
-def literals():
+def literals(folder="tests"):
     seen = []
-    for path in sorted((ROOT / "tests").rglob("*.cpp")):
+    for path in sorted((ROOT / folder).rglob("*.cpp")):
         for m in LITERAL.finditer(path.read_text(encoding="utf-8")):
             b = wire(unescape(m.group(1)))
             if b is not None and b not in seen:
@@ -60,6 +60,126 @@ def write(target, seeds):
     folder.mkdir(parents=True, exist_ok=True)
     for s in seeds:
         (folder / hashlib.sha1(s).hexdigest()).write_bytes(s)
+
+
+# The card and tile rules' tests hand bodies straight to the members that the table
+# routers call: each literal first text becomes the message that reaches that member.
+CARD_MEMBERS = {"oyunkartkontrol": "STONES", "teklifkontrol": ":430", "kozbelirle": ":432",
+                "oyuneldondu": ":433", "sirakontrol": ":434", "oyunherkesineli": ":438",
+                "gomukartlarial": ":456", "kingoyunturu": ":441", "kingoyunturleri": ":442",
+                "kozbilgileri": ":444", "eslikagitlari": ":445"}
+TILE_MEMBERS = {"oyuntasdiz": "OTONES", "iskartataslaridiz": ":792", "sirakontrol": ":771", "kazananiskarta": ":776", "biteneltas": ":739",
+                "dominosirakontrol": ":779", "dominosirakontrol2": ":783",
+                "oyuntasislemleri": {1: ":772", 2: ":773", 3: ":774"},
+                "yereacilantaslar": {1: ":780", 2: ":781", 3: ":785", 4: ":786"}}
+# The tests' other kinds: ":445" with mode 2 is ":446"; ":433" comes in mode 1 only.
+CARD_KINDS = {"eslikagitlari": {1: ":445", 2: ":446"}, "oyuneldondu": {1: ":433"}}
+
+
+def member_messages(folder, members, kinds):
+    """The messages of each test file of `folder`, in order, from its literal bodies."""
+    call = re.compile(r'\b(%s)\((?:[\w.]+, )*?u"((?:[^"\\\n]|\\.)*)"(?:, (\d))?' %
+                      "|".join(sorted(members, key=len, reverse=True)))
+    runs = []
+    for path in sorted((ROOT / "tests" / folder).glob("*.cpp")):
+        run = []
+        for m in call.finditer(path.read_text(encoding="utf-8")):
+            name, body, kind = m.group(1), unescape(m.group(2)), m.group(3)
+            keyword = (kinds.get(name) or {}).get(int(kind or 1)) or members[name]
+            if isinstance(keyword, dict):
+                keyword = keyword.get(int(kind or 1))
+            b = wire(body)
+            if keyword and b is not None:
+                run.append(keyword.encode() + b" 7 " + b)
+        if run:
+            runs.append(run)
+    return runs
+
+
+def stones(hand, bid, turn, trump, phase, bidder, table=(-1, -1, -1, -1), led=-1):
+    fields = [str(hand[i]) if i < len(hand) else "0" for i in range(25)]
+    fields += [str(bid), "0 0 0 0"] + [str(k) for k in table]
+    fields += [str(turn), str(trump), str(phase), bidder, str(led)]
+    return ("STONES 7 " + " ".join(fields)).encode()
+
+
+def lines(*parts):
+    return b"\n".join(p if isinstance(p, bytes) else p.encode("cp1254") for p in parts)
+
+
+def card_runs():
+    """Whole hands of the card games, and each test file's messages at every game type."""
+    batak = list(range(14, 27))
+    pelvat = [11, 12, 13, 14, 15, 12, 13, 7, 1, 5, 10, 20, 2, 3, 4, 6, 8, 9, 16, 17]
+    runs = [
+        lines("3 1 0 0 0", stones(batak, 0, 4, 0, 1, "-"), ":430 7 4 -1 1 4", "!t 11",
+              "!b 5", ":430 7 1 6 2 4", ":432 7 2 ali 6 1 5", "!t 11", "!k 1",
+              ":434 7 1 2 14", ":443 7 1", ":434 7 2 3 15", ":434 7 3 4 16",
+              ":433 7 4 17 1 1", "!t 8", "!t 11", "!t 7 20", ":438 7 0 14{}\xff3 \xff"),
+        lines("3 1 0 0 0", stones(batak, 6, 1, 2, 5, "ali", (-1, -1, -1, 25), 25), "!t 11",
+              "!k 3", "!t 7 20", "STPGAME 7 x", "DEVAM 7 x", ":450 7 x"),
+        lines("1 1 0 0 0", stones(pelvat, 0, 1, 0, 1, "-"), ":430 7 4 -1 1 350", "!t 11",
+              "!p 0 400", ":430 7 1 400 2 350", ":431 7", "!o 2", "!p 3", ":432 7 3 ali 400 1 4",
+              ":439 7", ":436 7", "!t 11", "!k 1", ":445 7 2 1-5-9", ":446 7 2 5"),
+        lines("4 1 0 0 1", stones(pelvat + [16, 17, 18, 19, 4], 0, 3, 0, 1, "-"),
+              ":430 7 3 -1 1 350", "!t 12 59", ":456 7 19 18 9 6 4", ":431 7", "!p 3",
+              ":432 7 3 ali 400 1 3", "!k 1", "!k 2", "!k 3", "!k 4", "!k 5", "!g",
+              "!l", ":456 7 1 2 3 4 5"),
+        lines("6 1 0 0 0", stones(batak, 0, 1, 0, 1, "-"),
+              ":430 7 4 -1 1 2 0 0 0 0 0 0 0 0 0 1 0", "!c 1", "!t 12 59",
+              ":441 7 2 0 1 ali", "!t 11", "!k 1", "!t 7 20", ":442 7 2 2 0 0 0 0 0 0 0 0 1 0"),
+        lines("7 2 0 0 1", ":410 7", "!f 0", "!t 2", ":412 7", "!t 4", ":413 7", "!f 3",
+              "!a 1", "!r 0", "!f 7", "!f 8"),
+    ]
+    steps = [b"!t 11", b"!k 1", b"!t 7 20", b"!g", b"!p 0 400", b"!b 5", b"!c 0", b"!t 12 59"]
+    for run in member_messages("cards", CARD_MEMBERS, CARD_KINDS):
+        for game in range(1, 8):
+            body = [f"{game} {1 + game % 4} 0 {game % 2} 0".encode()]
+            for i, message in enumerate(run):
+                body += [message, steps[i % len(steps)]]
+            runs.append(b"\n".join(body))
+    return runs
+
+
+def tile(colour, number):
+    return colour * 13 + number
+
+
+def rack(slots):
+    return " ".join(str(slots.get(i, 0)) for i in range(1, 41))
+
+
+def tile_runs():
+    """Turns of the tile games and dominoes, and each test file's messages at each game."""
+    runs_101 = {1: tile(0, 3), 2: tile(0, 4), 3: tile(0, 5), 5: tile(1, 9), 6: tile(1, 9),
+                7: tile(2, 9), 8: tile(3, 9)}
+    runs_101.update({20 + i: tile(3, i) for i in range(1, 13)})
+    pairs = {i: tile(i % 4, 1 + i // 2) for i in range(1, 15)}
+    okey = {i: tile((i - 1) // 13 % 4, (i - 1) % 13 + 1) for i in range(1, 15)}
+    dominoes = {1: 2, 2: 22, 3: 28, 4: 7, 5: 13, 6: 1, 7: 20}
+    runs = [
+        lines("8 14 1 0 30 " + rack(runs_101), "!k 43", "!k 19", "!k 1", "!S 0 0", "!k 2",
+              "!S 315 0", "!k 3", "!S 630 0", "!k 5", "!S 0 420", "!k 6", "!S 0 420", "!k 7",
+              "!S 0 420", "!k 8", "!S 0 420", "!g", "!G", "!o", "!k 21", "!k 42",
+              ":771 7 1 2 40 12 0", ":780 7 2 1 1 3 2 17 4 2 18 5 2", "!t 60"),
+        lines("10 14 1 0 30 " + rack(pairs), "!k 43", "!k 20", "!O", "!k 1", "!P 0 0",
+              "!k 2", "!P 315 0", "!g", "!G", "!k 15", "!k 42", "!t 60", "!t 60"),
+        lines("9 27 1 0 30 " + rack(okey), "!k 43", "!k 20", "!k 14", "!i", "!k 20", "!k 42",
+              ":771 7 4 1 38 9 2", "!k 41", "!k 21", "!b", "!t 60", ":776 7 5 6 7 "),
+        lines("11 27 2 0 30 " + rack(okey), "!k 43", "!k 20", "!k 20", "!k 42", "!t 60"),
+        lines("13 1 1 0 0 " + rack(dominoes), "!k 3", "!D 3000", ":779 7 2 3 22 29 0 6",
+              "!t 30", ":779 7 4 1 27 31 0 5", "!p", ":783 7 31 27 30 28 29 22", "!k 1",
+              "!D 4000"),
+    ]
+    steps = [b"!k 1", b"!S 0 0", b"!G", b"!k 2", b"!k 42", b"!t 60", b"!o", b"!g"]
+    setups = {8: rack(runs_101), 9: rack(okey), 13: rack(dominoes)}
+    for run in member_messages("tiles", TILE_MEMBERS, {}):
+        for game, slots in setups.items():
+            body = [f"{game} 14 1 0 30 {slots}".encode()]
+            for i, message in enumerate(run):
+                body += [message, steps[i % len(steps)]]
+            runs.append(b"\n".join(body))
+    return runs
 
 
 def main():
@@ -96,6 +216,15 @@ def main():
     write("private_lines", [bytes([code]) + b for kw, code in private.items()
                             for b in bodies.get(kw, [])] +
           [b"\x00ali Tahoma\xff9\xff255\xffmerhaba /003 1", b"\x01veli"])
+    write("card_rules", card_runs())
+    write("tile_rules", tile_runs())
+    # The table readers take the text after a code byte: the tables' and the board's
+    # texts, and the card and tile messages' bodies with their table number.
+    table_texts = literals("tests/tables") + literals("tests/backgammon")
+    bodies = [m.split(b" ", 1)[1] for run in member_messages("cards", CARD_MEMBERS, CARD_KINDS) +
+              member_messages("tiles", TILE_MEMBERS, {}) for m in run]
+    write("table_flow", [bytes([i % 22]) + t for i, t in enumerate(table_texts + bodies)] +
+          [b"\x03" + b"7 3 ali 400 1 3", b"\x10" + b"7 12", b"\x01" + b"7 5 2 1-26 3 1-28 5 1-1-2"])
 
 
 if __name__ == "__main__":

@@ -33,13 +33,11 @@ int sonrakiKoltuk(int koltuk)
 // The user's move or pass to the server, with the hand's penalty after it.
 QString hamleMesaji(const TasMasasi& m, int kod, int hucre)
 {
+    // One pass over the pattern, so that no text put in is read as a placeholder.
     return QStringLiteral(":779 %1 %2 %3 %4 %5 %6")
-        .arg(m.masanumarasi)
-        .arg(m.benimkoltuk)
-        .arg(sonrakiKoltuk(m.benimkoltuk))
-        .arg(kod)
-        .arg(hucre)
-        .arg(dominoelpuan(m.iskarta).metin());
+        .arg(m.masanumarasi, QString::number(m.benimkoltuk),
+             QString::number(sonrakiKoltuk(m.benimkoltuk)), QString::number(kod),
+             QString::number(hucre), dominoelpuan(m.iskarta).metin());
 }
 
 // The stretch a laying used: 1 top row, 2 side, 3 bottom row; 0 when no row of the

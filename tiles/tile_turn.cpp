@@ -152,14 +152,13 @@ AtisSonucu oyunyanatasat(TasMasasi& m)
 
     if (!sonTas) {
         m.oncekiacildi = m.acildi;
+        // One pass over the pattern: the pile count is the server's text, and a "%0" in
+        // it must not take the place of a field that follows.
         s.gonder(QStringLiteral(":771 %1 %2 %3 %4 %5 %6 %7")
-                     .arg(m.masanumarasi)
-                     .arg(m.benimkoltuk)
-                     .arg(sonraki)
-                     .arg(m.ortasayisikopya)
-                     .arg(tas)
-                     .arg(iskartataspuanlari(m.iskarta, m.secilislot, m.okeykodu))
-                     .arg(m.acmaturu));
+                     .arg(m.masanumarasi, QString::number(m.benimkoltuk), QString::number(sonraki),
+                          m.ortasayisikopya, QString::number(tas),
+                          iskartataspuanlari(m.iskarta, m.secilislot, m.okeykodu),
+                          QString::number(m.acmaturu)));
         s.gonder(QStringLiteral(":792 ") + m.masanumarasi + u' ' +
                  m.oyuniskartasonhali(m.secilislot));
         m.yandanaldi = false;

@@ -156,6 +156,12 @@ TEST(Kitty, BotBuriesTheFirstSlots)
     t.el({3, 7, 9, 11, 12, 15, 20});
     kagitlarisec(t.m, t.b, t.o);
     EXPECT_EQ(t.gonderilen(), QStringList{QStringLiteral(":456 3 7 9 11 12")});
+    // A hand shorter than the bury raises empty slots too: no card codes 0 go out.
+    Masa k = gomme(4);
+    k.el({3, 7});
+    kagitlarisec(k.m, k.b, k.o);
+    EXPECT_TRUE(k.gonderilen().isEmpty());
+    EXPECT_EQ(k.o.sonUyari(), QStringLiteral("Gömü İçin 5 Kart Seçmelisiniz"));
     // Where nothing is buried the cards stay raised and nothing goes out.
     Masa b = gomme(3);
     b.el({3, 7, 9, 11});

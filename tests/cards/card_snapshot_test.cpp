@@ -101,6 +101,13 @@ TEST(Snapshot, ResyncMidTrickDropsStaleCardsAndLeadsWithTheLedCard)
     EXPECT_EQ(t.olaylar(Olay::Tur::KartCiz).size(), 2u);
     // The overtake rule now sees the real trick: the Maça ace must take the queen.
     EXPECT_EQ(t.m.asama, Oyun);
+
+    // A bidder's nick that reads like a placeholder reaches the trump display as it is.
+    s.ihaleci = QStringLiteral("%1x");
+    oyunkartkontrol(t.m, t.b, s.metin(), t.o);
+    EXPECT_EQ(t.m.ihaleyazisi, QStringLiteral("Kim : %1x"));
+    EXPECT_EQ(t.yazi(Kontrol::Label6, 6), QStringLiteral("Teklif : 7"));
+    EXPECT_EQ(t.m.asama, Oyun);
 }
 
 TEST(Snapshot, PhasesOneAndTwo)

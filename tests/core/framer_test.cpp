@@ -75,10 +75,13 @@ TEST(Framer, RandomChunkingsGiveTheSameMessages)
 
 TEST(Framer, OneByteAtATime)
 {
+    // With an empty read (a null array) before each byte, as a socket may give.
     Framer framer;
     QList<QByteArray> chunks;
-    for (char b : kStream)
+    for (char b : kStream) {
+        chunks.append(QByteArray());
         chunks.append(QByteArray(1, b));
+    }
     EXPECT_EQ(feedAll(framer, chunks), streamMessages());
 }
 

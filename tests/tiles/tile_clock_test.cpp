@@ -245,6 +245,25 @@ TEST(AutomaticPlay, TakingBackEndsWhenATakeBackBringsNothing)
     EXPECT_FALSE(oynadi); // nothing changed on the rack, the table or the turn
 }
 
+TEST(AutomaticPlay, In101AFullRackEndsTheTakeBack)
+{
+    // A rack restored full while a lone tile of the user's lies on the table: nothing
+    // can come back, the discard is refused while it lies there, and the play still
+    // ends, with the tile where it lies and the rack as it was.
+    TasMasasi m = sirasi(8);
+    for (int i = 1; i <= rafSlotu; ++i)
+        m.iskarta[size_t(i)] = int16_t(tas(3, 1 + i % 13));
+    m.serialanim[0][0] = tas(0, 1);
+    m.acmaturu = 1;
+    const auto raf = m.iskarta;
+    const auto basta = tiletest::kendiTaslari(m);
+    const OtomatikOyun o = otomatikOyun(m);
+    tiletest::yerlesimiDenetle(m, basta, "after the automatic play");
+    EXPECT_TRUE(kendiTasiVar(m));
+    EXPECT_EQ(m.iskarta, raf);
+    EXPECT_FALSE(o.hamleVar);
+}
+
 TEST(GameFlow, ResetStopAndResume)
 {
     for (const int tur : {8, 10, 9, 13}) {

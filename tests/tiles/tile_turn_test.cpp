@@ -146,6 +146,12 @@ TEST(Discard, RefusalsAndMessages)
          mesajlar({":778", ":771 7 2 3 40 28 26 0 0"})
              << QStringLiteral(":792 7 1-2-22-50-0-16") + QStringLiteral("-0").repeated(34),
          true},
+        {"a pile count that reads like a placeholder goes out as it is",
+         8,
+         [](TasMasasi& m) { m.ortasayisikopya = QStringLiteral("%0"); },
+         nullptr,
+         {QStringLiteral(":771 7 2 3 %0 50 15 1 0"), raf},
+         true},
         {"Banko: the penalty follows", 11, [](TasMasasi&) {}, nullptr,
          QStringList{atis, raf} << QStringLiteral(":777 12"), true},
         {"Okey: the last tile sends nothing",
