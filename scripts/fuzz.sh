@@ -6,14 +6,20 @@
 # new goes to $BUILD_DIR/fuzz-corpus/<target>; an input that breaks a target is kept in
 # $BUILD_DIR/fuzz-findings/<target>/ and the run fails.
 #
-#   bash scripts/fuzz.sh [--seconds N] [target ...]      (default: 60 seconds)
+# --seed N fixes libFuzzer's random seed: the same build then tries the same inputs in
+# the same order, so a shorter run tries a part of what a longer one with that seed
+# has already tried.
+#
+#   bash scripts/fuzz.sh [--seconds N] [--seed N] [target ...]      (default: 60 seconds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=60
+seed=()
 targets=()
 while (($#)); do
     case "$1" in
     --seconds) seconds=$2; shift 2 ;;
+    --seed) seed=(-seed="$2"); shift 2 ;;
     *) targets+=("$1"); shift ;;
     esac
 done
@@ -32,7 +38,7 @@ run() {
     local t=$1
     mkdir -p "$build/fuzz-corpus/$t" "$build/fuzz-findings/$t"
     local rc=0
-    "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -dict=fuzz/hall.dict -timeout=10 \
+    "$build/fuzz/fuzz_$t" -max_total_time="$seconds" "${seed[@]}" -dict=fuzz/hall.dict -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$build/fuzz-findings/$t/" \
         "$build/fuzz-corpus/$t" "fuzz/corpus/$t" >"$logs/$t.log" 2>&1 || rc=$?
     echo "$rc" >"$logs/$t.rc"
