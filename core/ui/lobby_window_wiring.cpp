@@ -16,7 +16,7 @@
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/settings_window.h"
 #include "lobby/ui/song_player.h"
-#include "lobby/ui/special_menu_window.h"
+#include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/staff_list_window.h"
 #include "tables/table_hooks.h"
 #include "tables/ui/table_windows.h"

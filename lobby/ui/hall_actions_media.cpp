@@ -9,7 +9,7 @@
 #include "lobby/media.h"
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/settings_window.h"
-#include "lobby/ui/special_menu_window.h"
+#include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/web_windows.h"
 
 void HallActions::radyoislem(int mode)

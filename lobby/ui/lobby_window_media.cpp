@@ -13,7 +13,7 @@
 #include "lobby/ui/new_table_window.h"
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/settings_window.h"
-#include "lobby/ui/special_menu_window.h"
+#include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/web_windows.h"
 #include "widgets/click_label.h"
 #include "widgets/web_pane.h"

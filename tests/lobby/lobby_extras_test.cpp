@@ -9,7 +9,7 @@
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/song_player.h"
-#include "lobby/ui/special_menu_window.h"
+#include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/web_windows.h"
 #include "support/qt_printers.h"
 #include "tests/core/login_fixture.h"

@@ -14,7 +14,7 @@
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/song_player.h"
-#include "lobby/ui/special_menu_window.h"
+#include "lobby/ui/personal_menu_window.h"
 #include "tables/ui/table_windows.h"
 #include "tiles/ui/partner_hand_window.h"
 #include "widgets/game_pictures.h"
@@ -120,7 +120,7 @@ int main(int argc, char** argv)
         menu.TabStrip1->setCurrentIndex(tab);
         menu.TabStrip1_Click(tab);
         settle(800);
-        ok = save(&menu, dir, qPrintable(QStringLiteral("special_menu_%1.png").arg(tab))) && ok;
+        ok = save(&menu, dir, qPrintable(QStringLiteral("personal_menu_%1.png").arg(tab))) && ok;
     }
     menu.hide();
     ok = save(Form5::goster(), dir, "nick_change.png") && ok;

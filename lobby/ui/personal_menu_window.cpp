@@ -1,5 +1,5 @@
 // Form8, the special menu: its controls, the tabs, the balance and credits to points.
-#include "lobby/ui/special_menu_window.h"
+#include "lobby/ui/personal_menu_window.h"
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"

@@ -1,6 +1,6 @@
 // Form8, the special menu: choosing songs in the list pages, buying one to listen to
 // and dedicating one to another user.
-#include "lobby/ui/special_menu_window.h"
+#include "lobby/ui/personal_menu_window.h"
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"

@@ -4,8 +4,8 @@
 // days), songs to listen to for a credit, songs to dedicate to another user, the
 // radio list and credits to points. Created hidden at start-up, only hidden when
 // closed, so its fields and its minute tick live as long as the program.
-//   lobby/ui/special_menu_window.cpp        the controls, tabs, balance and credits
-//   lobby/ui/special_menu_window_songs.cpp  the song lists, buying and requesting
+//   lobby/ui/personal_menu_window.cpp        the controls, tabs, balance and credits
+//   lobby/ui/personal_menu_window_songs.cpp  the song lists, buying and requesting
 
 #include <QUrl>
 #include <QWidget>
