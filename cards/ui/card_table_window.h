@@ -126,7 +126,6 @@ public:
 
     // ---- Buttons (card_table_window_buttons.cpp) ----------------------------------
     void Flatbutton1_Click(int index);
-    void masadanAt();
     void Command5_Click(int index);
     void Command6_Click();
 

@@ -60,7 +60,8 @@ void Form24::Flatbutton1_Click(int index)
             Module1::webAdresi(Module1::state().websunucusu, QStringLiteral("/nasiloynanir.html")));
         break;
     case cards::DugmeIsi::At:
-        masadanAt();
+        // The kick: staff may always kick, others only while no staff member is online.
+        MasaPenceresi::masadanAt(cards::masadanAtabilir);
         break;
     case cards::DugmeIsi::Davet:
         Form15::davetListesiniAc();
@@ -77,26 +78,6 @@ void Form24::Flatbutton1_Click(int index)
     case cards::DugmeIsi::Yok:
         break;
     }
-}
-
-void Form24::masadanAt()
-{
-    // The kick: staff may always kick, others only while no staff member is online.
-    Form1* lobby = lobbyWindow();
-    if (!lobby) return;
-    int ikon = 0;
-    guarded(
-        [&] { ikon = numbers::lead32(lobby->onlineuserozellik2(Module1::state().benimnick, 1)); });
-    if (!cards::masadanAtabilir(ikon, lobby->salontoplamoyuncu())) {
-        prompts().bilgi(programTitle, QString::fromUtf16(cards::atmaReddi));
-        return;
-    }
-    const QTreeWidgetItem* row = ListView1->currentItem();
-    if (!row) return;
-    if (const auto mesaj = cards::masadanAtMesaji(row->text(0), masaNo(), [&](const QString& nick) {
-            return lobby->onlineuserozellik2(nick, 7);
-        }))
-        Module1::gonder(*mesaj);
 }
 
 void Form24::Command5_Click(int index)

@@ -23,16 +23,8 @@
 namespace
 {
 
+using chatui::etiket;
 using chatui::twips;
-
-QLabel* etiket(QWidget* parent, const QString& name, const QString& text, const QRect& place)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(place);
-    return l;
-}
 
 QFrame* cerceve(QWidget* parent, const QString& name, const QRect& place)
 {

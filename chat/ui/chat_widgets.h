@@ -1,8 +1,9 @@
 #pragma once
 
-// Small pieces the chat windows share: places in twips, named buttons and timers, and
-// the chat inputs' length limit.
+// Small pieces the chat and table windows share: places in twips, named labels,
+// buttons and timers, and the chat inputs' length limit.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
@@ -16,6 +17,16 @@ namespace chatui
 inline QRect twips(int left, int top, int width, int height)
 {
     return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// A label of plain text (never read as markup), named and placed.
+inline QLabel* etiket(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(place);
+    return l;
 }
 
 inline QPushButton* dugme(QWidget* parent, const QString& name, const QString& caption,

@@ -136,6 +136,9 @@ protected:
     virtual QString temizlikAfisi() const = 0;
     // The tile window starts its resume timer on every Enter in the chat input.
     virtual void sohbetEnter() {}
+    // "Masadan At" on the member chosen in the list: the game's rule says whether the
+    // user, with his icon and whether staff are online, may kick now.
+    void masadanAt(const std::function<bool(int ikon, bool yoneticiVar)>& izinli);
 
     tables::MasaDurumu& d_;
 

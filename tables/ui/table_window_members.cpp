@@ -3,6 +3,7 @@
 // menu on a right click.
 #include "tables/ui/table_window.h"
 
+#include "cards/button_column.h"
 #include "chat/chat_hooks.h"
 #include "core/connection_state.h"
 #include "core/numbers.h"
@@ -112,4 +113,23 @@ void MasaPenceresi::ListView1_MouseDown(Qt::MouseButton button, const QPoint& gl
     if (Module1::state().yetkidurumu != 1) return;
     chathooks::hooks().islemnickim(isaretsiz(row->text(NickSutunu)));
     if (button == Qt::RightButton) tables::hooks().yoneticiMenusu(global);
+}
+
+void MasaPenceresi::masadanAt(const std::function<bool(int ikon, bool yoneticiVar)>& izinli)
+{
+    Form1* lobby = lobbyWindow();
+    if (!lobby) return;
+    int ikon = 0;
+    guarded(
+        [&] { ikon = numbers::lead32(lobby->onlineuserozellik2(Module1::state().benimnick, 1)); });
+    if (!izinli(ikon, lobby->salontoplamoyuncu())) {
+        prompts().bilgi(programTitle, QString::fromUtf16(cards::atmaReddi));
+        return;
+    }
+    const QTreeWidgetItem* satir = ListView1->currentItem();
+    if (!satir) return;
+    if (const auto mesaj = cards::masadanAtMesaji(satir->text(0), masaNo(), [&](const QString& nick) {
+            return lobby->onlineuserozellik2(nick, 7);
+        }))
+        Module1::gonder(*mesaj);
 }

@@ -26,6 +26,7 @@
 namespace
 {
 
+using chatui::etiket;
 using chatui::twips;
 
 const char16_t* const sutunYazilari[17] = {
@@ -37,15 +38,6 @@ const char16_t* const sutunYazilari[17] = {
 
 // The board's green, as the felt of the table.
 const QColor cuha(0x2E, 0x6B, 0x3E);
-
-QLabel* etiket(QWidget* parent, const QString& ad, const QString& yazi, const QRect& yer)
-{
-    auto* l = new QLabel(yazi, parent);
-    l->setObjectName(ad);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(yer);
-    return l;
-}
 
 QFrame* cizgi(QWidget* parent, const QString& ad, const QRect& yer)
 {

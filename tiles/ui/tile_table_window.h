@@ -244,7 +244,6 @@ private:
     TasResmi* rafYeri(int k);
     void akisUygula(const tiles::Akis& a);
     void toplantiModu();
-    void masadanAt();
     // The texts of the member list's rows.
     QStringList uyeSatirlari() const;
 

@@ -58,7 +58,9 @@ void Form20::Flatbutton2_Click(int index)
         }
         break;
     case tiles::DugmeIsi::At:
-        masadanAt();
+        MasaPenceresi::masadanAt([this](int ikon, bool yoneticiVar) {
+            return tiles::masadanAtilabilir(ikon, yoneticiVar, d.oyundevam);
+        });
         break;
     case tiles::DugmeIsi::Davet:
         tables::hooks().davetListesi();
@@ -85,25 +87,6 @@ void Form20::Flatbutton2_Click(int index)
     case tiles::DugmeIsi::Yok:
         break;
     }
-}
-
-void Form20::masadanAt()
-{
-    Form1* lobby = lobbyWindow();
-    if (!lobby) return;
-    int ikon = 0;
-    guarded(
-        [&] { ikon = numbers::lead32(lobby->onlineuserozellik2(Module1::state().benimnick, 1)); });
-    if (!tiles::masadanAtilabilir(ikon, lobby->salontoplamoyuncu(), d.oyundevam)) {
-        prompts().bilgi(programTitle, QString::fromUtf16(cards::atmaReddi));
-        return;
-    }
-    const QTreeWidgetItem* satir = ListView1->currentItem();
-    if (!satir) return;
-    const auto mesaj = cards::masadanAtMesaji(satir->text(0), masaNo(), [&](const QString& nick) {
-        return lobby->onlineuserozellik2(nick, 7);
-    });
-    if (mesaj) Module1::gonder(*mesaj);
 }
 
 QStringList Form20::uyeSatirlari() const
