@@ -165,6 +165,8 @@ public:
     // Carries out what a tile rule asks: its notice, the blink, its messages in
     // order, the small tiles and the cleared areas, its sounds.
     void tepkiyiUygula(const tiles::Tepki& t);
+    // Clears the area pictures the rules name: 2 is Picture2, 3 Picture1.
+    void alanlariTemizle(const std::vector<int>& alanlar);
     void rafSonucunuUygula(const tiles::RafSonucu& r);
     // Plays a sound unless "Sesi Kapat" is ticked.
     void sesCal(int ses);

@@ -170,8 +170,7 @@ void Form20::oyuntasdiz(const QString& metin)
 {
     const tiles::Dagitim g = tiles::oyuntasdiz(d, metin);
     List1->clear();
-    for (const int alan : g.temizle)
-        (alan == 2 ? Picture2 : Picture1)->Cls();
+    alanlariTemizle(g.temizle);
     salondegisme(g.salonDugmesi ? -1 : 0);
     if (g.sira) siraGoster(*g.sira);
     for (const int ses : g.sesler)
@@ -208,8 +207,7 @@ void Form20::Timer13_Timer()
 
 void Form20::startkontrol(int)
 {
-    for (const int alan : tiles::startkontrol(d))
-        (alan == 2 ? Picture2 : Picture1)->Cls();
+    alanlariTemizle(tiles::startkontrol(d));
 }
 
 void Form20::oyuntasislemleri(const QString& metin, int tur)
@@ -269,8 +267,7 @@ void Form20::elsayitoplam()
 
 void Form20::tepkiyiUygula(const tiles::Tepki& t)
 {
-    for (const int alan : t.temizle)
-        (alan == 2 ? Picture2 : Picture1)->Cls();
+    alanlariTemizle(t.temizle);
     for (const tiles::KucukTas& k : t.cizimler)
         kucuktasciz(k.sutun, k.satir, k.kod, k.alan);
     for (const QString& mesaj : t.mesajlar)
@@ -279,6 +276,12 @@ void Form20::tepkiyiUygula(const tiles::Tepki& t)
     if (t.yanipsonme) Timer12->start();
     for (const int ses : t.sesler)
         sesCal(ses);
+}
+
+void Form20::alanlariTemizle(const std::vector<int>& alanlar)
+{
+    for (const int alan : alanlar)
+        (alan == 2 ? Picture2 : Picture1)->Cls();
 }
 
 void Form20::sesCal(int ses)
