@@ -27,7 +27,7 @@ std::vector<int> startkontrol(TasMasasi& m)
     m.sonacilanokeyyuzu = false;
     m.acildi = false;
     m.oncekiacildi = false;
-    if (m.oyunturu == 8 || m.oyunturu == 10) {
+    if (yuzbirVeyaElliBir(m.oyunturu)) {
         for (auto* alan : {&m.serialanim, &m.ciftalani, &m.ciftalanim})
             for (auto& satir : *alan)
                 satir.fill(0);
@@ -111,7 +111,7 @@ bool otomatikOyun(TasMasasi& m, const OtomatikAdimlar& adim)
     if (tur == dominoTuru) {
         adim.domino();
     } else if (tur >= 8 && tur <= 11) {
-        const bool yuzbir = tur == 8 || tur == 10;
+        const bool yuzbir = yuzbirVeyaElliBir(tur);
         if (yuzbir) {
             if (!m.acildi && m.acmaturu > 0) adim.geriTopla();
             // The table's own rows do not change here: take back again only while a

@@ -17,11 +17,6 @@ constexpr int hucreYuksekligi = 420;
 
 using Alan = std::array<SatirKaydi, 41>;
 
-bool yuzbirVeyaElliBir(int tur)
-{
-    return tur == 8 || tur == 10;
-}
-
 // The small-tile area number of a laying area: runs 1 → 2, pairs 2 → 3.
 int resimAlani(int alan)
 {

@@ -33,6 +33,17 @@ inline constexpr int atilanSlot = 42;  // the own last discard
 inline constexpr int ortaSlot = 43;    // the next tile of the centre pile
 inline constexpr int dominoTuru = 13;
 
+// Game types (field 8 of the table's settings): 101 (8) and 51 (10) lay melds on the
+// areas; Okey (9) and Banko (11) finish on the indicator.
+inline constexpr bool yuzbirVeyaElliBir(int tur)
+{
+    return tur == 8 || tur == 10;
+}
+inline constexpr bool okeyVeyaBanko(int tur)
+{
+    return tur == 9 || tur == 11;
+}
+
 // A row of a laid area: cells 0..13 and four spare cells 14..17.
 using SatirKaydi = std::array<int16_t, 18>;
 

@@ -11,15 +11,6 @@ namespace tiles
 namespace
 {
 
-bool yuzbirVeyaElliBir(int tur)
-{
-    return tur == 8 || tur == 10;
-}
-bool okeyVeyaBanko(int tur)
-{
-    return tur == 9 || tur == 11;
-}
-
 int sonrakiKoltuk(int koltuk)
 {
     return koltuk + 1 == 5 ? 1 : koltuk + 1;

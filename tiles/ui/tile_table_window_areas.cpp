@@ -57,17 +57,6 @@ void imlec(const std::array<QFrame*, 2>& imlecler, int hangi, QPoint twips)
     imlecler[size_t(1 - hangi)]->hide();
 }
 
-bool alanOyunu(int oyunturu)
-{
-    return oyunturu == 8 || oyunturu == 10;
-}
-
-// Okey and Banko show finished hands on the board; their areas take no click.
-bool bitisOyunu(int oyunturu)
-{
-    return oyunturu == 9 || oyunturu == 11;
-}
-
 } // namespace
 
 void Form20::kucuktasciz(int sutun, int satir, int kod, int alan)
@@ -91,7 +80,7 @@ void Form20::alanlariCiz()
             dominotasresim(c);
         return;
     }
-    if (!alanOyunu(d.oyunturu)) return;
+    if (!tiles::yuzbirVeyaElliBir(d.oyunturu)) return;
     Picture2->Cls();
     Picture1->Cls();
     // The user's own tile of this turn stands over the table's copy of its cell (over
@@ -130,13 +119,14 @@ void Form20::Picture2_MouseDown(Qt::MouseButton tus, int x, int y)
         dominoSonucunuUygula(tiles::dominoalankontrol(d, x, y, tiles::seciliTas(d), true));
         return;
     }
-    if (bitisOyunu(d.oyunturu)) return;
+    if (tiles::okeyVeyaBanko(d.oyunturu)) return;
     uygula(*this, tiles::seriAlaninaTikla(d, x, y, tus == Qt::LeftButton));
 }
 
+// Okey and Banko show finished hands on the board; their areas take no click.
 void Form20::Picture1_MouseDown(Qt::MouseButton tus, int x, int y)
 {
-    if (d.oyunturu == tiles::dominoTuru || bitisOyunu(d.oyunturu)) return;
+    if (d.oyunturu == tiles::dominoTuru || tiles::okeyVeyaBanko(d.oyunturu)) return;
     uygula(*this, tiles::ciftAlaninaTikla(d, x, y, tus == Qt::LeftButton));
 }
 
@@ -144,13 +134,13 @@ void Form20::Picture1_MouseDown(Qt::MouseButton tus, int x, int y)
 // and Banko have no cells.
 void Form20::Picture2_MouseMove(int x, int y)
 {
-    if (bitisOyunu(d.oyunturu)) return;
+    if (tiles::okeyVeyaBanko(d.oyunturu)) return;
     imlec(Shape4, 0, tiles::seriImleci(x, y));
 }
 
 void Form20::Picture1_MouseMove(int x, int y)
 {
-    if (bitisOyunu(d.oyunturu)) return;
+    if (tiles::okeyVeyaBanko(d.oyunturu)) return;
     imlec(Shape4, 1, tiles::ciftImleci(x, y));
 }
 
