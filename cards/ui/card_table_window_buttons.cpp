@@ -3,10 +3,6 @@
 
 #include "cards/button_column.h"
 #include "core/connection_state.h"
-#include "core/hall_link.h"
-#include "core/numbers.h"
-#include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
 #include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
 #include "core/web_address.h"
@@ -68,10 +64,7 @@ void Form24::Flatbutton1_Click(int index)
         break;
     case cards::DugmeIsi::ToplantiModu: {
         const cards::ToplantiDuzeni& y = cards::toplantiModu(Picture3->y());
-        Picture3->setGeometry(Picture3->x(), y.picture3Ust, Picture3->width(), y.picture3Yukseklik);
-        chatweb->resize(chatweb->width(), y.chatwebYukseklik / 15);
-        Text2->move(Text2->x(), y.text2Ust / 15);
-        ifadeDugmesi->move(ifadeDugmesi->x(), y.command5Ust / 15);
+        toplantiDuzeniniKur(y);
         if (y.picture3Ust == cards::toplantiDuzeni.picture3Ust) Picture3->raise();
         break;
     }

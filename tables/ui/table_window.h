@@ -30,6 +30,10 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace cards
+{
+struct ToplantiDuzeni;
+}
 class RotatedLabel;
 
 class MasaPenceresi : public QWidget
@@ -136,6 +140,8 @@ protected:
     virtual QString temizlikAfisi() const = 0;
     // The tile window starts its resume timer on every Enter in the chat input.
     virtual void sohbetEnter() {}
+    // The meeting mode's places of the chat area, its pane, its input and the picker.
+    void toplantiDuzeniniKur(const cards::ToplantiDuzeni& duzen);
     // "Masadan At" on the member chosen in the list: the game's rule says whether the
     // user, with his icon and whether staff are online, may kick now.
     void masadanAt(const std::function<bool(int ikon, bool yoneticiVar)>& izinli);

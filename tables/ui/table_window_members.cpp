@@ -14,7 +14,10 @@
 #include "tables/game_flow_rules.h"
 #include "tables/table_hooks.h"
 #include "widgets/game_pictures.h"
+#include "widgets/html_pane.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace
@@ -113,6 +116,15 @@ void MasaPenceresi::ListView1_MouseDown(Qt::MouseButton button, const QPoint& gl
     if (Module1::state().yetkidurumu != 1) return;
     chathooks::hooks().islemnickim(isaretsiz(row->text(NickSutunu)));
     if (button == Qt::RightButton) tables::hooks().yoneticiMenusu(global);
+}
+
+void MasaPenceresi::toplantiDuzeniniKur(const cards::ToplantiDuzeni& duzen)
+{
+    Picture3->setGeometry(Picture3->x(), duzen.picture3Ust, Picture3->width(),
+                          duzen.picture3Yukseklik);
+    chatweb->resize(chatweb->width(), duzen.chatwebYukseklik / 15);
+    Text2->move(Text2->x(), duzen.text2Ust / 15);
+    ifadeDugmesi->move(ifadeDugmesi->x(), duzen.command5Ust / 15);
 }
 
 void MasaPenceresi::masadanAt(const std::function<bool(int ikon, bool yoneticiVar)>& izinli)

@@ -3,10 +3,6 @@
 #include "tiles/ui/tile_table_window.h"
 
 #include "core/connection_state.h"
-#include "core/hall_link.h"
-#include "core/numbers.h"
-#include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
 #include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
 #include "core/ui/win_colour.h"
@@ -117,11 +113,7 @@ void Form20::Command6_Click(int index)
 
 void Form20::toplantiModu()
 {
-    const cards::ToplantiDuzeni& l = tiles::tasToplantiModu(Picture3->height());
-    Picture3->setGeometry(Picture3->x(), l.picture3Ust, Picture3->width(), l.picture3Yukseklik);
-    chatweb->resize(chatweb->width(), l.chatwebYukseklik / 15);
-    Text2->move(Text2->x(), l.text2Ust / 15);
-    ifadeDugmesi->move(ifadeDugmesi->x(), l.command5Ust / 15);
+    toplantiDuzeniniKur(tiles::tasToplantiModu(Picture3->height()));
     chatresimciz();
 }
 
