@@ -3,11 +3,11 @@
 
 #include "backgammon/backgammon_panel.h"
 #include "backgammon/ui/backgammon_frame.h"
-#include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
-#include "core/ui/drawn_icons.h"
+#include "widgets/drawn_icons.h"
 #include "widgets/flat_button.h"
+#include "widgets/form_building.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
 #include "widgets/picture_canvas.h"
@@ -27,7 +27,7 @@
 namespace
 {
 
-using chatui::twips;
+using forms::twips;
 
 const char16_t* const sutunYazilari[11] = {
     u"Başlat",      u"Devam",    u"Davet",      u"Mola",       u"Yardım",       u"Puan Tablosu",

@@ -3,13 +3,13 @@
 
 #include "cards/button_column.h"
 #include "core/connection_state.h"
-#include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
 #include "core/web_address.h"
 #include "lobby/ui/invite_list_window.h"
 #include "lobby/ui/new_table_window.h"
 #include "widgets/flat_button.h"
 #include "widgets/html_pane.h"
+#include "widgets/page_opener.h"
 
 #include <QFrame>
 #include <QLabel>

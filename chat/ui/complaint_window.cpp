@@ -9,8 +9,8 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/image_list.h"
+#include "widgets/form_building.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <vector>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -54,7 +54,7 @@ QString girisNicki()
 
 Form19* Form19::instance(bool create)
 {
-    return lobby::ui::lobiPenceresi(theWindow, create);
+    return forms::lobiPenceresi(theWindow, create);
 }
 
 void Form19::unload()
@@ -82,9 +82,9 @@ Form19::Form19() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     ListView1->setIconSize(QSize(32, 16));
     ListView1->setGeometry(0, 0, px(3735), px(2415));
 
-    Command1 = lobby::ui::dugme(this, QStringLiteral("Şikayet Et"), 0, QRect(240, 2520, 1215, 375));
+    Command1 = forms::diziDugmesi(this, QStringLiteral("Şikayet Et"), 0, QRect(240, 2520, 1215, 375));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = lobby::ui::dugme(this, QStringLiteral("Çıkış"), 0, QRect(2280, 2520, 1215, 375));
+    Command2 = forms::diziDugmesi(this, QStringLiteral("Çıkış"), 0, QRect(2280, 2520, 1215, 375));
     Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });

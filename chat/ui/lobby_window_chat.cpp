@@ -8,12 +8,12 @@
 #include "chat/chat_log.h"
 #include "chat/private_messages.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_widgets.h"
 #include "chat/ui/log_saver.h"
 #include "chat/ui/private_registry.h"
 #include "chat/web_address.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 #include "widgets/web_pane.h"
 
@@ -28,10 +28,10 @@
 namespace
 {
 
-using chatui::dugme;
-using chatui::twips;
-using chatui::YazmaSiniri;
-using chatui::zamanlayici;
+using forms::dugme;
+using forms::twips;
+using forms::YazmaSiniri;
+using forms::zamanlayici;
 
 const QString kapaliYonetici =
     QStringLiteral("Salonda Yönetici Olmadığından Mesajlaşmaya Kapalıdır.");
@@ -242,7 +242,7 @@ void Form1::privatemessage(const QString& nick)
 
 void Form1::Text1_Change()
 {
-    chatui::satirSonlariniSil(Text1);
+    forms::satirSonlariniSil(Text1);
 }
 
 void Form1::Text1_KeyDown(int key)

@@ -13,9 +13,9 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/page_opener.h"
 #include "lobby/ui/pictures.h"
 #include "widgets/html_pane.h"
+#include "widgets/page_opener.h"
 #include "widgets/web_pane.h"
 
 #include <QCursor>

@@ -4,7 +4,7 @@
 #include "core/program_end.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/win_colour.h"
+#include "widgets/win_colour.h"
 
 #include <QLabel>
 #include <QPushButton>

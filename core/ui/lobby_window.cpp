@@ -4,12 +4,14 @@
 #include "core/service_hosts.h"
 #include "core/step_failure.h"
 #include "core/ui/audio_player.h"
-#include "core/ui/drawn_icons.h"
 #include "core/ui/hall_actions.h"
 #include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "core/ui/splash_window.h"
 #include "moderation/authority.h"
+#include "widgets/drawn_icons.h"
+#include "widgets/program_title.h"
+#include "widgets/form_building.h"
 #include "widgets/repaint_pacer.h"
 #include "widgets/web_pane.h"
 
@@ -32,6 +34,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     theLobby = this;
+    forms::lobi() = this;
     actions_ = std::make_unique<HallActions>(*this);
     dispatcher_ = std::make_unique<Module1::Dispatcher>(*actions_, Module1::state());
     Module1::installDispatcher(dispatcher_.get());
@@ -54,6 +57,7 @@ Form1::~Form1()
     if (Module1::link() == link_) Module1::installLink(nullptr);
     Module1::installDispatcher(nullptr);
     if (theLobby == this) theLobby = nullptr;
+    if (forms::lobi() == this) forms::lobi() = nullptr;
 }
 
 void Form1::Form_Load()

@@ -3,6 +3,7 @@
 #include "core/ui/lobby_window.h"
 
 #include "lobby/ui/image_list.h"
+#include "widgets/form_building.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -11,8 +12,7 @@
 
 namespace {
 
-// Positions and sizes are kept in twips, as the layout gives them.
-constexpr int px(int twips) { return twips / 15; }
+using forms::px;
 
 // A lobby list, whose cells change by the thousand in a busy hall: a changed cell
 // asks for one repaint of the rows on screen, which the event loop does once for

@@ -1,6 +1,6 @@
 #include "core/ui/prompts.h"
 
-#include "core/ui/win_colour.h"
+#include "widgets/win_colour.h"
 
 #include <QColorDialog>
 #include <QInputDialog>

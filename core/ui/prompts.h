@@ -5,13 +5,12 @@
 // program's one uses QMessageBox, QInputDialog and QColorDialog, texts always as
 // plain text.
 
+#include "widgets/program_title.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <cstdint>
 #include <optional>
-
-// The program's title, borne by every message box without a title of its own.
-inline const QString programTitle = QStringLiteral("Pelvat");
 
 // A modal message box whose text is always plain text; returns the button pressed.
 QMessageBox::StandardButton mesajKutusu(QWidget* parent, QMessageBox::Icon icon,

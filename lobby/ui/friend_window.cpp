@@ -7,8 +7,8 @@
 #include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "lobby/account.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/page_request.h"
+#include "widgets/form_building.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,7 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -52,7 +52,7 @@ Form23::Form23()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(px(5190), px(1980));
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
 
     const QRect yer = tw(60, 60, 5070, 1860);
     Frame2 = new QFrame(this);

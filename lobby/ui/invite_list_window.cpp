@@ -4,9 +4,10 @@
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "core/ui/lobby_window.h"
 #include "lobby/table_records.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/image_list.h"
+#include "widgets/form_building.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,7 +20,10 @@ QPointer<Form15> davetListesi;
 QPointer<Form15> banDialogu;
 } // namespace
 
-using namespace lobby::ui;
+using forms::diziDugmesi;
+using forms::lobiRengi;
+using forms::px;
+using forms::tekPencere;
 
 Form15* Form15::davetPenceresi(bool create)
 {
@@ -61,8 +65,8 @@ Form15::Form15() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     ListView1->setColumnWidth(0, px(2400));
     ListView1->setGeometry(px(120), px(400), px(3960), px(4300));
 
-    Command1[0] = dugme(Frame2, QStringLiteral("Davet Et"), 0, QRect(120, 4820, 1900, 400));
-    Command1[1] = dugme(Frame2, QStringLiteral("Kapat"), 1, QRect(2180, 4820, 1900, 400));
+    Command1[0] = diziDugmesi(Frame2, QStringLiteral("Davet Et"), 0, QRect(120, 4820, 1900, 400));
+    Command1[1] = diziDugmesi(Frame2, QStringLiteral("Kapat"), 1, QRect(2180, 4820, 1900, 400));
     for (int i = 0; i < 2; ++i)
         connect(Command1[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Command1_Click(i); }); });

@@ -6,16 +6,16 @@
 #include "core/hall_link.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_chooser.h"
-#include "core/ui/page_opener.h"
 #include "core/web_address.h"
 #include "lobby/media.h"
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/new_table_window.h"
 #include "lobby/ui/nick_window.h"
-#include "lobby/ui/settings_window.h"
 #include "lobby/ui/personal_menu_window.h"
+#include "lobby/ui/settings_window.h"
 #include "lobby/ui/web_windows.h"
 #include "widgets/click_label.h"
+#include "widgets/page_opener.h"
 #include "widgets/web_pane.h"
 
 #include <QAction>

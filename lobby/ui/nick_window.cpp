@@ -7,15 +7,15 @@
 #include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "lobby/account.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/page_request.h"
+#include "widgets/form_building.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -41,7 +41,7 @@ Form5::Form5()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(px(5055), px(1935));
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
 
     Label2 = new QLabel(
         QStringLiteral("Dikkat! Nick değişikliğinden sonra 6 saat banlanacaksınız."), this);

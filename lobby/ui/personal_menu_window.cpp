@@ -5,12 +5,13 @@
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "lobby/media.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/song_player.h"
 #include "widgets/click_label.h"
+#include "widgets/form_building.h"
 #include "widgets/web_pane.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@
 #include <QTabBar>
 #include <QTimer>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -79,7 +80,7 @@ Form8::Form8()
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
     kontrolleriKur();
 
     Timer1 = new QTimer(this);
@@ -146,7 +147,7 @@ void Form8::sarkiSekmeleriniKur()
                        QStringLiteral("Label8_2"));
     Label8[3] = etiket(dinle, QStringLiteral("Parça :"), tw(5040, 600, 3375, 255),
                        QStringLiteral("Label8_3"));
-    Command3[0] = lobby::ui::dugme(dinle, QStringLiteral("Dinle"), 0, QRect(5040, 960, 1200, 330),
+    Command3[0] = forms::diziDugmesi(dinle, QStringLiteral("Dinle"), 0, QRect(5040, 960, 1200, 330),
                                    "Command3");
     connect(Command3[0], &QPushButton::clicked, this,
             [this] { guarded([&] { Command3_Click(); }); });

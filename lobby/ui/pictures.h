@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/win_colour.h"
+#include "widgets/win_colour.h"
 
 // The lobby's own small pictures, drawn at first use: the rank badges, the 233
 // avatars, and the 32 x 16 rank icons of the user list.

@@ -7,6 +7,7 @@
 #include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "lobby/ui/pictures.h"
+#include "widgets/form_building.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int px(int twips) { return twips / 15; }
+using forms::px;
 
 using lobby::ui::windowsRengi;
 

@@ -2,8 +2,8 @@
 #include "lobby/ui/staff_list_window.h"
 
 #include "core/step_failure.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "widgets/click_label.h"
+#include "widgets/form_building.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -16,11 +16,11 @@ namespace
 QPointer<Form17> theWindow;
 } // namespace
 
-using lobby::ui::px;
+using forms::px;
 
 Form17* Form17::instance(bool create)
 {
-    return lobby::ui::tekPencere(theWindow, create);
+    return forms::tekPencere(theWindow, create);
 }
 
 void Form17::unload()

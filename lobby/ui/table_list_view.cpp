@@ -4,7 +4,6 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_actions.h"
-#include "core/ui/win_colour.h"
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/image_list.h"
@@ -12,6 +11,7 @@
 #include "lobby/ui/user_list.h"
 #include "tables/table_kinds.h"
 #include "tables/table_state.h"
+#include "widgets/win_colour.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>

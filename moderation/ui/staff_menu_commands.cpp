@@ -6,7 +6,6 @@
 #include "core/step_failure.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/page_opener.h"
 #include "core/ui/prompts.h"
 #include "core/web_address.h"
 #include "lobby/ui/invite_list_window.h"
@@ -20,6 +19,7 @@
 #include "moderation/ui/bot_window.h"
 #include "moderation/ui/operation_dialog.h"
 #include "moderation/ui/staff_send.h"
+#include "widgets/page_opener.h"
 
 #include <QCheckBox>
 #include <QUrlQuery>

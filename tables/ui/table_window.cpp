@@ -2,18 +2,18 @@
 // the close through the server, the gates' timers and the nudge.
 #include "tables/ui/table_window.h"
 
-#include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/win_colour.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_state.h"
 #include "widgets/flat_button.h"
+#include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 #include "widgets/rotated_label.h"
+#include "widgets/win_colour.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -119,7 +119,7 @@ void MasaPenceresi::ortakKontrolleriKur()
     Text2 = new QLineEdit(Picture3);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    Text2->setValidator(new chatui::YazmaSiniri(Text2));
+    Text2->setValidator(new forms::YazmaSiniri(Text2));
     connect(Text2, &QLineEdit::textChanged, this, [this] { guarded([&] { Text2_Change(); }); });
     connect(Text2, &QLineEdit::returnPressed, this,
             [this] { guarded([&] { Text2_KeyDown(Qt::Key_Return); }); });
@@ -171,16 +171,16 @@ void MasaPenceresi::ortakKontrolleriKur()
     Check1 = new QCheckBox(QStringLiteral("Sesi Kapat"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
 
-    Timer3 = chatui::zamanlayici(this, QStringLiteral("Timer3"), 60000);
-    Timer6 = chatui::zamanlayici(this, QStringLiteral("Timer6"), 1000);
-    Timer9 = chatui::zamanlayici(this, QStringLiteral("Timer9"), 10000);
+    Timer3 = forms::zamanlayici(this, QStringLiteral("Timer3"), 60000);
+    Timer6 = forms::zamanlayici(this, QStringLiteral("Timer6"), 1000);
+    Timer9 = forms::zamanlayici(this, QStringLiteral("Timer9"), 10000);
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([&] { Timer3_Timer(); }); });
     connect(Timer6, &QTimer::timeout, this, [this] { guarded([&] { Timer6_Timer(); }); });
     connect(Timer9, &QTimer::timeout, this, [this] { guarded([&] { Timer9_Timer(); }); });
     Timer6->start();
     Timer9->start();
 
-    sarsinti_ = chatui::zamanlayici(this, QStringLiteral("sarsinti"), 8);
+    sarsinti_ = forms::zamanlayici(this, QStringLiteral("sarsinti"), 8);
     connect(sarsinti_, &QTimer::timeout, this, [this] { guarded([&] { sarsintiAdimi(); }); });
 }
 

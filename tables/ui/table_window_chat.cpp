@@ -5,7 +5,6 @@
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_widgets.h"
 #include "chat/ui/log_saver.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
@@ -14,6 +13,7 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/prompts.h"
+#include "widgets/form_building.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
 
@@ -54,7 +54,7 @@ void MasaPenceresi::sohbetEkle(const QString& html)
 
 void MasaPenceresi::Text2_Change()
 {
-    chatui::satirSonlariniSil(Text2);
+    forms::satirSonlariniSil(Text2);
 }
 
 void MasaPenceresi::Text2_KeyDown(int key)

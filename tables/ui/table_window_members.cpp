@@ -10,11 +10,11 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/prompts.h"
-#include "core/ui/win_colour.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_hooks.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
+#include "widgets/win_colour.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,9 +2,9 @@
 #include "core/service_hosts.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
-#include "core/ui/win_colour.h"
 #include "startup_fixture.h"
 #include "widgets/html_pane.h"
+#include "widgets/win_colour.h"
 
 #include <QAction>
 #include <QDate>

@@ -5,13 +5,13 @@
 #include "chat/ui/chat_dialogs.h"
 #include "chat/ui/managers_window.h"
 #include "core/ui/interface_reset.h"
-#include "core/ui/page_opener.h"
 #include "core/wire.h"
 #include "moderation/moderation_hooks.h"
 #include "moderation/ui/bot_page_window.h"
 #include "support/mouse_click.h"
 #include "widgets/click_label.h"
 #include "widgets/html_pane.h"
+#include "widgets/page_opener.h"
 #include "widgets/web_pane.h"
 
 #include <QCheckBox>

@@ -9,7 +9,6 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
-#include "core/ui/win_colour.h"
 #include "lobby/table_records.h"
 #include "tables/game_flow_rules.h"
 #include "tiles/tile_codes.h"
@@ -19,6 +18,7 @@
 #include "widgets/html_pane.h"
 #include "widgets/picture_canvas.h"
 #include "widgets/rotated_label.h"
+#include "widgets/win_colour.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "core/ui/page_opener.h"
+#include "widgets/page_opener.h"
 
 #include <QDesktopServices>
 

@@ -1,4 +1,4 @@
-#include "core/ui/drawn_icons.h"
+#include "widgets/drawn_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
