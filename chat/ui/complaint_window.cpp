@@ -9,8 +9,8 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
-#include "lobby/ui/image_list.h"
 #include "widgets/form_building.h"
+#include "widgets/image_list.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -13,9 +13,9 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
-#include "lobby/ui/pictures.h"
 #include "widgets/html_pane.h"
 #include "widgets/page_opener.h"
+#include "widgets/rank_pictures.h"
 #include "widgets/web_pane.h"
 
 #include <QCursor>
@@ -42,12 +42,12 @@ QPixmap ozelResim(int index)
     static constexpr Kaynak rutbeler[] = {{1, 1}, {2, 3},  {3, 5},  {4, 7},
                                           {5, 9}, {6, 41}, {9, 31}, {10, 39}};
     if (index == 7 || index == 8) {
-        const QPixmap p = lobby::ui::rutbeResmi(index - 6);
+        const QPixmap p = drawn::rutbeResmi(index - 6);
         return p.isNull() ? p : p.copy(16, 0, 16, 16);
     }
     for (const Kaynak& k : rutbeler)
         if (k.index == index) {
-            const QPixmap p = lobby::ui::rutbeResmi(k.ikon);
+            const QPixmap p = drawn::rutbeResmi(k.ikon);
             return p.isNull() ? p : p.copy(0, 0, 16, 16);
         }
     return {};
@@ -86,7 +86,7 @@ void Form10::Label1_Change()
     });
     guarded([&] {
         const int avatar = ozellik(nick, 15);
-        const QPixmap p = avatar > 0 ? lobby::ui::avatarResmi(avatar) : QPixmap();
+        const QPixmap p = avatar > 0 ? drawn::avatarResmi(avatar) : QPixmap();
         if (!p.isNull()) {
             Image4->setPixmap(p);
             Image4->show();

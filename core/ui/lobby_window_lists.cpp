@@ -2,8 +2,8 @@
 // creates them. Their rows are filled by the lobby's handlers.
 #include "core/ui/lobby_window.h"
 
-#include "lobby/ui/image_list.h"
 #include "widgets/form_building.h"
+#include "widgets/image_list.h"
 
 #include <QAccessible>
 #include <QHeaderView>

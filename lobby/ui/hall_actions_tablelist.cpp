@@ -6,11 +6,11 @@
 #include "lobby/server_lists.h"
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
-#include "lobby/ui/image_list.h"
 #include "lobby/ui/invitation_window.h"
 #include "lobby/ui/invite_list_window.h"
 #include "lobby/ui/staff_list_window.h"
 #include "lobby/ui/table_list_view.h"
+#include "widgets/image_list.h"
 
 #include <QLabel>
 #include <QTreeWidget>

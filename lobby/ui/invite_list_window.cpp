@@ -6,8 +6,8 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "lobby/table_records.h"
-#include "lobby/ui/image_list.h"
 #include "widgets/form_building.h"
+#include "widgets/image_list.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -6,8 +6,9 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
-#include "lobby/ui/pictures.h"
 #include "widgets/form_building.h"
+#include "widgets/rank_pictures.h"
+#include "widgets/win_colour.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,12 +23,10 @@ namespace {
 
 using forms::px;
 
-using lobby::ui::windowsRengi;
-
 void onPlanRengi(QWidget* w, int32_t c)
 {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, windowsRengi(c));
+    pal.setColor(QPalette::WindowText, winColour(c));
     w->setPalette(pal);
 }
 
@@ -96,7 +95,7 @@ public:
             ornek->setGeometry(px(120 + (k % 11) * 285), px(top), px(255), px(375));
             ornek->setAutoFillBackground(true);
             QPalette pal = ornek->palette();
-            pal.setColor(QPalette::Window, windowsRengi(lobby::renkOrnegi(i)));
+            pal.setColor(QPalette::Window, winColour(lobby::renkOrnegi(i)));
             ornek->setPalette(pal);
             ornek->installEventFilter(this);
             ornekler_[size_t(i)] = ornek;
@@ -108,7 +107,7 @@ public:
         avatar_->setIconSize(QSize(16, 16));
         avatar_->setGeometry(px(120), px(4080), px(3200), px(330));
         for (int n = 1; n <= lobby::avatarSayisi; ++n)
-            avatar_->addItem(QIcon(lobby::ui::avatarResmi(n)), QString::number(n),
+            avatar_->addItem(QIcon(drawn::avatarResmi(n)), QString::number(n),
                              QStringLiteral("IOO%1").arg(n));
         // Only a choice of the user's sends; the list's own selection does not.
         connect(avatar_, &QComboBox::activated, this,

@@ -6,11 +6,11 @@
 #include "core/ui/hall_actions.h"
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
-#include "lobby/ui/image_list.h"
 #include "lobby/ui/list_cells.h"
 #include "lobby/ui/user_list.h"
 #include "tables/table_kinds.h"
 #include "tables/table_state.h"
+#include "widgets/image_list.h"
 #include "widgets/win_colour.h"
 
 #include <QAbstractItemModel>

@@ -7,10 +7,11 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
-#include "lobby/ui/image_list.h"
 #include "lobby/ui/list_cells.h"
-#include "lobby/ui/pictures.h"
 #include "lobby/ui/settings_window.h"
+#include "widgets/image_list.h"
+#include "widgets/rank_pictures.h"
+#include "widgets/win_colour.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +20,6 @@
 #include <utility>
 
 namespace {
-
-using lobby::ui::windowsRengi;
 
 QString anahtar(QStringView nick) { return lobby::nickAnahtari(nick); }
 
@@ -162,7 +161,7 @@ void UserList::satirRengi(QTreeWidgetItem* row, int32_t renk)
 {
     if (!row)
         return;
-    const QBrush b(windowsRengi(renk));
+    const QBrush b(winColour(renk));
     for (int c = 0; c < 3; ++c)
         lobby::ui::hucreYaz(row, c, Qt::ForegroundRole, b);
 }

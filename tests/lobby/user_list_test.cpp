@@ -4,7 +4,7 @@
 
 #include "core/ui/interface_reset.h"
 #include "core/wire.h"
-#include "lobby/ui/image_list.h"
+#include "widgets/image_list.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lobby/ui/pictures.h"
+#include "widgets/rank_pictures.h"
 
 #include "lobby/online_users.h"
 #include "lobby/user_settings.h"
@@ -8,7 +8,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-namespace lobby::ui {
+namespace drawn {
 
 namespace {
 
@@ -140,4 +140,4 @@ QPixmap rutbeResmi(int ikon)
     return pm;
 }
 
-} // namespace lobby::ui
+} // namespace drawn

@@ -1,6 +1,6 @@
-#include "lobby/ui/image_list.h"
+#include "widgets/image_list.h"
 
-#include "lobby/ui/pictures.h"
+#include "widgets/rank_pictures.h"
 
 #include <QPainter>
 
@@ -11,8 +11,8 @@ namespace {
 // position, a gold frame for the gold owners' tables (43..54, 58).
 QPixmap fixedPicture(int position)
 {
-    if (lobby::ui::rutbeIkonu(position))
-        return lobby::ui::rutbeResmi(position);
+    if (drawn::rutbeIkonu(position))
+        return drawn::rutbeResmi(position);
     QPixmap pm(32, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "widgets/win_colour.h"
-
 // The lobby's own small pictures, drawn at first use: the rank badges, the 233
 // avatars, and the 32 x 16 rank icons of the user list.
 
-#include <QColor>
 #include <QPixmap>
 #include <cstdint>
 
-namespace lobby::ui {
+namespace drawn {
 
 // Badge 1..12 (16 x 16); any other number gives a null pixmap.
 QPixmap rozetResmi(int rozet);
@@ -21,7 +18,5 @@ QPixmap avatarResmi(int avatar);
 QPixmap rutbeResmi(int ikon);
 // True for the icon numbers that rank codes give.
 bool rutbeIkonu(int ikon);
-// A Windows colour number (red in the lowest byte) as a colour.
-inline QColor windowsRengi(int32_t c) { return winColour(c); }
 
-} // namespace lobby::ui
+} // namespace drawn
