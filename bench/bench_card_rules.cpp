@@ -21,10 +21,10 @@
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/numbers.h"
+#include "core/ui/table_windows.h"
 #include "lobby/table_records.h"
 #include "support/recording_actions.h"
 #include "tables/table_state.h"
-#include "tables/ui/table_windows.h"
 
 #include <QApplication>
 #include <QTimer>

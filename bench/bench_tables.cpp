@@ -9,10 +9,10 @@
 #include "chat/ui/chat_notices.h"
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
+#include "core/ui/table_windows.h"
 #include "lobby/table_records.h"
 #include "support/recording_actions.h"
 #include "tables/table_state.h"
-#include "tables/ui/table_windows.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "core/hall_link.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/prompts.h"
-#include "tables/ui/table_windows.h"
+#include "core/ui/table_windows.h"
 #include "widgets/rotated_label.h"
 
 #include <QLabel>

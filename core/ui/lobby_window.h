@@ -9,12 +9,12 @@
 //   core/ui/lobby_window_tray.cpp    the tray, keep-alive and quitting
 //   core/ui/lobby_window_link.cpp    the socket events
 //   core/ui/lobby_window_wiring.cpp  the ties to the windows of the subsystems
-//   lobby/ui/lobby_window_users.cpp  the online-user table and list
-//   lobby/ui/lobby_window_tables.cpp the table list and the seat buttons
-//   lobby/ui/lobby_window_media.cpp  the radio, the toolbar's presses and the links
+//   core/ui/lobby_window_users.cpp   the online-user table and list
+//   core/ui/lobby_window_tables.cpp  the table list and the seat buttons
+//   core/ui/lobby_window_media.cpp   the radio, the toolbar's presses and the links
+//   core/ui/lobby_window_staff.cpp   the authority, the staff menus and their target
+//   core/ui/staff_menu_commands.cpp  what the staff menus' items do
 //   chat/ui/lobby_window_chat.cpp    the hall chat pane, notices and the top panes
-//   moderation/ui/lobby_window_staff.cpp   the authority, the staff menus and their target
-//   moderation/ui/staff_menu_commands.cpp  what the staff menus' items do
 
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
@@ -146,7 +146,7 @@ public:
     std::array<QPushButton*, 95> Command5{}; // seat and watch buttons
     void createLists();
 
-    // ---- Lobby: online users (lobby/ui/lobby_window_users.cpp) --------------------
+    // ---- Lobby: online users (lobby_window_users.cpp) -----------------------------
     void setupUsers();
     void tumoyuncularitemizle(); // clear every user record
     // A user's attribute 1..16 by nick, as text.
@@ -174,7 +174,7 @@ public:
     // the entry after the empty one.
     const std::array<QString, 2001>& girennickler();
 
-    // ---- Lobby: tables (lobby/ui/lobby_window_tables.cpp) -------------------------
+    // ---- Lobby: tables (lobby_window_tables.cpp) ----------------------------------
     void setupTables();
     // A table's settings record, stored and read by table number 0..5000.
     void masaayar(int table, const QString& record);
@@ -193,7 +193,7 @@ public:
     // After rows left the list: takes the top row's number again and re-lays the grid.
     void butonlariYenile();
 
-    // ---- Lobby: radio, toolbar and links (lobby/ui/lobby_window_media.cpp) -------
+    // ---- Lobby: radio, toolbar and links (lobby_window_media.cpp) ----------------
     void setupMedia();
     void radyocal(const QString& yayin); // "RADYO": loads the radio page
     void radyoislem(int mode);           // 1 "BtnPlay", 2 "BtnStop"
@@ -269,7 +269,7 @@ public:
     bool sikayetkapisi = false;             // a complaint may be opened
     bool arkadaskapisi = false;             // a friend operation may run
 
-    // ---- Moderation (moderation/ui) -----------------------------------------------
+    // ---- Moderation (lobby_window_staff.cpp, staff_menu_commands.cpp) -------------
     // Builds the staff menus under ymanu, all that the start-up hides still hidden.
     void createStaffMenus();
     // Ties the staff windows to the lobby: the bot window's switches, the resets.

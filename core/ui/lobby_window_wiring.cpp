@@ -10,18 +10,18 @@
 #include "core/ui/interface_reset.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
+#include "core/ui/table_windows.h"
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/invitation_window.h"
 #include "lobby/ui/new_table_window.h"
 #include "lobby/ui/nick_window.h"
+#include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/settings_window.h"
 #include "lobby/ui/song_player.h"
-#include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/staff_list_window.h"
-#include "tables/table_hooks.h"
-#include "tables/ui/table_windows.h"
 #include "lobby/ui/web_windows.h"
 #include "moderation/moderation_hooks.h"
+#include "tables/table_hooks.h"
 #include "widgets/notice_box.h"
 
 #include <QLabel>
@@ -88,6 +88,6 @@ void Form1::connectWindows()
     // "Radyo Ekle" of the staff menu opens a new web window on its page.
     moderation::hooks().yeniWebPenceresi = [](const QUrl& url) { Form4::yenisinde(url); };
 
-    // The staff windows (moderation/ui/staff_menu_commands.cpp).
+    // The staff windows (staff_menu_commands.cpp).
     connectStaffWindows();
 }

@@ -1,6 +1,6 @@
 // The table management: the window registries, the hooks to the rest of the program,
 // the seat and watch replies, and closing.
-#include "tables/ui/table_windows.h"
+#include "core/ui/table_windows.h"
 
 #include "chat/chat_hooks.h"
 #include "core/connection_state.h"

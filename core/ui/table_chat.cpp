@@ -1,6 +1,6 @@
 // The table management: table chat lines ("TABLEMSG") into the table's pane, the
 // treats they offer, and the emoticon picker's writes into a table's chat input.
-#include "tables/ui/table_windows.h"
+#include "core/ui/table_windows.h"
 
 #include "chat/chat_lines.h"
 #include "core/connection_state.h"

@@ -47,7 +47,7 @@ void HallActions::ozelmesajilet(const QString& body, int kind)
     if (OzelPencereler* r = ozelpencereler()) r->ozelmesaj(body, kind);
 }
 
-// Table chat lines go to the table management (tables/ui/hall_actions_tables.cpp).
+// Table chat lines go to the table management (hall_actions_tables.cpp).
 
 void HallActions::duyuruislem(const QString& body, int kind)
 {

@@ -1,6 +1,6 @@
 // The table management: the routers, the game flow of both windows (new game, go on,
 // stop, members, settings changed, start and continue), nudges and the partner's hand.
-#include "tables/ui/table_windows.h"
+#include "core/ui/table_windows.h"
 
 #include "chat/ui/chat_notices.h"
 #include "core/connection_state.h"

@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 // The authority and the menus it shows are the lobby's staff side
-// (moderation/ui/lobby_window_staff.cpp), built on the one authority state.
+// (lobby_window_staff.cpp), built on the one authority state.
 void HallActions::yetkibelirle(int code)
 {
     f.yetkibelirle(code);

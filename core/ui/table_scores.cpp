@@ -1,6 +1,6 @@
 // The table management: the score lists of both windows ("GAPUAN") and the players'
 // points ("MAPUAN", "ZAPUAN") in the hall's user list and the tables' member lists.
-#include "tables/ui/table_windows.h"
+#include "core/ui/table_windows.h"
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"

@@ -1,7 +1,7 @@
 // The dispatcher's table actions, carried out by the table management.
 #include "core/ui/hall_actions.h"
 
-#include "tables/ui/table_windows.h"
+#include "core/ui/table_windows.h"
 
 void HallActions::masapenceresikapat(int16_t table)
 {

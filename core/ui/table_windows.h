@@ -6,11 +6,11 @@
 // flow, nudges and the partner's hand, scores and points, table chat lines and
 // treats. The card-table and tile-table windows are reached only through here.
 //
-// Its parts:
-//   tables/ui/table_windows.cpp   registries, hooks, opening and closing
-//   tables/ui/table_flow.cpp      routers, game flow, nudges, partner's hand
-//   tables/ui/table_scores.cpp    score lists and points
-//   tables/ui/table_chat.cpp      table chat lines, treats and the chat input
+// It knows the windows of both kinds and so stands with the frame. Its parts:
+//   core/ui/table_windows.cpp   registries, hooks, opening and closing
+//   core/ui/table_flow.cpp      routers, game flow, nudges, partner's hand
+//   core/ui/table_scores.cpp    score lists and points
+//   core/ui/table_chat.cpp      table chat lines, treats and the chat input
 
 #include "cards/ui/card_table_window.h"
 #include "tables/table_registry.h"
