@@ -7,9 +7,9 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
-#include "lobby/ui/staff_list_window.h"
 #include "moderation/staff_replies.h"
 #include "moderation/ui/hall_detail_window.h"
+#include "moderation/ui/staff_list_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

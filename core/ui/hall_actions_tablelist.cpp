@@ -7,9 +7,9 @@
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/invitation_window.h"
-#include "lobby/ui/invite_list_window.h"
-#include "lobby/ui/staff_list_window.h"
 #include "lobby/ui/table_list_view.h"
+#include "moderation/ui/invite_list_window.h"
+#include "moderation/ui/staff_list_window.h"
 #include "widgets/image_list.h"
 
 #include <QLabel>

@@ -18,9 +18,9 @@
 #include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/settings_window.h"
 #include "lobby/ui/song_player.h"
-#include "lobby/ui/staff_list_window.h"
 #include "lobby/ui/web_windows.h"
 #include "moderation/moderation_hooks.h"
+#include "moderation/ui/staff_list_window.h"
 #include "tables/table_hooks.h"
 #include "widgets/notice_box.h"
 

@@ -8,8 +8,6 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/prompts.h"
 #include "core/web_address.h"
-#include "lobby/ui/invite_list_window.h"
-#include "lobby/ui/staff_list_window.h"
 #include "moderation/authority.h"
 #include "moderation/moderation_hooks.h"
 #include "moderation/operation_codes.h"
@@ -17,7 +15,9 @@
 #include "moderation/ui/allowed_games_window.h"
 #include "moderation/ui/bot_page_window.h"
 #include "moderation/ui/bot_window.h"
+#include "moderation/ui/invite_list_window.h"
 #include "moderation/ui/operation_dialog.h"
+#include "moderation/ui/staff_list_window.h"
 #include "moderation/ui/staff_send.h"
 #include "widgets/page_opener.h"
 

@@ -5,8 +5,8 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/prompts.h"
-#include "lobby/ui/invite_list_window.h"
 #include "moderation/ban_rules.h"
+#include "moderation/ui/invite_list_window.h"
 #include "moderation/ui/staff_send.h"
 #include "widgets/form_building.h"
 

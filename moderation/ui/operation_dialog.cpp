@@ -5,8 +5,8 @@
 #include "core/hall_link.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
-#include "lobby/ui/staff_list_window.h"
 #include "moderation/operation_codes.h"
+#include "moderation/ui/staff_list_window.h"
 #include "moderation/ui/staff_send.h"
 #include "widgets/form_building.h"
 

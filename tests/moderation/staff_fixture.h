@@ -4,12 +4,12 @@
 // ("Ben") and two others in the hall, and the staff menus' items at hand.
 
 #include "core/ui/prompts.h"
-#include "lobby/ui/invite_list_window.h"
-#include "lobby/ui/staff_list_window.h"
 #include "moderation/ui/allowed_games_window.h"
 #include "moderation/ui/bot_window.h"
 #include "moderation/ui/hall_detail_window.h"
+#include "moderation/ui/invite_list_window.h"
 #include "moderation/ui/operation_dialog.h"
+#include "moderation/ui/staff_list_window.h"
 #include "support/qt_printers.h"
 #include "tests/lobby/lobby_fixture.h"
 

@@ -2,8 +2,7 @@
 
 // Form17: the staff list window (bans, operators, approvals) as far as the server's
 // list replies fill it: its list, its mode label, its buttons and the loaders that
-// set it up for each kind of list. What the buttons send belongs to the staff tools
-// (moderation/ui/staff_list_actions.cpp).
+// set it up for each kind of list. What the buttons send is in staff_list_actions.cpp.
 
 #include <QWidget>
 #include <array>

@@ -1,5 +1,5 @@
 // Form15, second instance: the invite and active-player list.
-#include "lobby/ui/invite_list_window.h"
+#include "moderation/ui/invite_list_window.h"
 
 #include "core/hall_link.h"
 #include "core/numbers.h"

@@ -2,8 +2,8 @@
 
 // Form15: the two windows of banlamaformlari. The second is the invite and
 // active-player list ("Aktif Oyuncu Listesi"), whose invite frame is built here; the
-// first is the ban dialog, whose ban frame the staff tools build
-// (moderation/ui/ban_dialog.cpp). Every Form15 carries both frames.
+// first is the ban dialog, whose ban frame is built in ban_dialog.cpp. Every Form15
+// carries both frames. The table windows open the invite list through their hooks.
 
 #include <QWidget>
 #include <array>

@@ -1,5 +1,5 @@
 // Form17: the staff list window.
-#include "lobby/ui/staff_list_window.h"
+#include "moderation/ui/staff_list_window.h"
 
 #include "core/step_failure.h"
 #include "widgets/click_label.h"
