@@ -274,6 +274,54 @@ TEST_F(TilePlayTest, FinishedHandsFromTheServer)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+// A finished hand or a lay that names more tiles than a hand holds: every tile is
+// drawn at once, a hand's worth of sounds waits its turn 70 ms apart, and the
+// keep-alive right behind the message is answered at once.
+TEST_F(TilePlayTest, ATileASoundButNeverMoreThanAHandAndNeverAStall)
+{
+    struct Durum {
+        int masa, oyunturu;
+        QString mesaj;
+        std::function<bool(Form20*)> cizildi;
+    };
+    QStringList yuzTas, ikiYuzUclu;
+    for (int i = 0; i < 100; ++i)
+        yuzTas << QString::number(1 + i % 52);
+    for (int i = 0; i < 200; ++i)
+        ikiYuzUclu << QStringLiteral("%1 %2 %3").arg(i % 14).arg(i / 14).arg(1 + i % 13);
+    const Durum durumlar[] = {
+        {9, 9, QStringLiteral(":739 9  ") + yuzTas.join(u' '),
+         [](Form20* w) { return kucukTasVar(w->Picture2, 13, 0, 2); }},
+        {10, 8, QStringLiteral(":780 10 2 1 1 ") + ikiYuzUclu.join(u' '),
+         // The last triple: cell 3 of row 14, the 5.
+         [](Form20* w) {
+             return w->d.serialani[14][3] == 5 && kucukTasVar(w->Picture2, 3, 14, 2);
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.mesaj.left(4).toStdString());
+        Form20* w = otur(d.masa, d.oyunturu);
+        ASSERT_TRUE(w);
+        ses->clear();
+        QElapsedTimer saat;
+        saat.start();
+        hall.send(d.mesaj);
+        hall.send(QStringLiteral(":714 -"));
+        ASSERT_TRUE(hall.expect(QStringLiteral(":712"), 3000));
+        EXPECT_LT(saat.elapsed(), 1000);
+        EXPECT_TRUE(d.cizildi(w));
+        // One sound at once, the rest of a hand waiting; none played while waiting.
+        EXPECT_EQ(ses->played().size(), 1);
+        EXPECT_EQ(f->sesKuyrugu.waiting(), tiles::enCokElTasi - 1);
+        ses->playWaiting();
+        QList<int64_t> araliklar;
+        for (int i = 0; i < tiles::enCokElTasi; ++i)
+            araliklar << ses->startTimes()[0] + i * sounds::SoundQueue::spacing;
+        EXPECT_EQ(ses->startTimes(), araliklar);
+        EXPECT_EQ(ses->played(), QList<QByteArray>(tiles::enCokElTasi, f->sestablosu.entry(110)));
+    }
+}
+
 TEST_F(TilePlayTest, PuanHesaplaShowsTheRacksPointsAfterEachMove)
 {
     Form20* w = otur(10, 8);
