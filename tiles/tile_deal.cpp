@@ -11,8 +11,8 @@ namespace
 {
 
 constexpr int elAlani = enCokElTasi; // fields 1..22: the hand
-constexpr int sonAlan = 35;     // fields after the 35th are ignored
-constexpr int ustSiraSonu = 11; // a dealt hand fills eleven (or twelve) top slots
+constexpr int sonAlan = 35;          // fields after the 35th are ignored
+constexpr int ustSiraSonu = 11;      // a dealt hand fills eleven (or twelve) top slots
 
 int enBuyukKod(const TasMasasi& m)
 {

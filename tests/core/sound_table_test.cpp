@@ -115,7 +115,10 @@ struct QueueOnAClock {
         played << wav;
         at << now;
     }};
-    QueueOnAClock() { queue.setClock([this] { return now; }); }
+    QueueOnAClock()
+    {
+        queue.setClock([this] { return now; });
+    }
     void playWaiting()
     {
         while (const auto next = queue.nextStart()) {

@@ -207,8 +207,8 @@ TEST_F(LobbyExtras, AStreamOfDedicationsReusesTheOldestSongWindows)
     QStringList kimden;
     for (Form12* w : windows)
         kimden << w->Label1[0]->text();
-    EXPECT_EQ(kimden, (QStringList{"Kimden : Ali3", "Kimden : Ali4", "Kimden : Ali5",
-                                   "Kimden : Ali6"}));
+    EXPECT_EQ(kimden,
+              (QStringList{"Kimden : Ali3", "Kimden : Ali4", "Kimden : Ali5", "Kimden : Ali6"}));
     EXPECT_EQ(ilkler[0]->Label1[2]->text(), QStringLiteral("Parça : Parça5"));
     EXPECT_TRUE(addr(ilkler[0]->WebBrowser1).endsWith(QStringLiteral("/Par%C3%A7a5.mp3")));
     EXPECT_TRUE(ilkler[0]->calar()->caliyor());
