@@ -1,7 +1,10 @@
 #include "core/sounds.h"
 
+#include "core/step_failure.h"
+
 #include <QtEndian>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -209,12 +212,79 @@ QByteArray SoundTable::entry(int64_t number) const
     return entries_[size_t(number)];
 }
 
-void SoundTable::sescal(int64_t number, Player& player) const
+void SoundTable::sescal(int64_t number, SoundQueue& queue) const
 {
-    const QByteArray wav = entry(number);
-    if (!wav.isEmpty())
-        player.play(wav);
-    player.wait(70);
+    queue.add(entry(number));
+}
+
+SoundQueue::SoundQueue(std::function<void(const QByteArray&)> play)
+    : play_(std::move(play)), clock_([] {
+          return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count());
+      })
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+}
+
+void SoundQueue::add(const QByteArray& wav)
+{
+    if (wav.isEmpty())
+        return;
+    const int64_t now = clock_();
+    if (waiting_.empty() && (!lastStart_ || now - *lastStart_ >= spacing)) {
+        start(wav, now);
+        return;
+    }
+    if (waiting() >= limit)
+        waiting_.pop_front();
+    waiting_.push_back(wav);
+    arm(now);
+}
+
+void SoundQueue::tick()
+{
+    if (waiting_.empty())
+        return;
+    const int64_t now = clock_();
+    // A tick may come early (or be called by hand): the sound keeps its turn.
+    if (!lastStart_ || now - *lastStart_ >= spacing) {
+        const QByteArray wav = std::move(waiting_.front());
+        waiting_.pop_front();
+        start(wav, now);
+    }
+    arm(now);
+}
+
+void SoundQueue::clear()
+{
+    waiting_.clear();
+    timer_.stop();
+}
+
+std::optional<int64_t> SoundQueue::nextStart() const
+{
+    if (waiting_.empty())
+        return std::nullopt;
+    return lastStart_ ? *lastStart_ + spacing : 0;
+}
+
+void SoundQueue::start(const QByteArray& wav, int64_t now)
+{
+    lastStart_ = now;
+    // The timer's tick plays too: nothing may leave it.
+    guarded([&] { play_(wav); });
+}
+
+void SoundQueue::arm(int64_t now)
+{
+    if (waiting_.empty()) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(int(std::clamp<int64_t>(*nextStart() - now, 0, spacing)));
 }
 
 } // namespace sounds

@@ -6,8 +6,11 @@
 // file.
 
 #include <QByteArray>
+#include <QTimer>
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 
 namespace sounds {
@@ -46,8 +49,53 @@ class Player {
 public:
     virtual ~Player() = default;
     virtual void play(const QByteArray& wav) = 0;
-    // The pause after every request, 70 ms for the program.
-    virtual void wait(int milliseconds) = 0;
+};
+
+// The sounds asked for, played in turn, each started `spacing` ms after the one before:
+// a burst (a finished hand, a tile each) is heard one by one as the player has always
+// spaced it, but by a timer, so the window goes on working meanwhile. The queue holds
+// nothing but WAV bytes: a sound asked for by a window that has gone since only plays.
+class SoundQueue {
+public:
+    static constexpr int spacing = 70;
+    // At most this many sounds wait: more than a hand's worth of tiles and a few other
+    // sounds besides, about two seconds of clicks. Past it the oldest waiting sound is
+    // dropped, so what is heard stays close to what happens now.
+    static constexpr qsizetype limit = 32;
+
+    // Milliseconds on a clock that never goes back.
+    using Clock = std::function<int64_t()>;
+
+    explicit SoundQueue(std::function<void(const QByteArray&)> play);
+
+    // Plays the sound now when nothing waits and the last one started `spacing` ms
+    // ago or more; otherwise it waits its turn. Empty bytes are nothing to play.
+    void add(const QByteArray& wav);
+    // The timer's tick: plays the first waiting sound once its time has come.
+    void tick();
+    // Forgets every waiting sound (the one playing plays on).
+    void clear();
+
+    qsizetype waiting() const { return qsizetype(waiting_.size()); }
+    // When the first waiting sound will play, on the clock; nullopt when none waits.
+    std::optional<int64_t> nextStart() const;
+    // Tests put their own clock in and call tick themselves. Times read on the old
+    // clock mean nothing on the new one: the next sound plays at once.
+    void setClock(Clock clock)
+    {
+        clock_ = std::move(clock);
+        lastStart_.reset();
+    }
+
+private:
+    void start(const QByteArray& wav, int64_t now);
+    void arm(int64_t now);
+
+    std::function<void(const QByteArray&)> play_;
+    Clock clock_;
+    std::deque<QByteArray> waiting_;
+    std::optional<int64_t> lastStart_;
+    QTimer timer_;
 };
 
 // sestablosu: entries 0 to 500; 101 to 106 and 109 to 114 hold a WAV file.
@@ -60,9 +108,9 @@ public:
     // The entry's bytes; empty outside 0..500 or where no sound is held.
     QByteArray entry(int64_t number) const;
 
-    // Form1.sescal: plays the entry (nothing when it is empty or out of range), then
-    // waits 70 ms in every case.
-    void sescal(int64_t number, Player& player) const;
+    // Form1.sescal: the entry joins the queue (nothing when it is empty or out of
+    // range), which keeps 70 ms between the starts of two sounds.
+    void sescal(int64_t number, SoundQueue& queue) const;
 
 private:
     std::array<QByteArray, size> entries_;

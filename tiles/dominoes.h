@@ -16,6 +16,11 @@
 namespace tiles
 {
 
+// The most moves one hand brings: each of the 28 dominoes laid, and after each the
+// other three seats passing at most once before someone lays again (four passes in a
+// row end the hand). The move log keeps no more than this, the newest.
+inline constexpr int enCokDominoHamlesi = 28 * 4;
+
 // Form20.dominoelpuan: every domino of rack slots 1..24 adds its pips, 0-0 adds 20.
 struct DominoCezasi {
     int ceza = 0;

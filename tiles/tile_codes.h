@@ -12,6 +12,8 @@ inline constexpr int sahteOkey = 53; // the false joker: stands for the okey's t
 inline constexpr int okeyYuzu = 54;  // the okey face (an okey laid as a wild tile)
 inline constexpr int bosHucre = 55;  // a blank cell of the small-tile areas
 inline constexpr int dominoArkasi = 29;
+// The most tiles one hand holds: a deal carries 22 at most (the opener's hand of 101).
+inline constexpr int enCokElTasi = 22;
 
 // Colour 0..3 and number 1..13 of a tile 1..52; -1 for any other code.
 int tasRengi(int kod);

@@ -10,9 +10,9 @@ namespace tiles
 namespace
 {
 
-constexpr int elAlani = 22;     // fields 1..22: the hand
-constexpr int sonAlan = 35;     // fields after the 35th are ignored
-constexpr int ustSiraSonu = 11; // a dealt hand fills eleven (or twelve) top slots
+constexpr int elAlani = enCokElTasi; // fields 1..22: the hand
+constexpr int sonAlan = 35;          // fields after the 35th are ignored
+constexpr int ustSiraSonu = 11;      // a dealt hand fills eleven (or twelve) top slots
 
 int enBuyukKod(const TasMasasi& m)
 {

@@ -623,7 +623,7 @@ Tepki yereacilantaslar(TasMasasi& m, QStringView govde, int tur)
         const int yeni = tur == 2 ? 0 : *kod;
         hucre = int16_t(yeni);
         t.ciz(resimAlani(*hangi), *sutun, *satir, yeni == 0 ? bosHucre : yeni);
-        if (tur == 1) t.sesler.push_back(110);
+        if (tur == 1) t.tasSesi(110);
     }
     yenidenHesapla(m);
     if (*koltuk != 0) {

@@ -4,6 +4,8 @@
 // in order, the small tiles to paint and the sounds to play. The rules change the
 // table's state themselves; the window only carries this out.
 
+#include "tiles/tile_codes.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -30,6 +32,12 @@ struct Tepki {
     std::vector<int> temizle; // area pictures to clear first: 2 Picture2, 3 Picture1
 
     void gonder(const QString& mesaj) { mesajlar << mesaj; }
+    // A sound for each tile a message names, but no more than a hand can hold: a
+    // message that names more is heard as a full hand.
+    void tasSesi(int ses)
+    {
+        if (sesler.size() < size_t(enCokElTasi)) sesler.push_back(ses);
+    }
     void ciz(int alan, int sutun, int satir, int kod)
     {
         cizimler.push_back({alan, sutun, satir, kod});

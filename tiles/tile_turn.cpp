@@ -292,7 +292,7 @@ Tepki biteneltas(QStringView govde)
         if (!kod || *kod > bosHucre) continue;
         if (*kod > 0) {
             t.ciz(2, sutun++, 0, *kod);
-            t.sesler.push_back(110);
+            t.tasSesi(110);
             bosluk = true;
         } else if (*kod == 0 && bosluk) {
             ++sutun;

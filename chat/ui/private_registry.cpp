@@ -120,7 +120,6 @@ int16_t OzelPencereler::yeniNumara()
 Form10* OzelPencereler::yukle(const std::shared_ptr<OzelDurum>& d)
 {
     if (d->pencere) return d->pencere;
-    if (pencereler().size() >= enFazlaPencere) throw StepFailure("too many private windows");
     auto* w = new Form10(d);
     d->pencere = w;
     // A window of an ended conversation is gone for good once it is closed.
@@ -132,6 +131,10 @@ Form10* OzelPencereler::yukle(const std::shared_ptr<OzelDurum>& d)
 
 Form10* OzelPencereler::pencere(const QString& nick)
 {
+    if (Form10* w = yukluPencere(nick)) return w;
+    // Refused before the peer is entered: a flood of made-up senders must grow
+    // neither the windows nor the entries once the windows run out.
+    if (pencereler().size() >= enFazlaPencere) throw StepFailure("too many private windows");
     return yukle(durum(nick));
 }
 

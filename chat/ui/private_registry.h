@@ -29,10 +29,12 @@ public:
     ~OzelPencereler() override;
 
     // The peer's window, built (hidden) when it is not loaded. Past `enFazlaPencere`
-    // loaded windows no new one is built: the step fails (StepFailure), so a flood of
-    // made-up senders cannot exhaust the machine.
+    // loaded windows no new one is built and no new peer is entered: the step fails
+    // (StepFailure), so a flood of made-up senders cannot exhaust the machine.
     Form10* pencere(const QString& nick);
     int enFazlaPencere = 500;
+    // The peers the registry holds, with a window loaded or not.
+    qsizetype kayitSayisi() const { return kayitlar_.size(); }
     // The peer's window when it is loaded, else null.
     Form10* yukluPencere(const QString& nick) const;
     // The loaded window with the picker's number, else null.

@@ -4,7 +4,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QThread>
 
 AudioPlayer::AudioPlayer() = default;
 
@@ -36,11 +35,4 @@ void AudioPlayer::play(const QByteArray& wav)
     buffer_.open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device, format);
     sink_->start(&buffer_);
-}
-
-void AudioPlayer::wait(int milliseconds)
-{
-    // The pause blocks on purpose: callers that play a sound per item space their
-    // sounds and drawing by it.
-    QThread::msleep(ulong(milliseconds));
 }

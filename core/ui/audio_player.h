@@ -16,7 +16,6 @@ public:
     ~AudioPlayer() override;
 
     void play(const QByteArray& wav) override;
-    void wait(int milliseconds) override;
 
 private:
     std::unique_ptr<QAudioSink> sink_;

@@ -95,6 +95,10 @@ void arayuzusifirla()
         }
     });
 
+    // The sounds still waiting belong to what was just closed.
+    if (f)
+        f->sesKuyrugu.clear();
+
     // 6: the lists, in their order.
     if (f)
         guarded([&] { clearList(f->ListView4); });

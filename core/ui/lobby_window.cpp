@@ -125,9 +125,14 @@ void Form1::Form_Load()
 
 void Form1::sescal(int64_t sound, int)
 {
+    guarded([&] { sestablosu.sescal(sound, sesKuyrugu); });
+}
+
+void Form1::sesiCal(const QByteArray& wav)
+{
     guarded([&] {
         if (!sesOynatici) sesOynatici = std::make_unique<AudioPlayer>();
-        sestablosu.sescal(sound, *sesOynatici);
+        sesOynatici->play(wav);
     });
 }
 

@@ -89,10 +89,13 @@ public:
     void Form_Paint();
 
     // The sounds: Form1.sescal plays entry `sound` of sestablosu; the second value is
-    // ignored. The player is the audio device unless a test puts its own in.
+    // ignored. The player is the audio device unless a test puts its own in. A sound
+    // waits its turn in sesKuyrugu, 70 ms after the one before, so a burst of sounds
+    // never holds the window up.
     sounds::SoundTable sestablosu;
     void sescal(int64_t sound, int ignored = 0);
     void setSoundPlayer(std::unique_ptr<sounds::Player> player);
+    sounds::SoundQueue sesKuyrugu{[this](const QByteArray& wav) { sesiCal(wav); }};
 
     // Tray, keep-alive and quit.
     void Form_Unload();      // the close box: hide to the tray
@@ -123,6 +126,7 @@ public:
     void createFrame();
     void createMenus();
     std::unique_ptr<sounds::Player> sesOynatici;
+    void sesiCal(const QByteArray& wav);
     std::unique_ptr<Form13> Form13_; // the start-up splash
     // The colours tuslariboya last applied: a repaint that changes nothing restyles
     // nothing (restyling asks for another repaint).

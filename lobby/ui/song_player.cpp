@@ -141,8 +141,16 @@ void Form12::mp3dinle(const QString& sanatci, const QString& parca)
 
 Form12* Form12::istekAc(const QString& nick, const QString& sanatci, const QString& parca)
 {
-    auto* w = new Form12;
+    Form12* w = nullptr;
+    if (const QList<Form12*> acik = acikPencereler(); acik.size() >= enFazlaPencere) {
+        w = acik.first();
+        pencereler().removeAll(w);
+        pencereler().append(w); // now the newest
+    } else {
+        w = new Form12;
+    }
     w->show();
+    w->raise();
     w->mp3dinle(sanatci, parca);
     w->Label1[0]->setText(QStringLiteral("Kimden : ") + nick);
     w->Label1[1]->setText(medya::sanatciOnEki + medya::istekMetni(sanatci));

@@ -41,11 +41,15 @@ private:
 };
 
 // Form12, "İstek Mp3 ": a song another user dedicated to this user. One window per
-// dedication; it lives until the user closes it.
+// dedication, up to `enFazlaPencere` at once; it lives until the user closes it.
 class Form12 : public QWidget
 {
     Q_OBJECT
 public:
+    // Each window holds a web page of its own: past this many, a new dedication plays
+    // in the window open longest, so a stream of them cannot exhaust the machine.
+    static constexpr int enFazlaPencere = 4;
+
     Form12();
     ~Form12() override;
 
@@ -53,10 +57,11 @@ public:
     // them ("%20" for blanks), and starts the player.
     void mp3dinle(const QString& sanatci, const QString& parca);
 
-    // ":733": opens a new window for the dedication, shows it, plays the song and
-    // sets its three captions (nick, artist and song as plain text).
+    // ":733": opens a new window for the dedication (or takes the oldest when
+    // `enFazlaPencere` are open), shows it, plays the song and sets its three captions
+    // (nick, artist and song as plain text).
     static Form12* istekAc(const QString& nick, const QString& sanatci, const QString& parca);
-    // Every song window open now.
+    // Every song window open now, the oldest first.
     static QList<Form12*> acikPencereler();
 
     std::array<QLabel*, 3> Label1{};

@@ -2,8 +2,8 @@
 // through the router, the window paints what they say, and the user's clicks, clocks
 // and buttons send exactly what they should.
 #include "cards/card_window_fixture.h"
-#include "core/sounds.h"
 #include "support/mouse_click.h"
+#include "support/recording_player.h"
 #include "widgets/flat_button.h"
 #include "widgets/html_pane.h"
 #include "widgets/rotated_label.h"
@@ -275,14 +275,7 @@ TEST_F(CardWindowTest, StartAndContinueSignalsWithAndWithoutTheBot)
 
 TEST_F(CardWindowTest, PlayedCardsSoundUnlessMutedAndFaceUpCardsShowSorted)
 {
-    struct Sesler : sounds::Player {
-        QList<QByteArray> played;
-        void play(const QByteArray& wav) override { played << wav; }
-        void wait(int) override {}
-    };
-    auto oynatici = std::make_unique<Sesler>();
-    Sesler* ses = oynatici.get();
-    f->setSoundPlayer(std::move(oynatici));
+    RecordingPlayer* ses = RecordingPlayer::install(*f);
     Form24* w = otur(28, 6, QStringLiteral("Ben Ali Veli Can"), 1);
     ASSERT_TRUE(w);
 
@@ -296,12 +289,12 @@ TEST_F(CardWindowTest, PlayedCardsSoundUnlessMutedAndFaceUpCardsShowSorted)
                           Kart{c("UQ"), true, 0, true}, Kart{c("UK"), false, 1, true}}) {
         w->Picture2->Cls();
         w->d.yerdekikartlar.fill(-1);
-        ses->played.clear();
+        ses->clear();
         w->Check1->setChecked(k.sessiz);
         in(QStringLiteral(":434 28 3 4 %1").arg(k.kart)); // seat 3 sits at the top
-        EXPECT_EQ(ses->played.size(), k.sesler) << k.kart;
+        EXPECT_EQ(ses->heard().size(), k.sesler) << k.kart;
         if (k.sesler) {
-            EXPECT_EQ(ses->played[0], f->sestablosu.entry(101));
+            EXPECT_EQ(ses->heard()[0], f->sestablosu.entry(101));
         }
         EXPECT_EQ(boyali(w->Picture2, QRect(QPoint(3700, 910) / 15, QSize(53, 72))), k.boyandi)
             << k.kart;

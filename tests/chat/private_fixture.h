@@ -6,10 +6,10 @@
 #include "chat/chat_hooks.h"
 #include "chat/ui/private_registry.h"
 #include "chat/ui/private_window.h"
-#include "core/sounds.h"
 #include "lobby/lobby_fixture.h"
 #include "scripted_chat_dialogs.h"
 #include "support/qt_printers.h"
+#include "support/recording_player.h"
 #include "widgets/html_pane.h"
 
 #include <QLabel>
@@ -20,20 +20,12 @@
 class PrivateTest : public LobbyTest
 {
 protected:
-    struct Sesler : sounds::Player {
-        QList<QByteArray> played;
-        void play(const QByteArray& wav) override { played << wav; }
-        void wait(int) override {}
-    };
-
     void SetUp() override
     {
         LobbyTest::SetUp();
         if (HasFatalFailure()) return;
         Module1::state().benimnick = QStringLiteral("Ben");
-        auto p = std::make_unique<Sesler>();
-        ses = p.get();
-        f->setSoundPlayer(std::move(p));
+        ses = RecordingPlayer::install(*f);
         setChatDialogs(&dialogs);
         Line ben{QStringLiteral("860Ben")};
         ben.id = QStringLiteral("1");
@@ -75,7 +67,7 @@ protected:
     QList<int> sesler() const
     {
         QList<int> out;
-        for (const QByteArray& wav : ses->played)
+        for (const QByteArray& wav : ses->heard())
             for (int n : {105, 109})
                 if (wav == f->sestablosu.entry(n)) out << n;
         return out;
@@ -83,6 +75,6 @@ protected:
 
     static QString govde(Form10* pencere) { return pencere->chatweb->bodyHtml(); }
 
-    Sesler* ses = nullptr;
+    RecordingPlayer* ses = nullptr;
     ScriptedDialogs dialogs;
 };

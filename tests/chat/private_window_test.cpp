@@ -253,11 +253,16 @@ TEST_F(PrivateWindow, IncomingKindsThreeAndFour)
     for (const char* bad : {"PRIVMSG", "PRIVMSG ", "PRIVMSG x", ":827 y", "SRIVMSG z", ":826 "})
         in(QString::fromLatin1(bad));
     EXPECT_EQ(r().pencereler().size(), windows);
-    // A flood of made-up senders stops at the window limit; known windows still work.
+    // A flood of made-up senders stops at the window limit, and the refused ones are
+    // not entered either; known windows still work.
     r().enFazlaPencere = windows + 1;
+    const qsizetype kayitlar = r().kayitSayisi();
     for (int i = 0; i < 5; ++i)
         in(QStringLiteral(":826 sahte%1").arg(i));
+    for (int i = 0; i < 5; ++i)
+        ozelSatir(QStringLiteral("uyduruk%1").arg(i), QStringLiteral("selam0"));
     EXPECT_EQ(r().pencereler().size(), windows + 1);
+    EXPECT_EQ(r().kayitSayisi(), kayitlar + 1);
     ozelSatir(QStringLiteral("mudur"), QStringLiteral("hâlâ burada0"));
     EXPECT_TRUE(govde(p).contains(QStringLiteral("hâlâ burada")));
 }

@@ -68,7 +68,11 @@ TEST_F(ResetTest, ClosesEveryOpenTableWindowWithoutSendingAnything)
         if (t == 12)
             throw std::runtime_error("a window that fails to close");
     });
+    // A closed table's sounds that still wait are not heard after it.
+    lobby->sescal(110);
+    lobby->sescal(110);
     Module4::arayuzusifirla();
+    EXPECT_EQ(player->heard().size(), 1);
     EXPECT_EQ(closed, (QList<int16_t>{12, 7}));
     for (int16_t entry : open)
         EXPECT_EQ(entry, Module1::TableState::bos);

@@ -1,11 +1,11 @@
-// The program's audio output: with or without a device it never blocks beyond its
-// pause and never fails.
+// The program's audio output: with or without a device it never blocks and never
+// fails.
 #include "core/ui/audio_player.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-TEST(AudioPlayer, PlaysFromMemoryOrStaysSilentAndPausesAsAsked)
+TEST(AudioPlayer, PlaysFromMemoryOrStaysSilentWithoutHoldingTheCaller)
 {
     AudioPlayer player;
     QElapsedTimer t;
@@ -14,7 +14,5 @@ TEST(AudioPlayer, PlaysFromMemoryOrStaysSilentAndPausesAsAsked)
     player.play(sounds::synthesise(109)); // cuts off the first
     player.play(QByteArray("not a wave"));
     player.play({});
-    player.wait(70);
-    EXPECT_GE(t.elapsed(), 70);
     EXPECT_LT(t.elapsed(), 3000);
 }

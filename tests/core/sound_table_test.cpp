@@ -106,26 +106,119 @@ TEST(SoundTable, HoldsTheTwelveSoundsAndNothingElse)
     EXPECT_TRUE(table.entry(int64_t(1) << 40).isEmpty());
 }
 
-TEST(SoundTable, PlaysTheEntryAndAlwaysWaits70ms)
+// A queue on a clock that the test moves, recording what plays and when.
+struct QueueOnAClock {
+    int64_t now = 0;
+    QList<QByteArray> played;
+    QList<int64_t> at;
+    sounds::SoundQueue queue{[this](const QByteArray& wav) {
+        played << wav;
+        at << now;
+    }};
+    QueueOnAClock()
+    {
+        queue.setClock([this] { return now; });
+    }
+    void playWaiting()
+    {
+        while (const auto next = queue.nextStart()) {
+            now = std::max(now, *next);
+            queue.tick();
+        }
+    }
+};
+
+TEST(SoundTable, SescalQueuesTheEntryAndNothingForAnEmptyOne)
 {
     sounds::SoundTable table;
     table.yukle();
-    RecordingPlayer player;
-    table.sescal(104, player);
-    table.sescal(105, player); // the second replaces the first: the player's concern
+    QueueOnAClock q;
+    table.sescal(104, q.queue);
+    table.sescal(105, q.queue); // the second replaces the first: the player's concern
     for (int64_t silent : {107, 108, 0, 500, 501, -1})
-        table.sescal(silent, player);
-    ASSERT_EQ(player.played.size(), 2);
-    EXPECT_EQ(player.played[0], table.entry(104));
-    EXPECT_EQ(player.played[1], table.entry(105));
-    EXPECT_EQ(player.waits, QList<int>(8, 70));
+        table.sescal(silent, q.queue);
+    EXPECT_EQ(q.played, QList<QByteArray>{table.entry(104)}); // the first at once
+    EXPECT_EQ(q.queue.waiting(), 1);
+    q.playWaiting();
+    EXPECT_EQ(q.played, (QList<QByteArray>{table.entry(104), table.entry(105)}));
+    EXPECT_EQ(q.at, (QList<int64_t>{0, 70}));
+}
+
+TEST(SoundQueue, SpacesABurst70msApartAndNeverHoldsTheCaller)
+{
+    QueueOnAClock q;
+    for (const char* s : {"a", "b", "c", "d", "e"})
+        q.queue.add(s);
+    EXPECT_EQ(q.played, QList<QByteArray>{"a"});
+    EXPECT_EQ(q.queue.nextStart(), 70);
+    q.now = 69; // an early tick plays nothing
+    q.queue.tick();
+    EXPECT_EQ(q.played.size(), 1);
+    q.playWaiting();
+    EXPECT_EQ(q.played, (QList<QByteArray>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(q.at, (QList<int64_t>{0, 70, 140, 210, 280}));
+    EXPECT_FALSE(q.queue.nextStart());
+
+    // After a quiet spell a sound plays at once; one within 70 ms of it waits its
+    // turn, and a late tick plays it when it comes.
+    q.now = 1000;
+    q.queue.add("f");
+    q.now = 1030;
+    q.queue.add("g");
+    q.queue.add({}); // nothing to play
+    EXPECT_EQ(q.at.last(), 1000);
+    EXPECT_EQ(q.queue.waiting(), 1);
+    EXPECT_EQ(q.queue.nextStart(), 1070);
+    q.now = 1100;
+    q.queue.tick();
+    EXPECT_EQ(q.played.last(), "g");
+    EXPECT_EQ(q.at.last(), 1100);
+    EXPECT_EQ(q.queue.waiting(), 0);
+}
+
+TEST(SoundQueue, KeepsAtMostItsLimitTheNewestAndForgetsThemOnClear)
+{
+    QueueOnAClock q;
+    for (int i = 0; i < 100; ++i)
+        q.queue.add(QByteArray::number(i));
+    EXPECT_EQ(q.played.size(), 1);
+    EXPECT_EQ(q.queue.waiting(), sounds::SoundQueue::limit);
+    q.playWaiting();
+    ASSERT_EQ(q.played.size(), 1 + sounds::SoundQueue::limit);
+    EXPECT_EQ(q.played[1], QByteArray::number(100 - sounds::SoundQueue::limit));
+    EXPECT_EQ(q.played.last(), "99");
+
+    q.queue.add("x");
+    q.queue.add("y");
+    q.queue.clear();
+    EXPECT_EQ(q.queue.waiting(), 0);
+    EXPECT_FALSE(q.queue.nextStart());
+    q.playWaiting();
+    q.queue.tick();
+    EXPECT_EQ(q.played.last(), "99");
+}
+
+TEST(SoundQueue, ItsTimerPlaysWhatWaitsOnTheRealClock)
+{
+    QElapsedTimer t;
+    QList<qint64> at;
+    sounds::SoundQueue queue([&](const QByteArray&) { at << t.elapsed(); });
+    t.start();
+    for (const char* s : {"a", "b", "c"})
+        queue.add(s);
+    EXPECT_EQ(at.size(), 1); // the caller goes on at once
+    ASSERT_TRUE(spinUntil([&] { return at.size() == 3; }, 2000));
+    // Milliseconds read on two clocks: allow for their rounding.
+    EXPECT_GE(at[1] - at[0], 68);
+    EXPECT_GE(at[2] - at[1], 68);
 }
 
 TEST_F(LobbyTest, SescalOfTheLobbyAndOfTheDispatcherPlayFromTheTable)
 {
     lobby->sescal(101, 7); // the second value is ignored
     Module1::mesajisle(QStringLiteral(":740 x"));
-    ASSERT_EQ(player->played.size(), 2);
-    EXPECT_EQ(player->played[0], sounds::synthesise(101));
-    EXPECT_EQ(player->played[1], sounds::synthesise(105));
+    EXPECT_EQ(player->played().size(), 1);
+    EXPECT_EQ(player->heard(),
+              (QList<QByteArray>{sounds::synthesise(101), sounds::synthesise(105)}));
+    EXPECT_EQ(player->startTimes(), (QList<int64_t>{0, 70}));
 }

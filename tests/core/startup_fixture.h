@@ -5,8 +5,8 @@
 
 #include "core/connection_state.h"
 #include "core/program_end.h"
-#include "core/sounds.h"
 #include "core/ui/lobby_window.h"
+#include "support/recording_player.h"
 #include "tables/table_state.h"
 
 #include <QCoreApplication>
@@ -15,13 +15,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-
-struct RecordingPlayer : sounds::Player {
-    QList<QByteArray> played;
-    QList<int> waits;
-    void play(const QByteArray& wav) override { played.append(wav); }
-    void wait(int ms) override { waits.append(ms); }
-};
 
 // Runs the event loop until `done` or the timeout.
 inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 3000)
@@ -41,9 +34,7 @@ protected:
         Module1::tableState() = Module1::TableState{};
         previousEnd = Module1::setProgramEnd([this] { ++ends; });
         lobby = std::make_unique<Form1>();
-        auto p = std::make_unique<RecordingPlayer>();
-        player = p.get();
-        lobby->setSoundPlayer(std::move(p));
+        player = RecordingPlayer::install(*lobby);
     }
     void TearDown() override
     {

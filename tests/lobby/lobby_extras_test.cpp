@@ -191,6 +191,31 @@ TEST_F(LobbyExtras, DedicatedSongsOpenAWindowEach)
         delete x;
 }
 
+TEST_F(LobbyExtras, AStreamOfDedicationsReusesTheOldestSongWindows)
+{
+    const auto adak = [&](int i) { in(QStringLiteral(":733 Ali%1 xq Sanatçı Parça%1").arg(i)); };
+    for (int i = 1; i <= Form12::enFazlaPencere; ++i)
+        adak(i);
+    const QList<Form12*> ilkler = Form12::acikPencereler();
+    ASSERT_EQ(ilkler.size(), Form12::enFazlaPencere);
+    ilkler[0]->calar()->durdur();
+    adak(5);
+    adak(6);
+    // No new window: the two oldest play the new songs and are now the newest.
+    const QList<Form12*> windows = Form12::acikPencereler();
+    EXPECT_EQ(windows, (QList<Form12*>{ilkler[2], ilkler[3], ilkler[0], ilkler[1]}));
+    QStringList kimden;
+    for (Form12* w : windows)
+        kimden << w->Label1[0]->text();
+    EXPECT_EQ(kimden,
+              (QStringList{"Kimden : Ali3", "Kimden : Ali4", "Kimden : Ali5", "Kimden : Ali6"}));
+    EXPECT_EQ(ilkler[0]->Label1[2]->text(), QStringLiteral("Parça : Parça5"));
+    EXPECT_TRUE(addr(ilkler[0]->WebBrowser1).endsWith(QStringLiteral("/Par%C3%A7a5.mp3")));
+    EXPECT_TRUE(ilkler[0]->calar()->caliyor());
+    for (Form12* x : windows)
+        delete x;
+}
+
 TEST_F(LobbyExtras, RadioPaneVolumeAndStaffItems)
 {
     form2().ayarlar.Check6 = 0;

@@ -249,6 +249,26 @@ TEST_F(TableTest, ADominoHandPlayedToItsEnd)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+TEST_F(TableTest, TheDominoMoveLogKeepsOneHandsMovesAtMost)
+{
+    masa(13, QStringLiteral("Domino Keyfi,11,1,1,0,0,1,13,0,0,0"),
+         QStringLiteral("@Ali Ben Veli Can"));
+    in(QStringLiteral("OAMER13 2"));
+    Form20* w = tas(13);
+    ASSERT_TRUE(w);
+    // A hall that passes on and on and never deals again; the unread fifth field
+    // numbers the moves.
+    const int hamle = tiles::enCokDominoHamlesi + 50;
+    for (int i = 1; i <= hamle; ++i)
+        in(QStringLiteral(":779 13 3 4 0 0 %1 7").arg(i));
+    ASSERT_EQ(w->List1->count(), tiles::enCokDominoHamlesi);
+    EXPECT_TRUE(w->List1->item(0)->text().endsWith(
+        QStringLiteral(" : 3 4 0 0 %1 7").arg(hamle - tiles::enCokDominoHamlesi + 1)));
+    EXPECT_TRUE(w->List1->item(w->List1->count() - 1)
+                    ->text()
+                    .endsWith(QStringLiteral(" : 3 4 0 0 %1 7").arg(hamle)));
+}
+
 TEST_F(TableTest, TheBoardsAreDrawnAgainFromTheTablesState)
 {
     // A 101 table: ":783" clears the pictures, and the tiles that lie there come back.

@@ -1,8 +1,8 @@
 // Okey hands on the fake hall: the user sits down, the hand is dealt, he draws from the
 // centre pile, rearranges his rack with the mouse, throws, takes the side tile and
 // finishes on the indicator, and the hall gets every message byte for byte.
-#include "core/sounds.h"
 #include "support/mouse_click.h"
+#include "support/recording_player.h"
 #include "tables/table_fixture.h"
 #include "tiles/ui/rack_slot.h"
 #include "widgets/game_pictures.h"
@@ -136,16 +136,9 @@ TEST_F(TableTest, AnOkeyHandFromTheDealToAFinishWithSevenPairs)
     EXPECT_TRUE(sent().isEmpty());
 
     // The hall shows the finished hand to the table, a sound for each tile.
-    struct Sesler : sounds::Player {
-        int sayi = 0;
-        void play(const QByteArray&) override { ++sayi; }
-        void wait(int) override {}
-    };
-    auto oynatici = std::make_unique<Sesler>();
-    Sesler* ses = oynatici.get();
-    f->setSoundPlayer(std::move(oynatici));
+    RecordingPlayer* ses = RecordingPlayer::install(*f);
     w->Timer10_Timer(); // past the load's silent seconds
     hall.send(QStringLiteral(":739 7  ") + metin(u' ', 24));
-    EXPECT_TRUE(waitFor([&] { return ses->sayi == 15; }));
+    EXPECT_TRUE(waitFor([&] { return ses->heard().size() == 15; }));
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -2,8 +2,8 @@
 // sounds, the move clock and its automatic play, stop and resume, the Banko penalty,
 // the indicator click and the finished hands the server reports.
 #include "cards/card_window_fixture.h"
-#include "core/sounds.h"
 #include "support/mouse_click.h"
+#include "support/recording_player.h"
 #include "tiles/dominoes.h"
 #include "tiles/tile_codes.h"
 #include "tiles/tile_laying.h"
@@ -21,12 +21,6 @@
 
 namespace
 {
-
-struct Sesler : sounds::Player {
-    QList<QByteArray> played;
-    void play(const QByteArray& wav) override { played << wav; }
-    void wait(int) override {}
-};
 
 // The rack text of ":792" for table t with the slots given, the others empty.
 QString rafMetni(int t, const std::map<int, int>& slotlar)
@@ -75,9 +69,7 @@ protected:
     void SetUp() override
     {
         TableTest::SetUp();
-        auto oynatici = std::make_unique<Sesler>();
-        ses = oynatici.get();
-        f->setSoundPlayer(std::move(oynatici));
+        ses = RecordingPlayer::install(*f);
     }
 
     // The user sits in seat 1 of table t, a table of the game type given.
@@ -99,7 +91,7 @@ protected:
         return out;
     }
 
-    Sesler* ses = nullptr;
+    RecordingPlayer* ses = nullptr;
 };
 
 TEST_F(TilePlayTest, TheTurnWithItsSoundsTheClockAndItsAutomaticPlay)
@@ -110,14 +102,14 @@ TEST_F(TilePlayTest, TheTurnWithItsSoundsTheClockAndItsAutomaticPlay)
     ASSERT_TRUE(w);
     // Tiles 1..14 (the okey is 21), seat 2 to move: the window is still silent.
     in(dagit(5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, false, 2, 20, 0, 44));
-    EXPECT_TRUE(ses->played.isEmpty());
+    EXPECT_TRUE(ses->heard().isEmpty());
     EXPECT_FALSE(w->Timer7->isActive());
     EXPECT_EQ(w->oyuncu[1]->ForeColor(), 0xFFFFu);
     w->Timer10_Timer();
 
     // Seat 4 (on the left) threw 17; the user is next and will draw 30.
     in(QStringLiteral(":771 5 4 1 17 43 30 2"));
-    EXPECT_EQ(ses->played, sesler({102, 104}));
+    EXPECT_EQ(ses->heard(), sesler({102, 104}));
     EXPECT_TRUE(w->Image1[41]->pixmap().cacheKey() == resimler::tas(17).cacheKey());
     EXPECT_EQ(w->d.yandantas, 17);
     EXPECT_EQ(w->d.iskarta[43], 30);
@@ -129,13 +121,13 @@ TEST_F(TilePlayTest, TheTurnWithItsSoundsTheClockAndItsAutomaticPlay)
     EXPECT_TRUE(w->Timer7->isActive());
 
     // The clock: mm:ss, red from 10, the warning sound from 9.
-    ses->played.clear();
+    ses->clear();
     for (int kalan = 49; kalan >= 1; --kalan) {
         w->Timer7_Timer();
         ASSERT_EQ(w->Label6_8->text(), QStringLiteral("00:%1").arg(kalan, 2, 10, QChar(u'0')));
         EXPECT_EQ(w->Label6_8->styleSheet().contains(QLatin1String("red")), kalan <= 10) << kalan;
     }
-    EXPECT_EQ(ses->played, QList<QByteArray>(9, f->sestablosu.entry(110)));
+    EXPECT_EQ(ses->heard(), QList<QByteArray>(9, f->sestablosu.entry(110)));
     EXPECT_TRUE(sent().isEmpty());
 
     // Time is up: the pile tile into the last gap, the last tile thrown, the notice
@@ -176,9 +168,9 @@ TEST_F(TilePlayTest, TheTurnWithItsSoundsTheClockAndItsAutomaticPlay)
 
     // Muted: the turn comes back without a sound, at the raised level's 20 seconds.
     w->Check1->setChecked(true);
-    ses->played.clear();
+    ses->clear();
     in(QStringLiteral(":771 5 4 1 9 40 31 0"));
-    EXPECT_TRUE(ses->played.isEmpty());
+    EXPECT_TRUE(ses->heard().isEmpty());
     EXPECT_EQ(w->d.kalanhamlesuresi, 20);
     EXPECT_TRUE(w->Timer7->isActive());
 
@@ -266,20 +258,68 @@ TEST_F(TilePlayTest, FinishedHandsFromTheServer)
     const QRect uzak(QPoint(7800, 5000) / 15, QSize(20, 20));
     w->Picture2->PaintPicture(resimler::tas(5), uzak.topLeft());
     ASSERT_TRUE(cardtest::boyali(w->Picture2, uzak));
-    ses->played.clear();
+    ses->clear();
     // The winner's rack from column 1 on, over what the board shows, without a sound.
     in(QStringLiteral(":776 9 5 6 7 "));
     for (int sutun = 0; sutun <= 4; ++sutun)
         EXPECT_EQ(kucukTasVar(w->Picture2, sutun, 0, 2), sutun >= 1 && sutun <= 3) << sutun;
     EXPECT_TRUE(cardtest::boyali(w->Picture2, uzak));
-    EXPECT_TRUE(ses->played.isEmpty());
+    EXPECT_TRUE(ses->heard().isEmpty());
     // A finished hand: the board starts again; a gap after the 13-1 leaves one column.
     in(QStringLiteral(":739 9  0 0 12 13 1 0 0 7"));
     EXPECT_FALSE(cardtest::boyali(w->Picture2, uzak));
     for (int sutun = 0; sutun <= 5; ++sutun)
         EXPECT_EQ(kucukTasVar(w->Picture2, sutun, 0, 2), sutun != 3 && sutun != 5) << sutun;
-    EXPECT_EQ(ses->played, QList<QByteArray>(4, f->sestablosu.entry(110)));
+    EXPECT_EQ(ses->heard(), QList<QByteArray>(4, f->sestablosu.entry(110)));
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// A finished hand or a lay that names more tiles than a hand holds: every tile is
+// drawn at once, a hand's worth of sounds waits its turn 70 ms apart, and the
+// keep-alive right behind the message is answered at once.
+TEST_F(TilePlayTest, ATileASoundButNeverMoreThanAHandAndNeverAStall)
+{
+    struct Durum {
+        int masa, oyunturu;
+        QString mesaj;
+        std::function<bool(Form20*)> cizildi;
+    };
+    QStringList yuzTas, ikiYuzUclu;
+    for (int i = 0; i < 100; ++i)
+        yuzTas << QString::number(1 + i % 52);
+    for (int i = 0; i < 200; ++i)
+        ikiYuzUclu << QStringLiteral("%1 %2 %3").arg(i % 14).arg(i / 14).arg(1 + i % 13);
+    const Durum durumlar[] = {
+        {9, 9, QStringLiteral(":739 9  ") + yuzTas.join(u' '),
+         [](Form20* w) { return kucukTasVar(w->Picture2, 13, 0, 2); }},
+        {10, 8, QStringLiteral(":780 10 2 1 1 ") + ikiYuzUclu.join(u' '),
+         // The last triple: cell 3 of row 14, the 5.
+         [](Form20* w) {
+             return w->d.serialani[14][3] == 5 && kucukTasVar(w->Picture2, 3, 14, 2);
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.mesaj.left(4).toStdString());
+        Form20* w = otur(d.masa, d.oyunturu);
+        ASSERT_TRUE(w);
+        ses->clear();
+        QElapsedTimer saat;
+        saat.start();
+        hall.send(d.mesaj);
+        hall.send(QStringLiteral(":714 -"));
+        ASSERT_TRUE(hall.expect(QStringLiteral(":712"), 3000));
+        EXPECT_LT(saat.elapsed(), 1000);
+        EXPECT_TRUE(d.cizildi(w));
+        // One sound at once, the rest of a hand waiting; none played while waiting.
+        EXPECT_EQ(ses->played().size(), 1);
+        EXPECT_EQ(f->sesKuyrugu.waiting(), tiles::enCokElTasi - 1);
+        ses->playWaiting();
+        QList<int64_t> araliklar;
+        for (int i = 0; i < tiles::enCokElTasi; ++i)
+            araliklar << ses->startTimes()[0] + i * sounds::SoundQueue::spacing;
+        EXPECT_EQ(ses->startTimes(), araliklar);
+        EXPECT_EQ(ses->played(), QList<QByteArray>(tiles::enCokElTasi, f->sestablosu.entry(110)));
+    }
 }
 
 TEST_F(TilePlayTest, PuanHesaplaShowsTheRacksPointsAfterEachMove)

@@ -72,6 +72,10 @@ void Form20::dominosirakontrol(const QString& metin)
     const tiles::DominoBildirimi b = tiles::dominosirakontrol(d, metin);
     List1->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
                    QStringLiteral(" : ") + b.kayit);
+    // Only a deal empties the log: a hall that never deals again must not grow it
+    // past a hand.
+    while (List1->count() > tiles::enCokDominoHamlesi)
+        delete List1->takeItem(0);
     if (b.arkaKonumu >= 2 && b.arkaKonumu <= 4) {
         const auto& arkalar = b.arkaKonumu == 2 ? Image5 : b.arkaKonumu == 3 ? Image6 : Image8;
         const QPixmap arka = resimler::domino(tiles::dominoArkasi);
