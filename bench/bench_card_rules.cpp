@@ -17,7 +17,7 @@
 #include "cards/turn_clock.h"
 #include "cards/ui/card_table_window.h"
 #include "chat/chat_hooks.h"
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/numbers.h"

@@ -6,7 +6,7 @@
 #include "bench_main.h"
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/ui/table_windows.h"

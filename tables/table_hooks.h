@@ -25,6 +25,9 @@ struct Hooks {
     // "Masa Ayarları": the table settings dialog in its change mode with the table's
     // record, read-only unless the user owns the table.
     std::function<void(int16_t masa, bool sahibi)> masaAyarlari = [](int16_t, bool) {};
+    // The lobby toolbar's "Kanallar" (the hall chooser) enabled or disabled: a player
+    // at a tile table may not change halls while the game runs.
+    std::function<void(bool acik)> kanallarDugmesi = [](bool) {};
 };
 
 Hooks& hooks();

@@ -6,7 +6,7 @@
 #include "cards/ui/card_table_window.h"
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
-#include "core/ui/lobby_window.h"
+#include "core/sounds.h"
 #include "core/ui/prompts.h"
 #include "core/ui/table_windows.h"
 #include "widgets/rotated_label.h"
@@ -39,10 +39,7 @@ public:
         return w && w->sesKapali();
     }
     void gonder(const QString& text) override { Module1::gonder(text); }
-    void sescal(int sound) override
-    {
-        if (Form1* lobby = lobbyWindow()) lobby->sescal(sound);
-    }
+    void sescal(int sound) override { sounds::sescal(sound); }
     void mesajisle(const QString& text) override { Module1::mesajisle(text); }
     bool evetHayir(const QString& question) override
     {

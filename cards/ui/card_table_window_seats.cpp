@@ -4,7 +4,7 @@
 
 #include "cards/card_settings.h"
 #include "chat/chat_lines.h"
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"

@@ -11,7 +11,7 @@
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
+#include "lobby/user_table.h"
 #include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 
@@ -35,8 +35,8 @@ QPointer<Form18> ust;
 // The sender's rank icon for a line.
 QString ikonu(const QString& nick)
 {
-    Form1* lobby = lobbyWindow();
-    return lobby ? lobby->onlineuserozellik2(nick, 1) : QStringLiteral("0");
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    return kullanicilar ? kullanicilar->onlineuserozellik2(nick, 1) : QStringLiteral("0");
 }
 
 } // namespace

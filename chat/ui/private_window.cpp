@@ -8,7 +8,6 @@
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
 #include "widgets/click_label.h"
 #include "widgets/form_building.h"
 #include "widgets/html_pane.h"
@@ -314,9 +313,9 @@ void Form10::mousePressEvent(QMouseEvent* event)
 
 void Form10::lobiRenginiAl()
 {
-    const Form1* lobi = lobbyWindow();
+    const QWidget* lobi = forms::lobi();
     if (!lobi) return;
-    const QColor renk = winColour(lobi->BackColor);
+    const QColor renk = lobi->palette().color(QPalette::Window);
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Picture1[0]),
                        static_cast<QWidget*>(Picture1[1])}) {
         QPalette pal = w->palette();

@@ -9,7 +9,7 @@
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
+#include "lobby/user_table.h"
 #include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 
@@ -60,7 +60,8 @@ void Form10::mesajgonder(bool b1, const QString& text)
 
     // The id is read now: the peer may have come back under a new one.
     QString id = QStringLiteral("0");
-    if (Form1* lobi = lobbyWindow()) id = lobi->onlineuserozellik2(nick, 7);
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
+        id = kullanicilar->onlineuserozellik2(nick, 7);
     Module1::gonder(ozel::privmsg(id, nick, Text1->font().family(), yaziBoyutu(Text1),
                                   chathooks::hooks().yaziRengi(), t));
     if (!s.sadminyetkisi) s.sonozelmesaj = t;

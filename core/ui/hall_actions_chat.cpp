@@ -3,7 +3,7 @@
 
 #include "chat/announcements.h"
 #include "chat/chat_hooks.h"
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 #include "chat/ui/private_registry.h"
 #include "core/connection_state.h"
 #include "core/ui/lobby_window.h"

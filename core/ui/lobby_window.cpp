@@ -11,7 +11,6 @@
 #include "moderation/authority.h"
 #include "widgets/drawn_icons.h"
 #include "widgets/program_title.h"
-#include "widgets/form_building.h"
 #include "widgets/repaint_pacer.h"
 #include "widgets/web_pane.h"
 
@@ -34,7 +33,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     theLobby = this;
-    forms::lobi() = this;
+    arayuzleriKur();
     actions_ = std::make_unique<HallActions>(*this);
     dispatcher_ = std::make_unique<Module1::Dispatcher>(*actions_, Module1::state());
     Module1::installDispatcher(dispatcher_.get());
@@ -57,7 +56,7 @@ Form1::~Form1()
     if (Module1::link() == link_) Module1::installLink(nullptr);
     Module1::installDispatcher(nullptr);
     if (theLobby == this) theLobby = nullptr;
-    if (forms::lobi() == this) forms::lobi() = nullptr;
+    arayuzleriKaldir();
 }
 
 void Form1::Form_Load()

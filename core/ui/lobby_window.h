@@ -20,6 +20,7 @@
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
 #include "core/sounds.h"
+#include "lobby/user_table.h"
 
 #include <QWidget>
 #include <array>
@@ -42,7 +43,7 @@ class HtmlPane;
 class WebPane;
 class HallActions;
 
-class Form1 : public QWidget
+class Form1 : public QWidget, public lobby::KullaniciTablosu
 {
     Q_OBJECT
 public:
@@ -63,6 +64,11 @@ public:
     // Ties the lobby's buttons, the splash and the interface reset to the windows
     // that each subsystem builds.
     void connectWindows();
+    // Installs (and, as the window goes, removes) what the windows of the subsystems
+    // reach of the lobby through their narrow interfaces: the user table, the sounds,
+    // the login boxes, the hall's notices, the lobby's colour and icon.
+    void arayuzleriKur();
+    void arayuzleriKaldir();
     void tuslariboya(int mode, int32_t colour);
 
     void server_Connect();
@@ -153,20 +159,21 @@ public:
     // ---- Lobby: online users (lobby_window_users.cpp) -----------------------------
     void setupUsers();
     void tumoyuncularitemizle(); // clear every user record
-    // A user's attribute 1..16 by nick, as text.
-    QString onlineuserozellik2(const QString& nick, int attribute);
     // The records and the list rows; built by setupUsers, lives with the window.
     class UserList* kullanicilar = nullptr;
-    // Index 1..200 of a user's record by nick (letter case ignored), 0 for none.
-    int onlineuserozellik(const QString& nick);
-    // The setter of the short user messages and the private windows, modes 0..6.
-    void onlineusercolor(const QString& kimisil, int is1);
+    // The user table (lobby/user_table.h) that the other windows read.
+    QString onlineuserozellik2(const QString& nick, int attribute) override;
+    int onlineuserozellik(const QString& nick) override;
+    QString tablodakiNick(const QString& nick) override;
+    void onlineusercolor(const QString& kimisil, int is1) override;
+    QString yetkiderecesi(const QString& nick) override;
+    QString puaninedir(const QString& nick) override;
+    bool salontoplamoyuncu() override;
+    const std::array<QString, 2001>& girennickler() override;
+    QTreeWidget* kullaniciListesi() override { return ListView2; }
+    QTreeWidget* sistemSuresiListesi() override { return ListView3; }
     void onlineuserdelete(const QString& kimisil);
-    QString yetkiderecesi(const QString& nick);
-    QString puaninedir(const QString& nick);
     QString asciyap(const QString& s1, int) { return s1; }
-    // Recounts users and staff; true when staff are online.
-    bool salontoplamoyuncu();
     // ":156": a user's new avatar.
     void avatargoldayar(const QString& s1);
     // The first user-list row whose text is the nick exactly, or null. The table
@@ -174,9 +181,6 @@ public:
     class QTreeWidgetItem* kullaniciSatiri(const QString& nick);
     // A new connection numbers arriving users from 1 again.
     void siranosayaciSifirla();
-    // The last 2000 arrivals of the run (one entry always empty), oldest first from
-    // the entry after the empty one.
-    const std::array<QString, 2001>& girennickler();
 
     // ---- Lobby: tables (lobby_window_tables.cpp) ----------------------------------
     void setupTables();

@@ -30,6 +30,14 @@ int Form1::onlineuserozellik(const QString& nick)
     return kullanicilar ? kullanicilar->kayitlar.onlineuserozellik(nick) : 0;
 }
 
+QString Form1::tablodakiNick(const QString& nick)
+{
+    if (kullanicilar)
+        if (const int i = kullanicilar->kayitlar.onlineuserozellik(nick))
+            return kullanicilar->kayitlar.kayit(i).nick;
+    return nick;
+}
+
 // A call that does not read changes nothing and reports nothing: the private
 // windows call this from their own handlers.
 void Form1::onlineusercolor(const QString& kimisil, int is1)

@@ -5,6 +5,7 @@
 
 #include "chat/chat_hooks.h"
 #include "chat/ui/staff_chat_wiring.h"
+#include "core/login_boxes.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_chooser.h"
 #include "core/ui/interface_reset.h"
@@ -22,10 +23,56 @@
 #include "moderation/moderation_hooks.h"
 #include "moderation/ui/staff_list_window.h"
 #include "tables/table_hooks.h"
+#include "widgets/form_building.h"
 #include "widgets/notice_box.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+
+void Form1::arayuzleriKur()
+{
+    lobby::kullaniciTablosu() = this;
+    forms::lobi() = this;
+    // The hooks below reach the lobby window of the moment: they outlive this one.
+    sounds::calici() = [](int64_t ses) {
+        if (Form1* f = lobbyWindow()) f->sescal(ses);
+    };
+    // The login window is built on first use, as its boxes are read.
+    Module1::GirisKutulari& giris = Module1::girisKutulari();
+    giris.nick = [] {
+        Form7* w = loginWindow();
+        return w->Text1[0] ? w->Text1[0]->text() : QString();
+    };
+    giris.sifre = [] {
+        Form7* w = loginWindow();
+        return w->Text1[1] ? w->Text1[1]->text() : QString();
+    };
+    chathooks::Hooks& chat = chathooks::hooks();
+    chat.salonuyari = [](const QString& body) {
+        if (Form1* f = lobbyWindow()) f->salonuyari(body);
+    };
+    chat.salonnotu = [](const QString& body) {
+        if (Form1* f = lobbyWindow()) f->salonnotu(body);
+    };
+    chat.yoneticiMenusu = [](const QPoint& at) {
+        if (Form1* f = lobbyWindow(); f && f->ymanu) f->ymanu->popup(at);
+    };
+    moderation::hooks().islemnick = [] {
+        const Form1* f = lobbyWindow();
+        return f ? f->islemnick : QString();
+    };
+    tables::hooks().kanallarDugmesi = [](bool acik) {
+        if (Form1* f = lobbyWindow(); f && f->Flatbutton1[0]) f->Flatbutton1[0]->setEnabled(acik);
+    };
+}
+
+void Form1::arayuzleriKaldir()
+{
+    if (lobby::kullaniciTablosu() == this) lobby::kullaniciTablosu() = nullptr;
+    if (forms::lobi() == this) forms::lobi() = nullptr;
+}
 
 void Form1::connectWindows()
 {

@@ -2,7 +2,7 @@
 // stop, members, settings changed, start and continue), nudges and the partner's hand.
 #include "core/ui/table_windows.h"
 
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"

@@ -3,8 +3,8 @@
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "lobby/account.h"
 #include "lobby/ui/page_request.h"
@@ -169,7 +169,7 @@ void Form23::Flatbutton1_Click(int index)
                         QStringLiteral("Girdiğiniz Yeni Şifreler Farklı"));
         return;
     }
-    Web1->baslat(hesap::sifreAdresi(Module1::state().websunucusu, loginWindow()->Text1[0]->text(),
+    Web1->baslat(hesap::sifreAdresi(Module1::state().websunucusu, Module1::girisKutulari().nick(),
                                     Text1[1]->text(), Text1[2]->text()));
 }
 

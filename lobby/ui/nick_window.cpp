@@ -3,8 +3,8 @@
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "lobby/account.h"
 #include "lobby/ui/page_request.h"
@@ -91,9 +91,9 @@ void Form5::ARButton1_Click()
         kutu(*ret);
         return;
     }
-    const Form7* login = loginWindow();
-    Web1->baslat(hesap::nickAdresi(Module1::state().websunucusu, login->Text1[0]->text(),
-                                   login->Text1[1]->text(), yeni));
+    const Module1::GirisKutulari& giris = Module1::girisKutulari();
+    Web1->baslat(
+        hesap::nickAdresi(Module1::state().websunucusu, giris.nick(), giris.sifre(), yeni));
 }
 
 void Form5::Web1_DocumentComplete(const QString& text)

@@ -3,13 +3,13 @@
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
 #include "lobby/media.h"
 #include "lobby/ui/song_player.h"
+#include "lobby/user_table.h"
 #include "widgets/click_label.h"
 #include "widgets/form_building.h"
 #include "widgets/web_pane.h"
@@ -327,9 +327,9 @@ void Form8::Command6_Click()
     // Game credits are for gold members only.
     double gold = 0;
     guarded([&] {
-        if (Form1* lobby = lobbyWindow())
+        if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
             gold = numbers::leadingValue(
-                lobby->onlineuserozellik2(loginWindow()->Text1[0]->text(), 11));
+                kullanicilar->onlineuserozellik2(Module1::girisKutulari().nick(), 11));
     });
     if (gold == 0) {
         prompts().mesaj(Prompts::Icon::None, programTitle, medya::sadeceGold);

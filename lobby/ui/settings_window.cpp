@@ -2,10 +2,10 @@
 #include "lobby/ui/settings_window.h"
 
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
 #include "core/ui/prompts.h"
+#include "lobby/user_table.h"
 #include "widgets/form_building.h"
 #include "widgets/rank_pictures.h"
 #include "widgets/win_colour.h"
@@ -41,7 +41,7 @@ public:
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint);
         setFixedSize(px(3450), px(5115));
-        if (Form1* lobi = lobbyWindow()) {
+        if (QWidget* lobi = forms::lobi()) {
             QPalette pal = palette();
             pal.setColor(QPalette::Window, lobi->palette().color(QPalette::Window));
             setPalette(pal);
@@ -263,11 +263,10 @@ void Form2::renkOrnegi(int index)
 {
     // Gold is read from the user's own record, by the nick of the login window.
     bool gold = false;
-    Form1* lobi = lobbyWindow();
-    Form7* giris = loginWindow();
-    if (lobi && giris && giris->Text1[0]) {
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu()) {
         bool ok = false;
-        const int v = lobi->onlineuserozellik2(giris->Text1[0]->text(), 11).toInt(&ok);
+        const QString nick = Module1::girisKutulari().nick();
+        const int v = kullanicilar->onlineuserozellik2(nick, 11).toInt(&ok);
         gold = ok && v != 0;
     }
     const lobby::RenkSecimi sonuc = lobby::renkSec(ayarlar, index, gold);

@@ -3,8 +3,8 @@
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
 #include "core/ui/prompts.h"
+#include "lobby/user_table.h"
 #include "moderation/ban_rules.h"
 #include "moderation/ui/invite_list_window.h"
 #include "moderation/ui/staff_send.h"
@@ -142,10 +142,11 @@ void Form15::Flatbutton1_Click(int index)
     }
     // Lower staff ban offline only nicks they saw in the hall; an own level that is
     // not known counts as the lowest.
-    Form1* lobi = lobbyWindow();
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
     const QString ownSeviye =
-        lobi ? lobi->onlineuserozellik2(Module1::state().benimnick, 3) : QString();
-    const bool girdi = lobi && lobi->offlinebanoyuncu(nick);
+        kullanicilar ? kullanicilar->onlineuserozellik2(Module1::state().benimnick, 3) : QString();
+    const bool girdi =
+        kullanicilar && moderation::offlinebanoyuncu(kullanicilar->girennickler(), nick);
     if (moderation::offlineBanEngeli(ownSeviye, girdi)) {
         Module1::mesajisle(moderation::offlineBanUyarisi(nick));
         return;

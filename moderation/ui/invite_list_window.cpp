@@ -4,8 +4,8 @@
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
 #include "lobby/table_records.h"
+#include "lobby/user_table.h"
 #include "widgets/form_building.h"
 #include "widgets/image_list.h"
 
@@ -84,23 +84,23 @@ void Form15::davetCercevesiniGoster()
 
 void Form15::davetlistesi()
 {
-    Form1* lobi = lobbyWindow();
-    if (!lobi) return;
-    QTreeWidget* users = lobi->ListView2;
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    if (!kullanicilar) return;
+    QTreeWidget* users = kullanicilar->kullaniciListesi();
     for (int r = 0; r < users->topLevelItemCount(); ++r) {
         guarded([&] {
             const QTreeWidgetItem* user = users->topLevelItem(r);
             const QString nick = user->text(0);
             const QString masa = user->text(2);
-            if (lobby::fieldNumber(lobi->onlineuserozellik2(nick, 9)) != 0 ||
+            if (lobby::fieldNumber(kullanicilar->onlineuserozellik2(nick, 9)) != 0 ||
                 (masa != u"0" && masa != u"-"))
                 return;
             // The points as a 16-bit number; a value outside that range stays as sent.
             QString puan = user->text(1);
             guarded([&] { puan = QString::number(numbers::whole16(puan)); });
             auto* row = new QTreeWidgetItem(QStringList{nick, puan});
-            row->setIcon(0,
-                         imageList2().icon(lobby::fieldNumber(lobi->onlineuserozellik2(nick, 1))));
+            row->setIcon(0, imageList2().icon(
+                                lobby::fieldNumber(kullanicilar->onlineuserozellik2(nick, 1))));
             ListView1->addTopLevelItem(row);
         });
     }
@@ -122,7 +122,8 @@ void Form15::Command1_Click(int index)
     if (!row) return; // nobody chosen: nothing to send
     const QString nick = row->text(0);
     QString id;
-    if (Form1* lobi = lobbyWindow()) id = lobi->onlineuserozellik2(nick, 7);
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
+        id = kullanicilar->onlineuserozellik2(nick, 7);
     Module1::gonder(QStringLiteral("INVITE ") + id + u' ' + nick);
     delete row;
 }

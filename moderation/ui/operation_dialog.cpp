@@ -4,7 +4,7 @@
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
+#include "moderation/moderation_hooks.h"
 #include "moderation/operation_codes.h"
 #include "moderation/ui/staff_list_window.h"
 #include "moderation/ui/staff_send.h"
@@ -124,7 +124,7 @@ Form16* Form16::ac(const moderation::IslemAcici& a)
 {
     QString deger;
     if (a.dolgu == moderation::IslemAcici::IslemNick) {
-        if (Form1* lobi = lobbyWindow()) deger = lobi->islemnick;
+        deger = moderation::hooks().islemnick();
     } else if (a.dolgu == moderation::IslemAcici::Sabit) {
         deger = a.sabit;
     }

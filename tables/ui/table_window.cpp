@@ -5,8 +5,9 @@
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
+#include "core/sounds.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
+#include "lobby/user_table.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_state.h"
 #include "widgets/flat_button.h"
@@ -192,12 +193,13 @@ void MasaPenceresi::oyunoyuncukontrol(int koltuk)
     if (koltuklar.isEmpty()) return;
     const tables::KoltukPlani plan = tables::koltukPlani(koltuklar, Module1::state().benimnick);
     if (koltuk > 0) d_.benimkoltuk = int16_t(koltuk);
-    Form1* lobby = lobbyWindow();
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
     for (int yer = 0; yer < plan.yerler; ++yer) {
         const QString& ad = plan.ad[size_t(yer)];
         if (!plan.listeAdi[size_t(yer)].isEmpty()) {
             int ikon = 0;
-            if (lobby) guarded([&] { ikon = numbers::lead32(lobby->onlineuserozellik2(ad, 1)); });
+            if (kullanicilar)
+                guarded([&] { ikon = numbers::lead32(kullanicilar->onlineuserozellik2(ad, 1)); });
             oyunculistkontrol(plan.listeAdi[size_t(yer)], 1, tables::ikonGrubu(ikon));
         }
         ListView2->headerItem()->setText(yer + 1, ad);
@@ -279,8 +281,7 @@ bool MasaPenceresi::sesKapali() const
 
 void MasaPenceresi::titresim()
 {
-    if (!sesKapali())
-        if (Form1* lobby = lobbyWindow()) lobby->sescal(109);
+    if (!sesKapali()) sounds::sescal(109);
     if (isMinimized()) return;
     // A nudge during a shake starts the shake again from where the window stands.
     if (!sarsinti_->isActive()) sarsintiYeri_ = pos();

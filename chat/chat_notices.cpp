@@ -1,23 +1,20 @@
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
 
 namespace Module1 {
 
 void salonuyari(const QString& body)
 {
-    if (Form1* lobby = lobbyWindow())
-        lobby->salonuyari(body);
+    chathooks::hooks().salonuyari(body);
 }
 
 void salonnotu(const QString& body)
 {
-    if (Form1* lobby = lobbyWindow())
-        lobby->salonnotu(body);
+    chathooks::hooks().salonnotu(body);
 }
 
 void masauyari(const QString& body)
