@@ -181,10 +181,15 @@ void oatch(const QString& direct)
 
 void masapenceresikapat(int16_t table)
 {
-    if (tables::tasMasasi(table))
+    // The window the table's game type names closes, and so does a built window of
+    // the other kind: the type may have changed, or the lobby dropped the table's
+    // record, since the window opened, and a window left open keeps its clocks.
+    const bool tas = tables::tasMasasi(table);
+    if (tas)
         tasmasalari().al(table).kapat();
     else
         kartmasalari().al(table).kapat();
+    if (MasaPenceresi* diger = yukluPencere(table, !tas)) diger->kapat();
 }
 
 void acikmasaguncelle(int mode, int16_t table)
