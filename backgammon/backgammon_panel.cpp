@@ -226,6 +226,11 @@ void BackgammonPanel::ARButton2_Click(int index)
 void BackgammonPanel::Timer16_Timer()
 {
     guarded([&] {
+        // A table the user has left rolls nothing more: its end would send ":883 0".
+        if (!host_.masada()) {
+            saatleriDurdur();
+            return;
+        }
         if (atilanzar[1] == 0 && atilanzar[2] == 0) {
             Timer16.stop();
             return;
@@ -259,6 +264,11 @@ void BackgammonPanel::Timer16_Timer()
 void BackgammonPanel::Timer14_Timer()
 {
     guarded([&] {
+        // The clock plays for the user only at the table he is still at.
+        if (!host_.masada()) {
+            saatleriDurdur();
+            return;
+        }
         if (!host_.sirabende() || !host_.oyunbasladi()) {
             Timer14.stop();
             return;
@@ -280,6 +290,12 @@ void BackgammonPanel::Timer14_Timer()
                                 .arg(host_.masaNumarasi()));
     });
     emit changed();
+}
+
+void BackgammonPanel::saatleriDurdur()
+{
+    Timer14.stop();
+    Timer16.stop();
 }
 
 void BackgammonPanel::turnOver()

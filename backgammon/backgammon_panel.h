@@ -35,6 +35,9 @@ public:
     virtual int benimkoltuk() const = 0;
     // Label7: the table number.
     virtual int masaNumarasi() const = 0;
+    // Whether the user is still at this table: the clocks play and send for him only
+    // then, since ":883 0" and the moves carry no table number.
+    virtual bool masada() const = 0;
     // Check1 "Sesi Kapat".
     virtual bool sesKapali() const = 0;
     // Module1.gonder: one message to the hall server, without a table number.
@@ -131,6 +134,8 @@ public:
     void ARButton2_Click(int index);
     void Timer16_Timer();
     void Timer14_Timer();
+    // The move clock and the roll animation stop: the user left the table.
+    void saatleriDurdur();
 
     // ---- Move rules with their markers ----
     Hedefler hedefler{};

@@ -33,6 +33,11 @@ public:
     bool izleyicibayragi() const override { return d_.seyirci; }
     int benimkoltuk() const override { return d_.benimkoltuk; }
     int masaNumarasi() const override { return masa_; }
+    bool masada() const override
+    {
+        const Form24* w = pencere();
+        return w && w->masada();
+    }
     bool sesKapali() const override
     {
         const Form24* w = pencere();

@@ -200,6 +200,10 @@ public:
     void oyundurdur(int k) override;
     void oyunyonetimkontrol(int k) override;
 
+    // The move clock, the bidding clock and the delayed "START", ":796" and ":436"
+    // stop, in the state and on the window, with the backgammon board's clocks.
+    void oyunSaatleriniDurdur() override;
+
 protected:
     void kapanirken() override;
     QString kayitEtiketi() const override;
@@ -214,6 +218,9 @@ private:
     void duzenle();         // the layout in twips
     void kartKontrolleri(); // the card controls (card_table_window_panels.cpp)
     void saatleriEsle();    // the QTimers as d.saatler says
+    // A clock that plays or sends for the user ticks only while he is at the table;
+    // otherwise it stops, in the state and on the window, and the tick does nothing.
+    bool saatMasada(bool cards::KartMasasi::Saatler::*saat);
     // The buttons whose enabled state the rules decide are read into the state before
     // a rule runs, so that a change from outside them (":796" enabling "Titreşim") is
     // what the rules see.

@@ -60,6 +60,7 @@ void Form24::Option1_Click(int index)
 
 void Form24::Timer12_Timer()
 {
+    if (!saatMasada(&cards::KartMasasi::Saatler::Timer12)) return;
     kural([&](const Baglam& b, Olaylar& o) { cards::Timer12_Timer(d, b, o); });
 }
 
@@ -123,5 +124,6 @@ void Form24::oyunherkesineli(const QString& metin)
 
 void Form24::Timer5_Timer()
 {
+    if (!saatMasada(&cards::KartMasasi::Saatler::Timer5)) return;
     kural([&](const Baglam& b, Olaylar& o) { cards::Timer5_Timer(d, b, o); });
 }

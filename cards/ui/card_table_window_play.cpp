@@ -113,6 +113,7 @@ void Form24::Timer1_Timer()
 
 void Form24::Timer7_Timer()
 {
+    if (!saatMasada(&cards::KartMasasi::Saatler::Timer7)) return;
     kural([&](const Baglam& b, Olaylar& o) { cards::Timer7_Timer(d, b, o); });
 }
 
@@ -149,11 +150,13 @@ void Form24::oyunyonetimkontrol(int k)
 
 void Form24::Timer2_Timer()
 {
+    if (!saatMasada(&cards::KartMasasi::Saatler::Timer2)) return;
     kural([&](const Baglam&, Olaylar& o) { cards::Timer2_Timer(d, o); });
 }
 
 void Form24::Timer4_Timer()
 {
+    if (!saatMasada(&cards::KartMasasi::Saatler::Timer4)) return;
     kural([&](const Baglam& b, Olaylar& o) { cards::Timer4_Timer(d, b, o); });
 }
 

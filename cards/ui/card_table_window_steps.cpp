@@ -185,3 +185,19 @@ void Form24::saatleriEsle()
     esle(Timer11, s.Timer11);
     esle(Timer12, s.Timer12);
 }
+
+bool Form24::saatMasada(bool cards::KartMasasi::Saatler::*saat)
+{
+    if (masada()) return true;
+    d.saatler.*saat = false;
+    saatleriEsle();
+    return false;
+}
+
+void Form24::oyunSaatleriniDurdur()
+{
+    cards::KartMasasi::Saatler& s = d.saatler;
+    s.Timer2 = s.Timer4 = s.Timer5 = s.Timer7 = s.Timer12 = false;
+    saatleriEsle();
+    if (d.tavla) d.tavla->saatleriDurdur();
+}

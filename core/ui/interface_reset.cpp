@@ -3,6 +3,7 @@
 #include "core/step_failure.h"
 #include "core/ui/hall_actions.h"
 #include "core/ui/lobby_window.h"
+#include "core/ui/table_windows.h"
 #include "tables/table_state.h"
 
 #include <QHash>
@@ -94,6 +95,9 @@ void arayuzusifirla()
             });
         }
     });
+    // The user is at no table now: a window that stays built (one the server's
+    // messages built hidden after its close) keeps no clock that plays or sends.
+    guarded([] { Module1::masaSaatleriniDurdur(); });
 
     // The sounds still waiting belong to what was just closed.
     if (f)

@@ -15,6 +15,7 @@
 #include "tiles/ui/partner_hand_window.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -70,11 +71,12 @@ void yeniOyun(int16_t masa)
 
 } // namespace
 
-std::function<void(int, std::function<void()>)>& gecikme()
+std::function<void(int, QObject*, std::function<void()>)>& gecikme()
 {
-    static std::function<void(int, std::function<void()>)> g = [](int ms, std::function<void()> f) {
-        QTimer::singleShot(ms, [f = std::move(f)] { guarded(f); });
-    };
+    static std::function<void(int, QObject*, std::function<void()>)> g =
+        [](int ms, QObject* context, std::function<void()> f) {
+            QTimer::singleShot(ms, context, [f = std::move(f)] { guarded(f); });
+        };
     return g;
 }
 
@@ -134,10 +136,19 @@ void masaoyunislemleri(const QString& body, int code)
             kartmasalari().al(masa).form().oyunculistkontrol(b.kalan, islem, ikon);
         break;
     }
-    case 11:
-        // The answer waits 100 ms on a timer, not by stopping the program.
-        gecikme()(100, [] { gonder(QStringLiteral(":452")); });
+    case 11: {
+        // The answer waits 100 ms on a timer, not by stopping the program. It carries no
+        // table number: it goes only from the window that was asked, while the user is
+        // still at its table, and a window that closes takes the wait with it.
+        MasaPenceresi* w = yukluPencere(masa, tables::tasMasasi(masa));
+        if (!w) w = yukluPencere(masa, !tables::tasMasasi(masa));
+        if (!w) break;
+        const QPointer<MasaPenceresi> soran(w);
+        gecikme()(100, w, [soran] {
+            if (soran && soran->masada()) gonder(QStringLiteral(":452"));
+        });
         break;
+    }
     default: // ":440", ":461" and ":926" only read the table number
         break;
     }

@@ -36,6 +36,22 @@ BolunmusCevap bol(const QString& b)
     return {b.left(blank), b.mid(blank + 1)};
 }
 
+// The user is no longer seated at a table: what would play or send for him there
+// stops, on whichever of its windows is built.
+void saatleriDurdur(int masa)
+{
+    for (const bool tas : {false, true})
+        if (MasaPenceresi* w = yukluPencere(masa, tas)) guarded([&] { w->oyunSaatleriniDurdur(); });
+}
+
+// A player's seat reply moves the own table: the one he had is his no longer.
+void benimMasamOlsun(int16_t masa)
+{
+    const int16_t onceki = state().benimmasam;
+    state().benimmasam = masa;
+    if (onceki != masa) saatleriDurdur(onceki);
+}
+
 QString baslik(int16_t masa)
 {
     return QStringLiteral("[Nick : ") + state().benimnick + QStringLiteral("][Masano : ") +
@@ -124,7 +140,7 @@ void gamer(const QString& direct)
     });
     guarded([&] { pencere().izleyici(0); });
     guarded([&] { pencere().setWindowTitle(baslik(numbers::whole16(c.masa))); });
-    guarded([&] { state().benimmasam = numbers::whole16(c.masa); });
+    guarded([&] { benimMasamOlsun(numbers::whole16(c.masa)); });
     guarded([&] { acikmasaguncelle(2, numbers::whole16(c.masa)); });
     guarded([&] { pencere().oyunoyuncukontrol(numbers::whole16(c.koltuk)); });
 }
@@ -140,6 +156,7 @@ void watch(const QString& direct)
         w.Label7_Change();
     });
     guarded([&] { pencere().izleyici(-1); });
+    guarded([&] { saatleriDurdur(masa()); }); // he only watches this table now
     guarded([&] { pencere().setWindowTitle(baslik(masa())); });
     guarded([&] { acikmasaguncelle(2, masa()); });
     guarded([&] { pencere().oyunoyuncukontrol(1); });
@@ -156,7 +173,7 @@ void oamer(const QString& direct)
         w.Label7_Change();
     });
     guarded([&] { pencere().izleyici(0); });
-    guarded([&] { state().benimmasam = numbers::whole16(c.masa); });
+    guarded([&] { benimMasamOlsun(numbers::whole16(c.masa)); });
     guarded([&] { acikmasaguncelle(2, numbers::whole16(c.masa)); });
     guarded([&] { pencere().yuklemeayarlari(); });
     guarded([&] { pencere().oyunoyuncukontrol(numbers::whole16(c.koltuk)); });
@@ -173,6 +190,7 @@ void oatch(const QString& direct)
         w.Label7_Change();
     });
     guarded([&] { pencere().izleyici(-1); });
+    guarded([&] { saatleriDurdur(masa()); }); // he only watches this table now
     guarded([&] { acikmasaguncelle(2, masa()); });
     guarded([&] { pencere().oyunoyuncukontrol(1); });
 }
@@ -181,10 +199,24 @@ void oatch(const QString& direct)
 
 void masapenceresikapat(int16_t table)
 {
-    if (tables::tasMasasi(table))
+    // The window the table's game type names closes, and so does a built window of
+    // the other kind: the type may have changed, or the lobby dropped the table's
+    // record, since the window opened, and a window left open keeps its clocks.
+    const bool tas = tables::tasMasasi(table);
+    if (tas)
         tasmasalari().al(table).kapat();
     else
         kartmasalari().al(table).kapat();
+    if (MasaPenceresi* diger = yukluPencere(table, !tas)) diger->kapat();
+}
+
+void masaSaatleriniDurdur()
+{
+    auto durdur = [](auto& nesne) {
+        if (MasaPenceresi* w = nesne.yuklu()) guarded([&] { w->oyunSaatleriniDurdur(); });
+    };
+    kartmasalari().herBiri(durdur);
+    tasmasalari().herBiri(durdur);
 }
 
 void acikmasaguncelle(int mode, int16_t table)

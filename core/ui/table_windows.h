@@ -50,6 +50,9 @@ void oamer(const QString& direct);
 void oatch(const QString& direct);
 void masapenceresikapat(int16_t table);
 void acikmasaguncelle(int mode, int16_t table);
+// The user is at no table any more (the interface reset): the clocks that would play
+// or send for him stop on every built table window, listed or not.
+void masaSaatleriniDurdur();
 
 // The routers and the two signals the dispatcher carries out itself.
 void kartmasamesaji(const QString& body, int code);
@@ -76,7 +79,8 @@ void masamesaji(const QString& body);
 void ikramgoster(int kind, const QString& nick, int16_t table);
 void masasohbetyaz(int16_t table, const QString& text);
 
-// The wait of the ":452" answer: a one-shot timer; tests install their own clock.
-std::function<void(int ms, std::function<void()> then)>& gecikme();
+// The wait of the ":452" answer: a one-shot timer that goes with its context object
+// (the table's window); tests install their own clock.
+std::function<void(int ms, QObject* context, std::function<void()> then)>& gecikme();
 
 } // namespace Module1

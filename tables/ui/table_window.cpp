@@ -238,9 +238,19 @@ void MasaPenceresi::kapanisTamam()
     if (kapaniyor_) return;
     kapaniyor_ = true;
     guarded([&] { kapanirken(); });
-    sarsinti_->stop();
+    // Every clock of the table ends here: those its state holds, and the window's own,
+    // which would otherwise tick on until the window is deleted.
+    guarded([&] { oyunSaatleriniDurdur(); });
+    for (QTimer* t : findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        t->stop();
     hide();
     if (kapandi) kapandi();
+}
+
+bool MasaPenceresi::masada() const
+{
+    if (kapaniyor_ || !Module1::tableState().acik(masa_)) return false;
+    return d_.seyirci || Module1::state().benimmasam == masa_;
 }
 
 void MasaPenceresi::setBackColor(int32_t colour)

@@ -105,6 +105,15 @@ public:
     bool sesKapali() const;
     // The server confirmed the close ("ROOMCL"): the window goes, its object stays.
     void kapat();
+    // Whether the user is still at this table: the window is open (listed, not
+    // closing) and, unless he only watches it, it is still his own table. What the
+    // table's clocks play or send for him carries no table number, and the server
+    // takes it for whatever table he is at now: they act only while this holds.
+    bool masada() const;
+    // Stops the clocks that would play or send for the user at this table: his move
+    // clocks, automatic plays and delayed sends. The window stays; its close, a
+    // watcher's reply, a seat at another table and the interface reset call it.
+    virtual void oyunSaatleriniDurdur() {}
     // The window's back colour, a Windows colour number; the hall's table colour
     // (":112") when it sent one, else the design colour.
     int32_t BackColor = 0xAE725B;

@@ -22,6 +22,7 @@ public:
     int masa = 12;
     bool sessiz = false;
     bool cevap = true;
+    bool acik = true; // the user is at the table
 
     QStringList sent;
     QList<int> sounds;
@@ -38,6 +39,7 @@ public:
     bool izleyicibayragi() const override { return izleyici; }
     int benimkoltuk() const override { return koltuk; }
     int masaNumarasi() const override { return masa; }
+    bool masada() const override { return acik; }
     bool sesKapali() const override { return sessiz; }
     void gonder(const QString& text) override { sent << text; }
     void sescal(int sound) override { sounds << sound; }

@@ -108,5 +108,5 @@ protected:
     FakeHall hall;
     std::unique_ptr<Form1> f;
     QList<int> usedRecords;
-    std::function<void(int, std::function<void()>)> gecikme;
+    std::function<void(int, QObject*, std::function<void()>)> gecikme;
 };

@@ -130,7 +130,11 @@ TEST_F(TableTest, SettingsChangeOnlyForOpenTables)
 TEST_F(TableTest, TheAnswerTo451WaitsAHundredMilliseconds)
 {
     std::vector<std::pair<int, std::function<void()>>> bekleyen;
-    Module1::gecikme() = [&](int ms, std::function<void()> f) { bekleyen.emplace_back(ms, f); };
+    Module1::gecikme() = [&](int ms, QObject*, std::function<void()> f) {
+        bekleyen.emplace_back(ms, f);
+    };
+    in(QStringLiteral("GAMER6 1"));
+    sent();
     in(QStringLiteral(":451 6 -"));
     in(QStringLiteral(":451 6 -"));
     in(QStringLiteral(":451 6")); // no blank: nothing

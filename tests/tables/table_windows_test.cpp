@@ -148,3 +148,19 @@ TEST_F(TableTest, SeatRepliesWithBadNumbers)
     ASSERT_TRUE(kart(8));
     EXPECT_TRUE(Module1::tasmasalari().varsa(9));
 }
+
+TEST_F(TableTest, TheServersCloseFindsTheWindowWhateverTheTableNowPlays)
+{
+    // The lobby dropped the tile table's record before the close: the game type now
+    // names the card window, but the open tile window closes, and its clock with it.
+    masa(9, QStringLiteral("Okey,7,1,1,0,0,1,9,1,0,0"), QStringLiteral("Ben - - -"));
+    in(QStringLiteral("OAMER9 1"));
+    Form20* w = tas(9);
+    ASSERT_TRUE(w);
+    w->Timer7->start();
+    lobby::tableRecords().masaayar(9, QString());
+    in(QStringLiteral("ROOMCL 9"));
+    EXPECT_FALSE(tas(9));
+    EXPECT_FALSE(kart(9));
+    EXPECT_FALSE(Module1::tableState().acik(9));
+}

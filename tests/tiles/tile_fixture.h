@@ -1,18 +1,35 @@
 #pragma once
 
-// Helpers of the tile-rule tests: tile codes by colour and number, racks laid out from
-// lists with gaps, and the check that each of the user's tiles stands in one place.
+// Helpers of the tile tests: tile codes by colour and number, racks laid out from lists
+// with gaps, a deal as the server sends it, and the check that each of the user's
+// tiles stands in one place.
 
 #include "tiles/tile_codes.h"
 #include "tiles/tile_meld_checks.h"
 #include "tiles/tile_table_model.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
 
 namespace tiletest
 {
+
+// "OTONES" for table t: the hand, drawn or not, the seat to move, the indicator, the
+// next pile tile and the pile count, play running.
+inline QString dagit(int t, const QList<int>& el, bool cekti, int sira, int gosterge, int orta,
+                     int sayi)
+{
+    QStringList f;
+    for (int i = 0; i < 22; ++i)
+        f << QString::number(i < el.size() ? el[i] : 0);
+    f << (cekti ? QStringLiteral("1") : QStringLiteral("0")) << QStringLiteral("0")
+      << QStringLiteral("0") << QStringLiteral("0 0 0 0") << QString::number(sira)
+      << QString::number(gosterge) << QString::number(orta) << QString::number(sayi)
+      << QStringLiteral("1 0");
+    return QStringLiteral("OTONES %1 ").arg(t) + f.join(u' ');
+}
 
 // Colour 0..3, number 1..13.
 constexpr int16_t tas(int renk, int numara)

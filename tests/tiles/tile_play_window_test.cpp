@@ -6,6 +6,7 @@
 #include "support/recording_player.h"
 #include "tiles/dominoes.h"
 #include "tiles/tile_codes.h"
+#include "tiles/tile_fixture.h"
 #include "tiles/tile_laying.h"
 #include "tiles/ui/rack_slot.h"
 #include "widgets/flat_button.h"
@@ -33,21 +34,6 @@ QString rafMetni(int t, const std::map<int, int>& slotlar)
     return QStringLiteral(":792 %1 ").arg(t) + out.join(u'-');
 }
 
-// "OTONES" for table t: the hand, drawn or not, the seat to move, the indicator, the
-// next pile tile and the pile count, play running.
-QString dagit(int t, const QList<int>& el, bool cekti, int sira, int gosterge, int orta,
-              int sayi)
-{
-    QStringList f;
-    for (int i = 0; i < 22; ++i)
-        f << QString::number(i < el.size() ? el[i] : 0);
-    f << (cekti ? QStringLiteral("1") : QStringLiteral("0")) << QStringLiteral("0")
-      << QStringLiteral("0") << QStringLiteral("0 0 0 0") << QString::number(sira)
-      << QString::number(gosterge) << QString::number(orta) << QString::number(sayi)
-      << QStringLiteral("1 0");
-    return QStringLiteral("OTONES %1 ").arg(t) + f.join(u' ');
-}
-
 // Whether a picture shows paint inside a place given in twips (its edges left out).
 bool boyali(PictureCanvas* p, const QRect& twips)
 {
@@ -62,6 +48,8 @@ bool kucukTasVar(PictureCanvas* p, int sutun, int satir, int alan)
 }
 
 } // namespace
+
+using tiletest::dagit;
 
 class TilePlayTest : public TableTest
 {

@@ -232,6 +232,9 @@ public:
     // Paints one domino on the board from the strips of domino faces.
     void dominotasresim(const tiles::DominoCizimi& c);
 
+    // The move clock and the start and continue waits stop: the user left his seat.
+    void oyunSaatleriniDurdur() override;
+
 protected:
     QString kayitEtiketi() const override;
     QString temizlikAfisi() const override;

@@ -126,11 +126,20 @@ void Form20::oyunyonetimkontrol(int k)
 
 void Form20::Timer2_Timer()
 {
+    // The waits end with the table: they send ":796" and press the buttons for a bot.
+    if (!masada()) {
+        Timer2->stop();
+        return;
+    }
     akisUygula(tiles::Timer2_Timer(Option2[1]->isChecked()));
 }
 
 void Form20::Timer4_Timer()
 {
+    if (!masada()) {
+        Timer4->stop();
+        return;
+    }
     akisUygula(tiles::Timer4_Timer(Option2[1]->isChecked()));
 }
 

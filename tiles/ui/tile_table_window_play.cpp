@@ -87,7 +87,9 @@ void Form20::saatiEsitle()
 
 void Form20::Timer7_Timer()
 {
-    // A tick already queued when the turn ended counts nothing and plays nothing.
+    // A tick already queued when the turn ended counts nothing and plays nothing; nor
+    // does one at a table the user is no longer at.
+    if (!masada()) d.saatcalisiyor = false;
     if (!d.saatcalisiyor) {
         Timer7->stop();
         return;
@@ -112,6 +114,13 @@ void Form20::sureDoldu()
     saatiEsitle();
     rafiCiz();
     if (oynadi) Module1::mesajisle(tiles::zamanAsimiNotu(d.masanumarasi));
+}
+
+void Form20::oyunSaatleriniDurdur()
+{
+    d.saatcalisiyor = false;
+    for (QTimer* t : {Timer2, Timer4, Timer7})
+        t->stop();
 }
 
 // ---- Stop and resume --------------------------------------------------------------------
