@@ -5,10 +5,15 @@
 // staff target). Each hook does nothing until its window's code sets it when the
 // program starts.
 
+#include <QList>
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
+
+class HtmlPane;
+class QWidget;
 
 namespace tables
 {
@@ -25,6 +30,16 @@ struct Hooks {
     // "Masa Ayarları": the table settings dialog in its change mode with the table's
     // record, read-only unless the user owns the table.
     std::function<void(int16_t masa, bool sahibi)> masaAyarlari = [](int16_t, bool) {};
+    // Saves a table window's chat pane as a log on the desktop, under the log's label
+    // and hall number, and shows the notice: the chat code's log saver.
+    std::function<void(QWidget* pencere, const HtmlPane& pane, const QString& etiket,
+                       const QString& notu, const QString& salon)>
+        sohbetKaydet =
+            [](QWidget*, const HtmlPane&, const QString&, const QString&, const QString&) {};
+    // The four seat cells of every row of the lobby's table list whose "Masa No" is
+    // `masaNo`, in the list's order; none while there is no lobby.
+    std::function<QList<std::array<QString, 4>>(const QString& masaNo)> masaSatirlari =
+        [](const QString&) { return QList<std::array<QString, 4>>(); };
     // The lobby toolbar's "Kanallar" (the hall chooser) enabled or disabled: a player
     // at a tile table may not change halls while the game runs.
     std::function<void(bool acik)> kanallarDugmesi = [](bool) {};

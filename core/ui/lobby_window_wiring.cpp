@@ -4,6 +4,7 @@
 #include "core/ui/lobby_window.h"
 
 #include "chat/chat_hooks.h"
+#include "chat/ui/log_saver.h"
 #include "chat/ui/staff_chat_wiring.h"
 #include "core/login_boxes.h"
 #include "core/step_failure.h"
@@ -19,6 +20,7 @@
 #include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/settings_window.h"
 #include "lobby/ui/song_player.h"
+#include "lobby/ui/table_list_view.h"
 #include "lobby/ui/web_windows.h"
 #include "moderation/moderation_hooks.h"
 #include "moderation/ui/staff_list_window.h"
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 
 void Form1::arayuzleriKur()
 {
@@ -62,6 +65,20 @@ void Form1::arayuzleriKur()
     moderation::hooks().islemnick = [] {
         const Form1* f = lobbyWindow();
         return f ? f->islemnick : QString();
+    };
+    tables::hooks().masaSatirlari = [](const QString& masaNo) {
+        QList<std::array<QString, 4>> satirlar;
+        const Form1* f = lobbyWindow();
+        const QTreeWidget* liste = f ? f->ListView1 : nullptr;
+        for (int r = 0; liste && r < liste->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* satir = liste->topLevelItem(r);
+            if (satir->text(lobby::NoSutunu) != masaNo) continue;
+            std::array<QString, 4> adlar;
+            for (int s = 0; s < 4; ++s)
+                adlar[size_t(s)] = satir->text(lobby::IlkKoltukSutunu + s);
+            satirlar << adlar;
+        }
+        return satirlar;
     };
     tables::hooks().kanallarDugmesi = [](bool acik) {
         if (Form1* f = lobbyWindow(); f && f->Flatbutton1[0]) f->Flatbutton1[0]->setEnabled(acik);
@@ -112,6 +129,10 @@ void Form1::connectWindows()
     // The table windows: the lobby's hooks, the credit display, their end.
     Module1::masaPencereleriniBagla(*this);
     tables::hooks().kredihesap = [] { form8().kredihesap(); };
+    tables::hooks().sohbetKaydet = [](QWidget* pencere, const HtmlPane& pane, const QString& etiket,
+                                      const QString& notu, const QString& salon) {
+        sohbetkaydi::paneliKaydet(pencere, pane, etiket, notu, salon);
+    };
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });
     Module4::sifirlamaAdimi(QStringLiteral("Form3"), [] { Form3::unload(); });

@@ -6,7 +6,6 @@
 #include "chat/chat_lines.h"
 #include "chat/chat_notices.h"
 #include "chat/styled_text.h"
-#include "chat/ui/log_saver.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
@@ -14,6 +13,7 @@
 #include "core/step_failure.h"
 #include "core/ui/prompts.h"
 #include "lobby/user_table.h"
+#include "tables/table_hooks.h"
 #include "widgets/form_building.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
@@ -97,9 +97,9 @@ void MasaPenceresi::Command2_Click(int index)
         // caption or a text that the server wrote.
         int32_t salon = 0;
         guarded([&] { salon = numbers::lead32(Module1::state().salonnumarasi); });
-        sohbetkaydi::paneliKaydet(this, *chatweb,
-                                  kayitEtiketi() + QString::number(masa()) + QStringLiteral(") "),
-                                  kayitNotu, QString::number(salon));
+        tables::hooks().sohbetKaydet(
+            this, *chatweb, kayitEtiketi() + QString::number(masa()) + QStringLiteral(") "),
+            kayitNotu, QString::number(salon));
         return;
     }
     if (index != 0) return;
