@@ -11,9 +11,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class HtmlPane;
+class QFrame;
+class QLabel;
 class QWidget;
+namespace backgammon
+{
+class BackgammonPanel;
+}
 
 namespace tables
 {
@@ -40,6 +47,11 @@ struct Hooks {
     // `masaNo`, in the list's order; none while there is no lobby.
     std::function<QList<std::array<QString, 4>>(const QString& masaNo)> masaSatirlari =
         [](const QString&) { return QList<std::array<QString, 4>>(); };
+    // The backgammon board frame (Frame8) of a card-table window over the table's
+    // panel, with its label of the own score (Label11(4)): the backgammon code builds
+    // it. Unset, the window holds a bare frame and label in their places.
+    std::function<std::pair<QFrame*, QLabel*>(backgammon::BackgammonPanel& panel, QWidget* pencere)>
+        tavlaTahtasi;
     // The lobby toolbar's "Kanallar" (the hall chooser) enabled or disabled: a player
     // at a tile table may not change halls while the game runs.
     std::function<void(bool acik)> kanallarDugmesi = [](bool) {};

@@ -2,9 +2,9 @@
 #include "cards/ui/card_table_window.h"
 
 #include "backgammon/backgammon_panel.h"
-#include "backgammon/ui/backgammon_frame.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
+#include "tables/table_hooks.h"
 #include "widgets/drawn_icons.h"
 #include "widgets/flat_button.h"
 #include "widgets/form_building.h"
@@ -36,7 +36,7 @@ const char16_t* const sutunYazilari[11] = {
 } // namespace
 
 Form24::Form24(KartMasasiNesnesi& nesne)
-    : MasaPenceresi(nesne.durum, nesne.masa(), true), d(nesne.durum)
+    : MasaPenceresi(nesne.durum, nesne.masa(), true), d(nesne.durum), nesne_(nesne)
 {
     setObjectName(QStringLiteral("Form24"));
     Form_Load();
@@ -190,11 +190,17 @@ void Form24::duzenle()
     connect(Check4, &QCheckBox::clicked, this, [this] { guarded([&] { Check4_Click(); }); });
     Check1->setGeometry(twips(11760, 9600, 1200, 255));
 
-    auto* tavla = new backgammon::BackgammonFrame(tavlaPaneli(), this);
-    Frame8 = tavla;
+    if (const auto& tahta = tables::hooks().tavlaTahtasi) {
+        std::tie(Frame8, Label11[4]) = tahta(tavlaPaneli(), this);
+    } else {
+        // A run without the backgammon code (no lobby was built): a bare frame and label
+        // hold the board's places.
+        Frame8 = new QFrame(this);
+        Frame8->setObjectName(QStringLiteral("Frame8"));
+        Label11[4] = new QLabel(Frame8);
+    }
     Frame8->setGeometry(twips(15, 555, 11415, 7200));
     Frame8->hide();
-    Label11[4] = tavla->Label11_4;
     // The top seat's name and points mark the backgammon opponent above the frame.
     oyuncu[2]->raise();
     Label11[2]->raise();

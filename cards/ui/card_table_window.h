@@ -225,6 +225,10 @@ private:
     // a rule runs, so that a change from outside them (":796" enabling "Titreşim") is
     // what the rules see.
     void kontrolleriOku();
+
+    // The window's object in its registry: the backgammon panel finds the window
+    // through it while the window is built.
+    KartMasasiNesnesi& nesne_;
 };
 
 template <typename F> void Form24::kural(F&& f)

@@ -3,6 +3,7 @@
 // reset that belong to those windows.
 #include "core/ui/lobby_window.h"
 
+#include "backgammon/ui/backgammon_frame.h"
 #include "chat/chat_hooks.h"
 #include "chat/ui/log_saver.h"
 #include "chat/ui/staff_chat_wiring.h"
@@ -129,6 +130,10 @@ void Form1::connectWindows()
     // The table windows: the lobby's hooks, the credit display, their end.
     Module1::masaPencereleriniBagla(*this);
     tables::hooks().kredihesap = [] { form8().kredihesap(); };
+    tables::hooks().tavlaTahtasi = [](backgammon::BackgammonPanel& panel, QWidget* pencere) {
+        auto* tahta = new backgammon::BackgammonFrame(panel, pencere);
+        return std::pair<QFrame*, QLabel*>(tahta, tahta->Label11_4);
+    };
     tables::hooks().sohbetKaydet = [](QWidget* pencere, const HtmlPane& pane, const QString& etiket,
                                       const QString& notu, const QString& salon) {
         sohbetkaydi::paneliKaydet(pencere, pane, etiket, notu, salon);

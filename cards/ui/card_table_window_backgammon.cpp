@@ -8,7 +8,6 @@
 #include "core/hall_link.h"
 #include "core/sounds.h"
 #include "core/ui/prompts.h"
-#include "core/ui/table_windows.h"
 #include "widgets/rotated_label.h"
 
 #include <QLabel>
@@ -24,7 +23,7 @@ constexpr uint32_t sari = 65535;
 class KartMasasiSahibi final : public backgammon::PanelHost
 {
 public:
-    KartMasasiSahibi(cards::KartMasasi& d, int16_t masa) : d_(d), masa_(masa) {}
+    explicit KartMasasiSahibi(KartMasasiNesnesi& nesne) : d_(nesne.durum), nesne_(nesne) {}
 
     bool sirabende() const override { return d_.sirabende; }
     void setSirabende(bool on) override { d_.sirabende = on; }
@@ -32,7 +31,7 @@ public:
     void setOyunbasladi(bool on) override { d_.oyundevam = on; }
     bool izleyicibayragi() const override { return d_.seyirci; }
     int benimkoltuk() const override { return d_.benimkoltuk; }
-    int masaNumarasi() const override { return masa_; }
+    int masaNumarasi() const override { return nesne_.masa(); }
     bool masada() const override
     {
         const Form24* w = pencere();
@@ -66,14 +65,10 @@ public:
     }
 
 private:
-    Form24* pencere() const
-    {
-        const KartMasasiNesnesi* n = Module1::kartmasalari().varsa(masa_);
-        return n ? n->yuklu() : nullptr;
-    }
+    Form24* pencere() const { return nesne_.yuklu(); }
 
     cards::KartMasasi& d_;
-    int16_t masa_;
+    KartMasasiNesnesi& nesne_;
 };
 
 } // namespace
@@ -81,7 +76,7 @@ private:
 backgammon::BackgammonPanel& Form24::tavlaPaneli()
 {
     if (!d.tavla) {
-        d.tavlaSahibi = std::make_unique<KartMasasiSahibi>(d, masa());
+        d.tavlaSahibi = std::make_unique<KartMasasiSahibi>(nesne_);
         d.tavla = std::make_unique<backgammon::BackgammonPanel>(*d.tavlaSahibi);
     }
     return *d.tavla;
