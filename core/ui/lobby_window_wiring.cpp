@@ -1,12 +1,17 @@
 // Form1: what ties the lobby's frame to the windows that the subsystems build: the
+// narrow interfaces through which those windows reach the lobby and each other, the
 // toolbar, the splash's hand-over to the login window, and the parts of the interface
-// reset that belong to those windows.
+// reset that belong to those windows. The one place where they are installed.
 #include "core/ui/lobby_window.h"
 
 #include "backgammon/ui/backgammon_frame.h"
 #include "chat/chat_hooks.h"
+#include "chat/ui/complaint_window.h"
+#include "chat/ui/emoticon_picker.h"
 #include "chat/ui/log_saver.h"
-#include "chat/ui/staff_chat_wiring.h"
+#include "chat/ui/managers_window.h"
+#include "chat/web_address.h"
+#include "core/connection_state.h"
 #include "core/login_boxes.h"
 #include "core/step_failure.h"
 #include "core/ui/hall_chooser.h"
@@ -27,6 +32,7 @@
 #include "moderation/ui/staff_list_window.h"
 #include "tables/table_hooks.h"
 #include "widgets/form_building.h"
+#include "widgets/html_pane.h"
 #include "widgets/notice_box.h"
 
 #include <QLabel>
@@ -34,6 +40,49 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+
+namespace
+{
+
+// Makes the managers' windows and the emoticon picker with the lobby window, points
+// the chat hooks at them and at the complaint window, and registers their part of
+// the interface reset.
+void yonetimSohbetiniKur()
+{
+    guarded([&] { Module1::yonetimPencereleriniKur(); });
+    // The picker is made now, its page asked for; its browser starts when it is
+    // first shown.
+    guarded([] { Form9::instance(); });
+
+    chathooks::Hooks& h = chathooks::hooks();
+    h.ifadeSeciciAc = [](const QString& hedef, int16_t numara) {
+        guarded([&] { Form9::instance()->ac(hedef, numara); });
+    };
+    h.sikayetAc = [](const QString& koken, const QString& metin) {
+        bool acildi = false;
+        guarded([&] { acildi = Form19::ac(koken, metin); });
+        return acildi;
+    };
+    // The staff menu's openers of the two windows.
+    moderation::hooks().yonetimPenceresiAc = [](int label) {
+        guarded([&] { label == 1 ? Form18::yoneticimesajAc() : Form18::ustyonetimpanelAc(); });
+    };
+    h.yonetimArkaplani = [](int desenno) {
+        if (Form18* w = Module1::salonyonetim())
+            w->chatweb->setBackground(
+                webadres::arkaplanResmi(Module1::state().websunucusu, desenno));
+    };
+
+    Module4::sifirlamaAdimi(QStringLiteral("salonyonetim"), [] {
+        if (Form18* w = Module1::salonyonetim()) w->hide();
+    });
+    Module4::sifirlamaAdimi(QStringLiteral("Form19"), [] { Form19::unload(); });
+    Module4::sifirlamaAdimi(QStringLiteral("Form9"), [] {
+        if (Form9* picker = Form9::instance(false)) picker->kapatmaIstegi();
+    });
+}
+
+} // namespace
 
 void Form1::arayuzleriKur()
 {
