@@ -18,12 +18,11 @@ bool acilabilirAdres(const QString& address)
            (url.scheme() == u"http" || url.scheme() == u"https");
 }
 
-std::optional<QUrl> radyoSayfasi(const QString& host, const QString& yayin, const QString& salon)
+QUrl radyoSayfasi(const QString& host, const QString& yayin, const QString& salon)
 {
     if (yayin.isEmpty())
         return Module1::webAdresiKodlu(host, QStringLiteral("/rd2.php"),
                                        Module1::kodluSorgu({{QStringLiteral("salon"), salon}}));
-    if (!acilabilirAdres(yayin)) return std::nullopt;
     return Module1::webAdresiKodlu(
         host, QStringLiteral("/rd2.php"),
         Module1::kodluSorgu({{QStringLiteral("radyo"), yayin}, {QStringLiteral("salon"), salon}}));

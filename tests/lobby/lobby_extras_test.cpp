@@ -204,8 +204,13 @@ TEST_F(LobbyExtras, RadioPaneVolumeAndStaffItems)
     EXPECT_EQ(
         addr(f->WebBrowser2),
         QStringLiteral("http://w.test:81/rd2.php?radyo=http%3A%2F%2Fr.test%2Fa%20b%26c&salon=7"));
-    in(QStringLiteral("RADYO file:///etc/passwd")); // not http: the pane keeps its page
-    EXPECT_TRUE(addr(f->WebBrowser2).contains(QLatin1String("r.test")));
+    // The form the staff's "Radyo IP:Port değiştir" sets switches the stream too.
+    in(QStringLiteral("RADYO 1.2.3.4:8000"));
+    EXPECT_EQ(addr(f->WebBrowser2),
+              QStringLiteral("http://w.test:81/rd2.php?radyo=1.2.3.4%3A8000&salon=7"));
+    in(QStringLiteral("RADYO file:///etc/passwd")); // a value of the page's query, no more
+    EXPECT_EQ(addr(f->WebBrowser2),
+              QStringLiteral("http://w.test:81/rd2.php?radyo=file%3A%2F%2F%2Fetc%2Fpasswd&salon=7"));
 
     // The volume bar: top 100, 8 twips a point, refused above the bar.
     f->ProgressBar1_MouseDown(1, 0, 0, 800);
