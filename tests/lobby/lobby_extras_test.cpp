@@ -153,12 +153,13 @@ TEST_F(LobbyExtras, SongsAreChosenBoughtAndDedicated)
         0, QUrl(QStringLiteral("http://w.test:81/mp3list.php?a=1&op=2&id=Mavi%20Gece&")));
     m.Command2_Click(); // an artist without a song
     m.WebBrowser2_DocumentComplete(
-        0, QUrl(QStringLiteral("http://w.test:81/mp3list.php?a=1&op=3&id=Son%20Yaz&")));
+        0, QUrl(QStringLiteral("http://w.test:81/mp3list.php?a=1&op=3&id=G%FCl%20Yaz&")));
+    EXPECT_EQ(m.Label8[1]->text(), QStringLiteral("Parça : Gül Yaz")); // a code-page name
     m.Text2->setText(QStringLiteral("Yok"));
     m.Command2_Click();
     m.Text2->setText(QStringLiteral("AYŞE"));
     m.Command2_Click();
-    EXPECT_EQ(sent(), (QStringList{":733 42 AYŞE Mavi%20Gece Son%20Yaz"}));
+    EXPECT_EQ(sent(), (QStringList{":733 42 AYŞE Mavi%20Gece Gül%20Yaz"}));
     EXPECT_EQ(
         prompts.asked,
         (QStringList{QStringLiteral("Pelvat Yan Menuden Sanatçı ve Parça Seçtiginizden Emin Olun"),

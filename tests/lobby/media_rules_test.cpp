@@ -131,6 +131,14 @@ TEST(MediaRules, SongListChoicesAndThePlayerAddress)
          u"Parça : Son Yaz"},
         {"http://w/mp3list.php?x=1&op=3&id=G%C3%BCl%2FPembe", u"Sanatçı : Mavi Gece",
          u"Parça : Gül/Pembe"},
+        // Both spellings of a name: UTF-8, and the hall's code page where the bytes are
+        // not UTF-8.
+        {"http://w/mp3list.php?x=1&op=2&id=G%C3%BCl&s=1", u"Sanatçı : Gül", u""},
+        {"http://w/mp3list.php?x=1&op=2&id=G%FCl&s=1", u"Sanatçı : Gül", u""},
+        {"http://w/mp3list.php?x=1&op=3&id=G%FCl%20%DE%FEk%FDr", u"Sanatçı : Mavi Gece",
+         u"Parça : Gül Şşkır"},
+        {"http://w/mp3list.php?x=1&op=3&id=G%C3%BCl%20%C5%9E%C5%9Fk%C4%B1r",
+         u"Sanatçı : Mavi Gece", u"Parça : Gül Şşkır"},
         {"http://w/mp3list.php", u"", u""},
     };
     for (const Case& c : cases) {
