@@ -192,6 +192,15 @@ TEST_F(TableTest, AWatchersTileWindowAndChangedSettings)
     EXPECT_EQ(w->Label5[6]->text(), QStringLiteral("51 Oyunu"));
     EXPECT_EQ(w->d.oyunturu, 10);
     EXPECT_TRUE(w->chatweb->toPlainText().contains(QStringLiteral("Masa Ayarları Değişti")));
+
+    // A record a field short (ten fields and the lobby's comma) changes nothing.
+    const QString title = w->windowTitle();
+    masa(12, QStringLiteral("Kısa,5,1,1,0,0,1,13,0,0"));
+    in(QStringLiteral(":MDGS 12"));
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(w->Label5[6]->text(), QStringLiteral("51 Oyunu"));
+    EXPECT_EQ(w->Label5[5]->text(), QStringLiteral("Yeni Masa"));
+    EXPECT_EQ(w->d.oyunturu, 10);
 }
 
 TEST_F(TableTest, ADealIsDrawnFromTheStateAndTheRackFollowsClicks)
