@@ -254,5 +254,8 @@ private:
     void bekleyeniKur();
     bool rafKurulu_ = false;
     bool rafBekliyor_ = false;
+    // Timer4 runs the continue wait that ":412" started (not one that only Enter in
+    // the chat started): its end sends ":796".
+    bool onikidenBekleme_ = false;
     std::optional<QString> bekleyenRaf_;
 };
