@@ -144,10 +144,13 @@ TEST_F(StaffTest, ListRequestsEmptyTheListAndButtonsActOnTheSelectedRow)
     in(QStringLiteral("BNLIST ") +
        fields({" veli ", "t", "6", "s", "b", "1", "Yok", "t", "6", "s", "b", "1"}));
     EXPECT_TRUE(w->isVisible());
-    w->Label1_Click(); // nothing selected: nothing
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    // The list's first row is selected as it loads; with none current the buttons
+    // still act, on the first row.
+    EXPECT_EQ(w->ListView1->currentItem(), w->ListView1->topLevelItem(0));
+    w->ListView1->setCurrentItem(nullptr);
     mouseClick(w->Label1_2);
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("Yok"));
 
     // By ban id in the ":205" list.
     w->ListView1->clear();
@@ -158,20 +161,25 @@ TEST_F(StaffTest, ListRequestsEmptyTheListAndButtonsActOnTheSelectedRow)
     // "Yonetici İptal" in the admin list.
     in(QStringLiteral(":202 ") + fields({"Ayşe", "2", "x", "y", "a", "b"}));
     EXPECT_TRUE(w->Command1->isVisible());
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1->setCurrentItem(nullptr);
     w->Command1->click();
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
 
-    // The approvals: the first button sends ":605" and stays disabled.
+    // The approvals (mode 1), nothing picked: the first button sends ":605" alone and
+    // is disabled; the second sends nothing; each takes a row out. An empty list
+    // leaves both alone.
     in(QStringLiteral(":245 ") +
        fields({"yeni", "a@b", "-", "-", "-", "-", "iki", "c@d", "-", "-", "-", "-"}));
-    w->Command3[1]->click(); // nothing selected yet
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1->setCurrentItem(nullptr);
     w->Command3[0]->click();
     EXPECT_FALSE(w->Command3[0]->isEnabled());
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
-    w->Command3[1]->click(); // mode 1: the second button sends nothing
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 1);
+    w->ListView1->setCurrentItem(nullptr);
+    w->Command3[1]->click();
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    w->Command3[1]->click();
+    w->Command1_Click();
+    w->Label1_Click();
 
     EXPECT_EQ(sent(), (QStringList{"RMVBAN 101 veli", ":206 17", "RMVOPER 102 Ayşe", ":605"}));
 }
