@@ -11,6 +11,7 @@
 #include "lobby/ui/song_player.h"
 #include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/web_windows.h"
+#include "support/fake_web_host.h"
 #include "support/qt_printers.h"
 #include "tests/core/login_fixture.h"
 #include "tests/lobby/lobby_fixture.h"
@@ -190,6 +191,48 @@ TEST_F(LobbyExtras, DedicatedSongsOpenAWindowEach)
     EXPECT_TRUE(windows[1]->calar()->caliyor());
     for (Form12* x : windows)
         delete x;
+}
+
+TEST_F(LobbyExtras, APressOnAPageStillLoadingDoesNothing)
+{
+    // The page counts the presses of its button: a press kept from the load would make
+    // the first press after it the second.
+    FakeWebHost web;
+    web.serve(QStringLiteral("/rd2.php"),
+              QByteArray("<html><head><script>var n = 0;</script></head><body>"
+                         "<button id=\"BtnPlay\" onclick=\"document.getElementById('c')."
+                         "textContent = ++n\">p</button><span id=\"c\">0</span></body></html>"));
+    Module1::state().websunucusu = web.hostAndPort();
+    WebPane pane;
+    pane.setPageScripts(true);
+    pane.resize(200, 100);
+    pane.show();
+    int loads = 0;
+    QObject::connect(&pane, &WebPane::documentComplete, &pane, [&](const QUrl&, bool ok) {
+        if (ok) ++loads;
+    });
+
+    pane.clickElement(QStringLiteral("BtnPlay")); // no page yet
+    for (int reload = 1; reload <= 2; ++reload) {
+        SCOPED_TRACE(reload);
+        pane.navigate(QStringLiteral("/rd2.php?salon=7"));
+        pane.clickElement(QStringLiteral("BtnPlay")); // still loading
+        pane.setElement(QStringLiteral("c"), QStringLiteral("textContent"), QStringLiteral("9"));
+        waitFor([&] { return loads == reload; }, 10000);
+        ASSERT_EQ(loads, reload);
+        pane.clickElement(QStringLiteral("BtnPlay"));
+        QString presses;
+        pane.readElement(QStringLiteral("c"), QStringLiteral("textContent"),
+                         [&](const QString& v) { presses = v; });
+        waitFor([&] { return !presses.isEmpty(); }, 10000);
+        EXPECT_EQ(presses, QStringLiteral("1"));
+    }
+    // A reading while loading reads nothing, at once.
+    pane.navigate(QStringLiteral("/rd2.php"));
+    QString read = QStringLiteral("unread");
+    pane.readElement(QStringLiteral("c"), QStringLiteral("textContent"),
+                     [&](const QString& v) { read = v; });
+    EXPECT_EQ(read, QString());
 }
 
 TEST_F(LobbyExtras, RadioPaneVolumeAndStaffItems)
