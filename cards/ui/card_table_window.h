@@ -65,10 +65,10 @@ public:
 
     // ---- Controls (objectName = designer name) -----------------------------------
     std::array<QLabel*, cards::elSlotu + 1> Image1{};    // hand slots 1..30
-    QLabel* Image4 = nullptr; // the pointer marker under the hand slot the mouse is over
     std::array<QLabel*, cards::arkaSayisi + 1> Image6{}; // right seat's backs 1..13
     std::array<QLabel*, cards::arkaSayisi + 1> Image8{}; // top seat's backs
     std::array<QLabel*, cards::arkaSayisi + 1> Image9{}; // left seat's backs
+    QLabel* Image4 = nullptr;                            // the pointer marker under the hand
     PictureCanvas* Picture2 = nullptr;                   // the table centre
     QFrame* Frame2 = nullptr;                            // the settings labels
     QPushButton* Command5_8 = nullptr;                   // "Masa Ayarları"

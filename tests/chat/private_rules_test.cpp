@@ -193,12 +193,9 @@ TEST(PrivateLines, IncomingLine)
     // Only "0" and "1" are flags: they go, with the blanks the breaker left; any other
     // last character keeps the text untrimmed, its trailing blank before the line break.
     const std::pair<const char16_t*, const char16_t*> flags[] = {
-        {u"selam0", u"#FF0000>selam<br></font>"},
-        {u" selam 0 ", u"#FF0000>selam <br></font>"},
-        {u"selam2", u"#FF0000>selam2 <br></font>"},
-        {u"selam9", u"#FF0000>selam9 <br></font>"},
-        {u" selam2", u"#FF0000> selam2 <br></font>"},
-        {u"selam", u"#FF0000>selam <br></font>"},
+        {u"selam0", u"#FF0000>selam<br></font>"},     {u" selam 0 ", u"#FF0000>selam <br></font>"},
+        {u"selam2", u"#FF0000>selam2 <br></font>"},   {u"selam9", u"#FF0000>selam9 <br></font>"},
+        {u" selam2", u"#FF0000> selam2 <br></font>"}, {u"selam", u"#FF0000>selam <br></font>"},
     };
     for (const auto& [text, tail] : flags)
         EXPECT_TRUE(satir(QString::fromUtf16(text)).endsWith(QString::fromUtf16(tail)))

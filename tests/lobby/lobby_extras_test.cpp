@@ -8,8 +8,8 @@
 #include "lobby/media.h"
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/nick_window.h"
-#include "lobby/ui/song_player.h"
 #include "lobby/ui/personal_menu_window.h"
+#include "lobby/ui/song_player.h"
 #include "lobby/ui/web_windows.h"
 #include "support/fake_web_host.h"
 #include "support/qt_printers.h"
@@ -253,8 +253,9 @@ TEST_F(LobbyExtras, RadioPaneVolumeAndStaffItems)
     EXPECT_EQ(addr(f->WebBrowser2),
               QStringLiteral("http://w.test:81/rd2.php?radyo=1.2.3.4%3A8000&salon=7"));
     in(QStringLiteral("RADYO file:///etc/passwd")); // a value of the page's query, no more
-    EXPECT_EQ(addr(f->WebBrowser2),
-              QStringLiteral("http://w.test:81/rd2.php?radyo=file%3A%2F%2F%2Fetc%2Fpasswd&salon=7"));
+    EXPECT_EQ(
+        addr(f->WebBrowser2),
+        QStringLiteral("http://w.test:81/rd2.php?radyo=file%3A%2F%2F%2Fetc%2Fpasswd&salon=7"));
 
     // The volume bar: top 100, 8 twips a point, refused above the bar.
     f->ProgressBar1_MouseDown(1, 0, 0, 800);

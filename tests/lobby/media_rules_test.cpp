@@ -34,7 +34,8 @@ TEST(MediaRules, RadioPageCarriesTheStreamAndTheHallEncoded)
          u"rd2.php?radyo=https%3A%2F%2Fr.example%2Fa%20b%3Fx%3D1%26y%3D2%23z&salon=7%20A%26B"},
         {u"http://ş.example/İ",
          u"http://w:81/rd2.php?radyo=http%3A%2F%2F%C5%9F.example%2F%C4%B0&salon=7%20A%26B"},
-        {u"ftp://r.example/x", u"http://w:81/rd2.php?radyo=ftp%3A%2F%2Fr.example%2Fx&salon=7%20A%26B"},
+        {u"ftp://r.example/x",
+         u"http://w:81/rd2.php?radyo=ftp%3A%2F%2Fr.example%2Fx&salon=7%20A%26B"},
         {u"javascript:alert(1)",
          u"http://w:81/rd2.php?radyo=javascript%3Aalert%281%29&salon=7%20A%26B"},
     };
@@ -137,8 +138,8 @@ TEST(MediaRules, SongListChoicesAndThePlayerAddress)
         {"http://w/mp3list.php?x=1&op=2&id=G%FCl&s=1", u"Sanatçı : Gül", u""},
         {"http://w/mp3list.php?x=1&op=3&id=G%FCl%20%DE%FEk%FDr", u"Sanatçı : Mavi Gece",
          u"Parça : Gül Şşkır"},
-        {"http://w/mp3list.php?x=1&op=3&id=G%C3%BCl%20%C5%9E%C5%9Fk%C4%B1r",
-         u"Sanatçı : Mavi Gece", u"Parça : Gül Şşkır"},
+        {"http://w/mp3list.php?x=1&op=3&id=G%C3%BCl%20%C5%9E%C5%9Fk%C4%B1r", u"Sanatçı : Mavi Gece",
+         u"Parça : Gül Şşkır"},
         {"http://w/mp3list.php", u"", u""},
     };
     for (const Case& c : cases) {

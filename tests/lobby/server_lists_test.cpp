@@ -67,20 +67,17 @@ TEST(StaffListRecords, OperatorLevels)
     // Column 2 by the level: "Op", "Admin", or 0 as received; levels outside 0..5 are
     // "Admin" and keep their row, whatever comes after them.
     const std::pair<const char*, const char*> levels[] = {
-        {"1", "Op"},     {"3", "Op"},     {"4", "Admin"}, {"5", "Admin"},  {"6", "Admin"},
-        {"7", "Admin"},  {"-1", "Admin"}, {"99", "Admin"}, {"0", "0"},
+        {"1", "Op"},    {"3", "Op"},     {"4", "Admin"},  {"5", "Admin"}, {"6", "Admin"},
+        {"7", "Admin"}, {"-1", "Admin"}, {"99", "Admin"}, {"0", "0"},
     };
     for (const auto& [level, shown] : levels) {
-        const auto rows =
-            lobby::listeKayitlari(ff({"ali", level, "x", "y", "a", "b", "veli", "2", "x", "y",
-                                      "a", "b"}),
-                                  1);
+        const auto rows = lobby::listeKayitlari(
+            ff({"ali", level, "x", "y", "a", "b", "veli", "2", "x", "y", "a", "b"}), 1);
         SCOPED_TRACE(level);
         EXPECT_TRUE(rows.tam);
         ASSERT_EQ(rows.kayitlar.size(), 2u);
-        EXPECT_EQ(rows.kayitlar[0],
-                  (lobby::ListeKaydi{"ali", QString::fromLatin1(shown), QString::fromLatin1(level),
-                                     "y", "a", "b"}));
+        EXPECT_EQ(rows.kayitlar[0], (lobby::ListeKaydi{"ali", QString::fromLatin1(shown),
+                                                       QString::fromLatin1(level), "y", "a", "b"}));
     }
 
     const auto bad = lobby::listeKayitlari(ff({"a", "x", "-", "v", "", ""}), 1);
