@@ -68,6 +68,7 @@ public:
     std::array<QLabel*, cards::arkaSayisi + 1> Image6{}; // right seat's backs 1..13
     std::array<QLabel*, cards::arkaSayisi + 1> Image8{}; // top seat's backs
     std::array<QLabel*, cards::arkaSayisi + 1> Image9{}; // left seat's backs
+    QLabel* Image4 = nullptr;                            // the pointer marker under the hand
     PictureCanvas* Picture2 = nullptr;                   // the table centre
     QFrame* Frame2 = nullptr;                            // the settings labels
     QPushButton* Command5_8 = nullptr;                   // "Masa Ayarları"
@@ -171,6 +172,10 @@ public:
     void eslikagitlari(const QString& metin, int mod) override;
     void ihalecikartciz(const QString& liste);
     void Image1_MouseDown(int slot, Qt::MouseButton button);
+    // The mouse moved over hand slot `slot`: the marker goes to the slot's left edge
+    // plus isaretciPayi pixels.
+    void Image1_MouseMove(int slot);
+    static constexpr int isaretciPayi = 8;
     void uyari(const QString& metin);
     void Timer1_Timer();
     void Timer7_Timer();

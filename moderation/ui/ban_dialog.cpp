@@ -78,7 +78,9 @@ void Form15::banCercevesiniKur()
     for (int i = 0; i < 2; ++i)
         connect(Flatbutton1[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Flatbutton1_Click(i); }); });
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    // Every pick runs the handler, the reason already shown included: picking it
+    // again refills the reason and hours that the user may have edited.
+    connect(Combo1, &QComboBox::activated, this, [this](int index) {
         if (index >= 0) guarded([&] { Combo1_Click(); });
     });
 }
