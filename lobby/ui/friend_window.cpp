@@ -10,6 +10,7 @@
 #include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/page_request.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,4 +202,11 @@ void Form23::Web1_Failed()
 {
     // Nothing happened: the window stays as it was, and says so.
     prompts().mesaj(this, Prompts::Icon::Information, programTitle, sayfaYuklenemedi);
+}
+
+void Form23::closeEvent(QCloseEvent* event)
+{
+    // The window is deleted once its events are done; its boxes go with it now.
+    Prompts::sahipGitti(this);
+    QWidget::closeEvent(event);
 }

@@ -43,9 +43,11 @@ public:
         if (acik.empty()) return false;
         Acik a = std::move(acik.front());
         acik.pop_front();
-        a.cevap.ver(yanit(a.kutu));
+        cevapla(a);
         return true;
     }
+    // Answers a box taken out of `acik` with the script's answer.
+    void cevapla(const Acik& a) { a.cevap.ver(yanit(a.kutu)); }
     // Answers every box kept open, oldest first (also those their answers open).
     void hepsiniCevapla()
     {
