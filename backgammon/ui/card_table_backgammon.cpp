@@ -49,9 +49,11 @@ public:
         if (Form1* lobby = lobbyWindow()) lobby->sescal(sound);
     }
     void mesajisle(const QString& text) override { Module1::mesajisle(text); }
-    bool evetHayir(const QString& question) override
+    void evetHayir(const QString& question, std::function<void(bool)> answer) override
     {
-        return prompts().evetHayir(programTitle, question);
+        // The window the user answers in: a close of the table takes the box along.
+        if (Form24* w = pencere())
+            prompts().evetHayir(w, programTitle, question, std::move(answer));
     }
     // The card-table window has no banner pane over the board.
     void bannerGizle() override {}

@@ -133,7 +133,9 @@ public:
     // ---- The rules' steps (card_table_window_steps.cpp) ----------------------------
     // What the rules read beside the card state, afresh.
     cards::Baglam baglam() const;
-    // Carries out the steps in order, then runs the timers as the state says.
+    // Carries out the steps in order, then runs the timers as the state says. The
+    // steps after a message box run once the box is closed, if this window is still
+    // the table's then.
     void uygula(const cards::Olaylar& o);
     // Runs one rule with the window's context and carries out its steps, also those
     // taken before a failure that ends it (the failure then goes on to the caller).
@@ -226,6 +228,7 @@ private:
     // A clock that plays or sends for the user ticks only while he is at the table;
     // otherwise it stops, in the state and on the window, and the tick does nothing.
     bool saatMasada(bool cards::KartMasasi::Saatler::*saat);
+    void kontrolleriEsle(); // the buttons, contracts, trump and timers as the state says
     // The buttons whose enabled state the rules decide are read into the state before
     // a rule runs, so that a change from outside them (":796" enabling "Titreşim") is
     // what the rules see.

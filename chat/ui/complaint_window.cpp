@@ -3,12 +3,12 @@
 
 #include "chat/complaints.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_dialogs.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
+#include "core/ui/prompts.h"
 #include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/image_list.h"
 
@@ -165,7 +165,7 @@ void Form19::Command1_Click()
     if (ListView1->topLevelItemCount() == 0) return;
     const QTreeWidgetItem* secili = ListView1->currentItem();
     if (!secili || !secili->isSelected()) {
-        chatDialogs().bilgi(this, QStringLiteral("Şikayet edeceğiniz yöneticiyi seçin."));
+        prompts().bilgi(this, programTitle, QStringLiteral("Şikayet edeceğiniz yöneticiyi seçin."));
         return;
     }
     const QString manager = secili->text(0);
@@ -173,9 +173,9 @@ void Form19::Command1_Click()
     // chooses again, the complaint stays.
     Form1* lobby = lobbyWindow();
     if (!lobby || lobby->onlineuserozellik(manager) == 0) {
-        chatDialogs().bilgi(
-            this, manager + QStringLiteral(" salondan ayrıldı, şikayetiniz gönderilmedi. Başka bir "
-                                           "yönetici seçin."));
+        prompts().bilgi(this, programTitle,
+                        manager + QStringLiteral(" salondan ayrıldı, şikayetiniz gönderilmedi. "
+                                                 "Başka bir yönetici seçin."));
         return;
     }
     sikayetet(manager);

@@ -135,13 +135,15 @@ void Form15::Flatbutton1_Click(int index)
     }
     if (index != 0) return;
     if (Combo1->currentIndex() == -1) {
-        prompts().mesaj(Prompts::Icon::Critical, programTitle, QStringLiteral("Bir Sebep Seçin"));
+        prompts().mesaj(this, Prompts::Icon::Critical, programTitle,
+                        QStringLiteral("Bir Sebep Seçin"));
         return;
     }
     const QString nick = Text2->text();
     // A ban needs somebody to ban.
     if (nick.isEmpty()) {
-        prompts().mesaj(Prompts::Icon::Critical, programTitle, QStringLiteral("Bir Nick Yazın"));
+        prompts().mesaj(this, Prompts::Icon::Critical, programTitle,
+                        QStringLiteral("Bir Nick Yazın"));
         return;
     }
     // Lower staff ban offline only nicks they saw in the hall; an own level that is

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
+#include "core/ui/prompts.h"
 #include "core/ui/win_colour.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_state.h"
@@ -235,6 +236,8 @@ void MasaPenceresi::kapanisTamam()
 {
     if (kapaniyor_) return;
     kapaniyor_ = true;
+    // The window goes once its events are done; its boxes go now, unanswered.
+    Prompts::sahipGitti(this);
     guarded([&] { kapanirken(); });
     // Every clock of the table ends here: those its state holds, and the window's own,
     // which would otherwise tick on until the window is deleted.

@@ -96,16 +96,17 @@ TEST_F(LobbyExtras, CreditMessagesShowInTheSpecialMenuAndItsActionsSendTheirMess
     menu().Text5->setText(QStringLiteral("6"));
     menu().Command6_Click();
     EXPECT_EQ(sent(), (QStringList{":491", ":731 ", ":734 3", ":732 5"}));
-    EXPECT_EQ(prompts.asked,
+    EXPECT_EQ(prompts.basliklar(u' '),
               (QStringList{
                   QStringLiteral("Pelvat ") + medya::enAzBirKredi,
                   QStringLiteral("Pelvat Kullanabileceğiniz En Fazla Kredi Sayısı 5 Kredidir")}));
 
     // Not gold: no game credits.
     in(QStringLiteral(":105 ") + Line{QStringLiteral("960Ben")}.text());
-    prompts.asked.clear();
+    prompts.gosterilen.clear();
     menu().Command6_Click();
-    EXPECT_EQ(prompts.asked, QStringList{QStringLiteral("Pelvat Sadece Gold Uyeler Kullanabilir")});
+    EXPECT_EQ(prompts.basliklar(u' '),
+              QStringList{QStringLiteral("Pelvat Sadece Gold Uyeler Kullanabilir")});
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -138,12 +139,12 @@ TEST_F(LobbyExtras, SongsAreChosenBoughtAndDedicated)
                                     255 - Module1::loginConstants().kaydirma));
     m.WebBrowser2_DocumentComplete(1, QUrl(QStringLiteral("http://w.test:81/mp3list.php")));
     in(QStringLiteral(":731 ok"));
-    EXPECT_EQ(prompts.asked,
+    EXPECT_EQ(prompts.basliklar(u' '),
               (QStringList{QStringLiteral("Pelvat KREDİ YETERSİZ"),
                            QStringLiteral("Uyarı Sanatçı ve Parçasını Seçtiginize Emin Olun")}));
 
     // Dedicating: the nick in other letter case finds the user and goes as typed.
-    prompts.asked.clear();
+    prompts.gosterilen.clear();
     m.Command2_Click();
     m.WebBrowser2_DocumentComplete(
         0, QUrl(QStringLiteral("http://w.test:81/mp3list.php?a=1&op=2&id=&")));
@@ -162,7 +163,7 @@ TEST_F(LobbyExtras, SongsAreChosenBoughtAndDedicated)
     m.Command2_Click();
     EXPECT_EQ(sent(), (QStringList{":733 42 AYŞE Mavi%20Gece Gül%20Yaz"}));
     EXPECT_EQ(
-        prompts.asked,
+        prompts.basliklar(u' '),
         (QStringList{QStringLiteral("Pelvat Yan Menuden Sanatçı ve Parça Seçtiginizden Emin Olun"),
                      QStringLiteral("Pelvat İSTEK İÇİN ÖNCE SAĞDAN SANATÇI VE PARÇASINI SEÇİN"),
                      QStringLiteral("Pelvat Yan Menuden Sanatçı ve Parça Seçtiginizden Emin Olun"),
@@ -391,12 +392,12 @@ TEST_F(LobbyExtras, FriendFinderPasswordAnswersAndTheServersOrders)
     w->Web1_DocumentComplete(QStringLiteral("\r\nRequest:2\r\n"));
     EXPECT_FALSE(w->Flatbutton1[2]->isEnabled());
     EXPECT_EQ(sent(), (QStringList{":301 ", ":302 eski yeni"}));
-    EXPECT_EQ(prompts.asked,
+    EXPECT_EQ(prompts.basliklar(u' '),
               (QStringList{QStringLiteral("Pelvat Bilgileri Girin"),
                            QStringLiteral("Pelvat Girdiğiniz Yeni Şifreler Farklı")}));
-    prompts.asked.clear();
+    prompts.gosterilen.clear();
     in(QStringLiteral(":302 Şifreniz değiştirildi"));
-    EXPECT_EQ(prompts.asked, QStringList{QStringLiteral("Bilgi Şifreniz değiştirildi")});
+    EXPECT_EQ(prompts.basliklar(u' '), QStringList{QStringLiteral("Bilgi Şifreniz değiştirildi")});
     waitFor([] { return Form23::acik() == nullptr; });
     EXPECT_FALSE(Form23::acik());
 

@@ -2,7 +2,6 @@
 // the hall details, the allowed games and the welcome bot.
 #include "staff_fixture.h"
 
-#include "chat/ui/chat_dialogs.h"
 #include "chat/ui/managers_window.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/page_opener.h"
@@ -348,20 +347,11 @@ TEST_F(StaffTest, OpenersOfThePagesAndTheManagersWindows)
 
 TEST_F(StaffTest, FakeLogCheckItemOpensTheChatLogChecker)
 {
-    struct NoFile final : ChatDialogs {
-        int asked = 0;
-        QString acilacakDosya(QWidget*) override { return ++asked, QString(); }
-        void bilgi(QWidget*, const QString&) override {}
-        void hata(QWidget*, const QString&) override {}
-        void uyari(QWidget*, const QString&) override {}
-    } dialogs;
-    setChatDialogs(&dialogs);
     in(QStringLiteral(":994"));
     choose("sahtecopykont"); // inside the hidden "S-Admin": unreachable
     in(QStringLiteral(":996"));
     choose("sahtecopykont");
-    EXPECT_EQ(dialogs.asked, 1);
-    setChatDialogs(nullptr);
+    EXPECT_EQ(prompts.sayi(Prompts::Kutu::Tur::Dosya), 1);
 }
 
 TEST_F(StaffTest, InterfaceResetUnloadsTheDialogAndTheBotWindow)

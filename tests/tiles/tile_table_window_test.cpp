@@ -2,9 +2,9 @@
 // player and a watcher, the rack's places, the deal and the restore drawn from the
 // state, the button column with its handshakes, and the partner's-hand viewer.
 #include "core/ui/page_opener.h"
-#include "core/ui/prompts.h"
 #include "core/ui/win_colour.h"
 #include "support/mouse_click.h"
+#include "support/scripted_prompts.h"
 #include "tables/table_fixture.h"
 #include "tiles/tile_codes.h"
 #include "tiles/ui/partner_hand_window.h"
@@ -37,14 +37,6 @@ bool gosterir(const QLabel* l, const QPixmap& resim)
 {
     return !l->pixmap().isNull() && l->pixmap().cacheKey() == resim.cacheKey();
 }
-
-struct Renkler : Prompts {
-    std::optional<int32_t> renk;
-    QString son;
-    bool evetHayir(const QString&, const QString&) override { return true; }
-    void bilgi(const QString&, const QString& t) override { son = t; }
-    std::optional<int32_t> renkSec(int32_t) override { return renk; }
-};
 
 // A deal for seat 1 on its own turn: tiles 1..5, 13 (the okey of indicator 12) and 40,
 // the side tile 44, the pile tile 7 with 45 left, seats 2 and 3 opened with runs and
@@ -298,7 +290,7 @@ TEST_F(TableTest, ARackTextBeforeTheTableNumberWaitsForIt)
 
 TEST_F(TableTest, TileButtonColumnAndHandshakes)
 {
-    Renkler kutu;
+    ScriptedPrompts kutu;
     installPrompts(&kutu);
     QList<QUrl> sayfalar;
     installPageOpener([&](const QUrl& u) { sayfalar << u; });
@@ -425,7 +417,8 @@ TEST_F(TableTest, TileButtonColumnAndHandshakes)
     w->d.oyundevam = true;
     w->Flatbutton2[9]->click();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(kutu.son, QStringLiteral("Yöneticiler Varken Masadan Oyuncu Atamazsınız"));
+    EXPECT_EQ(kutu.metinler().value(kutu.metinler().size() - 1),
+              QStringLiteral("Yöneticiler Varken Masadan Oyuncu Atamazsınız"));
     // ... nor invite.
     w->Flatbutton2[2]->click();
     EXPECT_EQ(davet, 1);

@@ -48,10 +48,11 @@ void Form20::Flatbutton2_Click(int index)
         break;
     case tiles::DugmeIsi::Renk:
         // A cancelled dialog reports no colour, and the window keeps its own.
-        if (const auto renk = prompts().renkSec(BackColor)) {
+        prompts().renkSec(this, BackColor, [this](std::optional<int32_t> renk) {
+            if (!renk) return;
             setBackColor(*renk);
             Form_Paint();
-        }
+        });
         break;
     case tiles::DugmeIsi::At:
         MasaPenceresi::masadanAt([this](int ikon, bool yoneticiVar) {
