@@ -51,9 +51,11 @@ public:
     void mesajisle(const QString& text) override { Module1::mesajisle(text); }
     void evetHayir(const QString& question, std::function<void(bool)> answer) override
     {
-        // The window the user answers in: a close of the table takes the box along.
+        // The window the user answers in: a close of the table takes the box along. The
+        // acceptances give the game away, hence the stop sign.
         if (Form24* w = pencere())
-            prompts().evetHayir(w, programTitle, question, std::move(answer));
+            prompts().soru(w, Prompts::Icon::Critical, programTitle, question,
+                           std::move(answer));
     }
     // The card-table window has no banner pane over the board.
     void bannerGizle() override {}

@@ -599,6 +599,20 @@ INSTANTIATE_TEST_SUITE_P(
         return (ad + (std::get<1>(info.param) ? "_closed" : "_open")).toStdString();
     });
 
+// Accepting a gammon or the game's loss gives the game away: both ask under the stop
+// sign.
+TEST_F(BoxesOutliveWindows, BackgammonAcceptancesAskUnderTheStopSign)
+{
+    Form24* w = kartta(12, QStringLiteral("Ben Ali - -"));
+    w->d.oyundevam = true;
+    for (int dugme : {3, 4}) {
+        w->tavlaPaneli().ARButton2_Click(dugme);
+        ASSERT_FALSE(kutular.acik.empty());
+        EXPECT_EQ(kutular.acik.back().kutu.tur, Prompts::Kutu::Tur::Soru);
+        EXPECT_EQ(kutular.acik.back().kutu.simge, Prompts::Icon::Critical);
+    }
+}
+
 // The sites that show only the shared notice window: nothing waits for it, so there
 // is nothing for a close to cut short.
 TEST_F(BoxesOutliveWindows, NoticeWindowSitesLeaveNothingWaiting)
