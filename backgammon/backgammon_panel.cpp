@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
@@ -202,25 +203,31 @@ void BackgammonPanel::ARButton2_Click(int index)
             Timer16.start();
             break;
         case 3:
-            if (host_.evetHayir(QStringLiteral("Mars olmayı kabul ediyor musunuz?"))) {
-                host_.gonder(QStringLiteral(":886 0"));
-                ARButton2[4].enabled = false;
-                ARButton2[3].enabled = false;
-            }
+            kabulSor(QStringLiteral("Mars olmayı kabul ediyor musunuz?"), QStringLiteral(":886 0"));
             break;
         case 4:
-            if (host_.evetHayir(
-                    QStringLiteral("Oyunu karşı tarafın kazanacağını kabul ediyor musunuz?"))) {
-                host_.gonder(QStringLiteral(":887 0"));
-                ARButton2[4].enabled = false;
-                ARButton2[3].enabled = false;
-            }
+            kabulSor(QStringLiteral("Oyunu karşı tarafın kazanacağını kabul ediyor musunuz?"),
+                     QStringLiteral(":887 0"));
             break;
         default:
             break;
         }
     });
     emit changed();
+}
+
+void BackgammonPanel::kabulSor(const QString& soru, const QString& mesaj)
+{
+    host_.evetHayir(soru, [panel = QPointer<BackgammonPanel>(this), mesaj](bool evet) {
+        if (!panel || !evet) return;
+        BackgammonPanel& p = *panel;
+        // The game may have ended, or the user stopped playing, while the box was up.
+        if (!p.host_.oyunbasladi() || p.host_.izleyicibayragi()) return;
+        p.host_.gonder(mesaj);
+        p.ARButton2[4].enabled = false;
+        p.ARButton2[3].enabled = false;
+        emit p.changed();
+    });
 }
 
 void BackgammonPanel::Timer16_Timer()

@@ -46,8 +46,9 @@ public:
     virtual void sescal(int sound) = 0;
     // Module1.mesajisle: a local message, as if the server had sent it.
     virtual void mesajisle(const QString& text) = 0;
-    // A Yes/No question with the stop icon; true for Yes.
-    virtual bool evetHayir(const QString& question) = 0;
+    // A Yes/No question with the stop icon, shown without waiting: `answer` gets true
+    // for Yes, once the user has answered, and never when the window went meanwhile.
+    virtual void evetHayir(const QString& question, std::function<void(bool)> answer) = 0;
     // WebBrowser1, the banner pane over the board, is hidden.
     virtual void bannerGizle() = 0;
     // oyuncu(2), the top seat's name: highlighted while it is the opponent's turn.
@@ -180,6 +181,9 @@ signals:
     void changed();
 
 private:
+    // "Mars Kabul" and "Oyun Kabul": the question, and on Yes `mesaj` while the game
+    // still runs with the user playing.
+    void kabulSor(const QString& soru, const QString& mesaj);
     void turnOver();
     void refuseDrop(int source);
     void commit(int source, int t, double x, double y);

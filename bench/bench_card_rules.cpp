@@ -246,7 +246,7 @@ void BM_RecordedGameThroughAnOpenWindow(benchmark::State& state)
     Module1::state() = {};
     Module1::state().benimnick = QStringLiteral("Ben");
     Module1::tableState() = {};
-    lobby::tableRecords().masaayar(7, QStringLiteral("Batak,11,1,1,0,0,1,3,0,0,0"));
+    lobby::tableRecords().masaayar(7, QStringLiteral("Batak,11,1,1,0,0,1,3,0,0,0,"));
     Module1::tableState().koltukdizisi[7] = QStringLiteral("@Ben Ali Veli Can");
     chathooks::hooks().masaPaneliEkle = [](int16_t masa, const QString& html) {
         Module1::masaPenceresi(masa).sohbetEkle(html);

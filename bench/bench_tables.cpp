@@ -75,10 +75,10 @@ void hazirla()
     Module1::state().benimnick = QStringLiteral("Ben");
     Module1::state().websunucusu = QStringLiteral("web.bench");
     Module1::tableState() = {};
-    lobby::tableRecords().masaayar(12, QStringLiteral("Keyifli,11,1,1,1,0,1,3,0,0,0"));
-    lobby::tableRecords().masaayar(13, QStringLiteral("Batak,11,1,1,0,0,1,3,0,0,0"));
-    lobby::tableRecords().masaayar(14, QStringLiteral("Okey,11,1,1,0,0,1,9,1,0,0"));
-    lobby::tableRecords().masaayar(15, QStringLiteral("101,11,1,1,0,0,1,8,1,0,0"));
+    lobby::tableRecords().masaayar(12, QStringLiteral("Keyifli,11,1,1,1,0,1,3,0,0,0,"));
+    lobby::tableRecords().masaayar(13, QStringLiteral("Batak,11,1,1,0,0,1,3,0,0,0,"));
+    lobby::tableRecords().masaayar(14, QStringLiteral("Okey,11,1,1,0,0,1,9,1,0,0,"));
+    lobby::tableRecords().masaayar(15, QStringLiteral("101,11,1,1,0,0,1,8,1,0,0,"));
     for (int t : {12, 13, 14, 15})
         Module1::tableState().koltukdizisi[size_t(t)] = QStringLiteral("@Ayşe Mehmet İlknur Ben");
     chathooks::hooks().masaPaneliEkle = [](int16_t masa, const QString& html) {

@@ -233,8 +233,12 @@ QString gelenSatiri(const Gelen& g, int ikon, const QString& host)
 {
     const QString text = chat::ifadeleriCiz(chat::htmlKacis(g.metin), host, true);
     const QString kirik = kir(text, chat::htmlKacis(g.nick).size());
+    // Only a flag of "0" or "1" is taken off, with the blanks around the text; any other
+    // last character leaves the broken text as the breaker gave it, trailing blank and all.
+    const QString kirpik = chat::bosluklariKirp(kirik);
+    const bool bayrakli = kirpik.endsWith(u'0') || kirpik.endsWith(u'1');
     return nickBasi(host, ikon, g.nick) +
-           renkli(QStringLiteral("tahoma"), g.renk, chat::kalinUygula(chat::bosluklariKirp(kirik)));
+           renkli(QStringLiteral("tahoma"), g.renk, bayrakli ? chat::kalinUygula(kirpik) : kirik);
 }
 
 std::optional<QString> kendiSatiri(QStringView gelenmesaj, int kendiIkon, int kendiGold,

@@ -120,7 +120,8 @@ std::optional<Gelen> gelenAyir(QStringView body, int kind);
 
 // The head and text of a peer's chat line (kind 1): his rank icon and nick, then the
 // text escaped, with emoticons (at most five animated), broken for the private pane
-// and bold-flagged.
+// and bold-flagged (only "0" and "1" trim the text; any other last character leaves
+// it as broken).
 QString gelenSatiri(const Gelen& g, int ikon, const QString& host);
 
 // Form10.ozelmesaj: a line of the user's own side from "nick bicimlimetin", with the

@@ -4,8 +4,10 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 #include "core/web_address.h"
+#include "core/wire.h"
 
 #include <QSize>
+#include <QStringDecoder>
 #include <cmath>
 
 namespace medya
@@ -18,12 +20,11 @@ bool acilabilirAdres(const QString& address)
            (url.scheme() == u"http" || url.scheme() == u"https");
 }
 
-std::optional<QUrl> radyoSayfasi(const QString& host, const QString& yayin, const QString& salon)
+QUrl radyoSayfasi(const QString& host, const QString& yayin, const QString& salon)
 {
     if (yayin.isEmpty())
         return Module1::webAdresiKodlu(host, QStringLiteral("/rd2.php"),
                                        Module1::kodluSorgu({{QStringLiteral("salon"), salon}}));
-    if (!acilabilirAdres(yayin)) return std::nullopt;
     return Module1::webAdresiKodlu(
         host, QStringLiteral("/rd2.php"),
         Module1::kodluSorgu({{QStringLiteral("radyo"), yayin}, {QStringLiteral("salon"), salon}}));
@@ -107,6 +108,18 @@ KrediCevirme krediCevir(const QString& kutu, const QString& gosterilen, const QS
 namespace
 {
 
+// The bytes of a percent-escaped value as the service's pages write them: UTF-8 when
+// they read as UTF-8, otherwise the hall's code page ("G%FCl" and "G%C3%BCl" are both
+// "Gül").
+QString sayfaMetni(const QByteArray& escaped)
+{
+    const QByteArray bytes = QByteArray::fromPercentEncoding(escaped);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError()) return text;
+    return wire::decode(bytes);
+}
+
 // The value after the first "id=" of the address, up to the next "&".
 QString kimlikDegeri(const QString& address)
 {
@@ -115,7 +128,7 @@ QString kimlikDegeri(const QString& address)
     const qsizetype from = at + 3;
     const qsizetype end = address.indexOf(u'&', from);
     const QString raw = end < 0 ? address.mid(from) : address.mid(from, end - from);
-    return QUrl::fromPercentEncoding(raw.toLatin1());
+    return sayfaMetni(raw.toLatin1());
 }
 
 } // namespace

@@ -20,9 +20,11 @@ namespace medya
 // the request line): only http and https.
 bool acilabilirAdres(const QString& address);
 
-// The radio page "/rd2.php" for a stream and the hall: "radyo" and "salon", or only
-// "salon" for an empty stream; nothing for a stream that is not http or https.
-std::optional<QUrl> radyoSayfasi(const QString& host, const QString& yayin, const QString& salon);
+// The radio page "/rd2.php" of the service's own host for a stream and the hall:
+// "radyo" and "salon", or only "salon" for an empty stream. The stream is any text the
+// page takes ("1.2.3.4:8000", "host:port/path", a full address); it is only a value of
+// the query, percent-encoded, so it never changes which page is loaded.
+QUrl radyoSayfasi(const QString& host, const QString& yayin, const QString& salon);
 
 // The volume bar: a press y twips below its top edge gives 100 − y/8 (truncated),
 // never less than 0.1; more than 100 (a pointer 8 twips or more above the bar) is

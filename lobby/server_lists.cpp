@@ -10,16 +10,18 @@ namespace lobby
 namespace
 {
 
-// Level text of the admin and operator list: "Op" for 1..3, "Admin" for 4 and 5,
-// any other number as sent; empty when the level is no number.
+// Level text of the admin and operator list: "Op" for 1..3, level 0 as sent, and
+// "Admin" for every other number: 4 and 5, and levels the list does not know (above
+// 5 or below 0), whose rows are kept so that they can still be acted on. Empty when
+// the level is no number.
 std::optional<QString> seviyeAdi(const QString& level)
 {
     bool ok = false;
     const int n = level.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
+    if (n == 0) return level;
     if (n >= 1 && n <= 3) return QStringLiteral("Op");
-    if (n == 4 || n == 5) return QStringLiteral("Admin");
-    return level;
+    return QStringLiteral("Admin");
 }
 
 } // namespace

@@ -23,8 +23,8 @@ struct StaffList {
 
 // Reads the records of a staff-list body. In the admin and operator list (mode 1)
 // the third field takes the level from the second, which becomes "Op" (1..3) or
-// "Admin" (4, 5); a last record of level 0 ends the list without a row, and a
-// level that is no number ends it as a fault.
+// "Admin" (4, 5 and any level outside 0..5); a last record of level 0 ends the list
+// without a row, and a level that is no number ends it as a fault.
 StaffList listeKayitlari(QStringView body, int mode);
 
 // The two lines of the invitation pop-up for an invitation from `nick` to the

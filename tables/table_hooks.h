@@ -39,10 +39,9 @@ struct Hooks {
     std::function<void(int16_t masa, bool sahibi)> masaAyarlari = [](int16_t, bool) {};
     // Saves a table window's chat pane as a log on the desktop, under the log's label
     // and hall number, and shows the notice: the chat code's log saver.
-    std::function<void(QWidget* pencere, const HtmlPane& pane, const QString& etiket,
-                       const QString& notu, const QString& salon)>
-        sohbetKaydet =
-            [](QWidget*, const HtmlPane&, const QString&, const QString&, const QString&) {};
+    std::function<void(const HtmlPane& pane, const QString& etiket, const QString& notu,
+                       const QString& salon)>
+        sohbetKaydet = [](const HtmlPane&, const QString&, const QString&, const QString&) {};
     // The four seat cells of every row of the lobby's table list whose "Masa No" is
     // `masaNo`, in the list's order; none while there is no lobby.
     std::function<QList<std::array<QString, 4>>(const QString& masaNo)> masaSatirlari =

@@ -134,11 +134,12 @@ Akis Timer2_Timer(bool bot)
     return a;
 }
 
-Akis Timer4_Timer(bool bot)
+Akis Timer4_Timer(bool bot, bool onikidenBekleme)
 {
     Akis a;
     a.ac.push_back(devamDugmesi);
     a.timer4 = false;
+    if (onikidenBekleme) a.gonder(QStringLiteral(":796"));
     if (bot) a.bas = devamDugmesi;
     return a;
 }

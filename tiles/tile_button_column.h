@@ -83,7 +83,10 @@ Akis oyunyonetimkontrol(int k);
 // Timer2, ten seconds after ":410": "Başlat" usable, ":796", sound 104.
 Akis Timer2_Timer(bool bot);
 // Timer4, ten seconds after ":412" (or Enter in the chat input): "Devam" usable.
-Akis Timer4_Timer(bool bot);
+// `onikidenBekleme`: the wait is the one ":412" started and ":413" has not cancelled;
+// its end sends ":796" (the table's nudge buttons light for the others), once, before
+// "Bot" presses "Devam". A wait that only Enter started sends nothing.
+Akis Timer4_Timer(bool bot, bool onikidenBekleme);
 
 // The meeting mode of the chat panel: Picture3 in pixels, the rest in twips inside
 // it. The height of Picture3 tells the mode: 146 is the normal layout.

@@ -260,6 +260,14 @@ void denemeyeKoy(TasMasasi& m, int alan, int satir, int yer, int kod, int slot, 
     d.ucluler << uclu(yer, satir, kod);
 }
 
+// The last-tile guard within an attempt: the attempt's tiles stay in their rack slots
+// until the row is kept, yet they are on their way to the table. True when laying one
+// more tile would leave the rack without a tile to discard.
+bool sonTasiBirakir(const TasMasasi& m, const Deneme& d)
+{
+    return m.raftakiTasSayisi() - int(d.slotlar.size()) < 2;
+}
+
 void denemeyiGeriAl(TasMasasi& m, int alan, const Deneme& d, Tepki& t)
 {
     for (const AlanYeri& y : d.hucreler) {
@@ -278,8 +286,9 @@ void denemeyiTut(TasMasasi& m, const Deneme& d, QStringList& tutulan)
 }
 
 // Both automatic openings: walk each rack row, one attempt at a time. `dene` fills an
-// attempt from slot a and reports whether the whole operation must stop (fewer than
-// two tiles left); `tut` says whether the attempt is kept and does the keeping.
+// attempt from slot a and reports whether the whole operation must stop (the next
+// tile would have been the rack's last); `tut` says whether the attempt is kept and
+// does the keeping.
 template <typename Dene, typename Tut> Tepki otomatikAc(TasMasasi& m, int alan, Dene dene, Tut tut)
 {
     Tepki t;
@@ -465,7 +474,6 @@ Tepki oyunotoseriackontrol(TasMasasi& m)
                 break;
             }
         for (int j = a; j <= son; ++j) {
-            if (iskartasontaskontrol(m)) return true;
             m.secilislot = int16_t(j);
             const int tas = m.iskarta[size_t(j)];
             if (tas == m.okeykodu) continue; // the okey is never laid by this search
@@ -474,6 +482,7 @@ Tepki oyunotoseriackontrol(TasMasasi& m)
             if (!izin.verildi) t.uyari = izin.uyari;
             const int yer = tasuyumkontrol(m, satir, 0, tas);
             if (!izin.verildi || yer < 0) break;
+            if (sonTasiBirakir(m, d)) return true;
             denemeyeKoy(m, 1, satir, yer, tas, j, d, t);
         }
         return false;
@@ -497,7 +506,6 @@ Tepki oyunotociftackontrol(TasMasasi& m)
                 break;
             }
         for (int j = a; j <= a + 1; ++j) {
-            if (iskartasontaskontrol(m)) return true;
             m.secilislot = int16_t(j);
             yenidenHesapla(m);
             const int tas = m.iskarta[size_t(j)];
@@ -505,6 +513,7 @@ Tepki oyunotociftackontrol(TasMasasi& m)
             if (!izin.verildi) t.uyari = izin.uyari;
             const int yer = casuyumkontrol(m, satir, tas);
             if (!izin.verildi || yer < 0) break;
+            if (sonTasiBirakir(m, d)) return true;
             denemeyeKoy(m, 2, satir, yer, tas == m.okeykodu ? okeyYuzu : tas, j, d, t);
         }
         return false;

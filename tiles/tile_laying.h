@@ -46,7 +46,9 @@ Tepki ciftalankontrol(TasMasasi& m, int yarim, int satir);
 
 // "Otomatik Seri Aç" and "Oto. Çift Aç" (Form20.oyunotoseriackontrol,
 // Form20.oyunotociftackontrol): lay every run and set, or every pair, that the rack
-// holds in neighbouring slots, in one ":780".
+// holds in neighbouring slots, in one ":780". As when laying by hand, the rack's last
+// tile is never laid: the search stops before it, takes back the attempt in hand and
+// reports the rows kept so far.
 Tepki oyunotoseriackontrol(TasMasasi& m);
 Tepki oyunotociftackontrol(TasMasasi& m);
 

@@ -10,7 +10,9 @@ namespace tiles
 std::optional<TasMasaAyari> tasMasaAyari(int masa, QStringView kayit, const QString& nick)
 {
     if (masa == 0) return std::nullopt;
-    const QString s = kayit.toString() + u',';
+    // The record as the lobby stores it: every field ended by a comma, the eleventh's
+    // added by the lobby. Fewer than eleven commas is a record a field short, or none.
+    const QString s = kayit.toString();
     if (s.count(u',') < 11) return std::nullopt;
     auto alan = [&](int n) { return lobby::recordField(s, n); };
     const QString tur = alan(8);

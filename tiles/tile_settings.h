@@ -26,7 +26,8 @@ struct TasMasaAyari {
     QString alanBasligi = QStringLiteral("Seri Açma Alanı"); // Label1(0)
 };
 
-// Nothing for table 0, or for a record with fewer than eleven fields.
+// From the record as the lobby stores it (each field followed by a comma). Nothing for
+// table 0, or for a record with fewer than eleven fields.
 std::optional<TasMasaAyari> tasMasaAyari(int masa, QStringView kayit, const QString& nick);
 
 } // namespace tiles

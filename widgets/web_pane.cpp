@@ -222,22 +222,15 @@ void WebPane::loaded(bool ok)
         bodyPending_ = false;
         run(webadres::govdeYazBetigi(body_));
     }
-    auto queued = std::move(queued_);
-    queued_.clear();
-    for (auto& [script, done] : queued)
-        run(script, std::move(done));
     emit documentComplete(view_ ? view_->url() : address_, ok);
 }
 
 void WebPane::run(const QString& script, std::function<void(const QString&)> done)
 {
-    // With no page asked for, there is nothing to act on.
-    if (address_.isEmpty() && !bodyPending_ && !view_) return;
+    // With no page, or a page still loading, there is nothing to act on: a press
+    // then does nothing (it is not kept for later), and a reading reads nothing.
     if (!view_ || !ready_) {
-        // Kept for the page's load; a pane that never loads keeps only the newest.
-        constexpr size_t enCokBekleyen = 64;
-        if (queued_.size() >= enCokBekleyen) queued_.erase(queued_.begin());
-        queued_.emplace_back(script, std::move(done));
+        if (done) done(QString());
         return;
     }
     view_->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,

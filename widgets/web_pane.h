@@ -41,7 +41,9 @@ public:
     void setBodyHtml(const QString& html);
     const QString& bodyHtml() const { return body_; }
 
-    // Elements of the page by id or name.
+    // Elements of the page by id or name, once it has loaded: while no page is shown
+    // or one is still loading, a write or press does nothing and a reading gives the
+    // empty text.
     void setElement(const QString& idOrName, const QString& property, const QString& value);
     void clickElement(const QString& idOrName);
     void readElement(const QString& idOrName, const QString& property,
@@ -87,5 +89,4 @@ private:
     QStringList scripts_;
     bool bodyPending_ = false;
     bool ready_ = false;
-    std::vector<std::pair<QString, std::function<void(const QString&)>>> queued_;
 };

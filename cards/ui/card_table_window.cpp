@@ -33,6 +33,22 @@ const char16_t* const sutunYazilari[11] = {
     u"Başlat",      u"Devam",    u"Davet",      u"Mola",       u"Yardım",       u"Puan Tablosu",
     u"Masadan Çık", u"Titreşim", u"Eşimin Eli", u"Masadan At", u"Toplantı Modu"};
 
+// The pointer marker: a small arrow under the hand, pointing up at the card below the
+// mouse. It sits between the cards' bottom edge and the table area's lower line, where
+// neither a card raised for the bury nor the backgammon board covers it.
+QPixmap isaretci()
+{
+    QPixmap pm(10, 7);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xD7, 0x00));
+    const QPointF uc[3] = {{5, 0}, {10, 7}, {0, 7}};
+    p.drawPolygon(uc, 3);
+    return pm;
+}
+
 } // namespace
 
 Form24::Form24(KartMasasiNesnesi& nesne)
@@ -76,9 +92,15 @@ void Form24::duzenle()
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("Image1_%1").arg(i));
         l->setGeometry(88, 440, 795 / 15, 1080 / 15);
+        l->setMouseTracking(true); // moves without a button held move the marker
         l->hide();
         Image1[size_t(i)] = l;
     }
+    Image4 = new QLabel(this);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setPixmap(isaretci());
+    Image4->setGeometry(88 + isaretciPayi, 440 + 1080 / 15 + 1, 10, 7);
+    Image4->hide();
 
     // The score frame over the table centre.
     puanCercevesi->setObjectName(QStringLiteral("Frame1_2"));

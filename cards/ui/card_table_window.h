@@ -68,6 +68,7 @@ public:
     std::array<QLabel*, cards::arkaSayisi + 1> Image6{}; // right seat's backs 1..13
     std::array<QLabel*, cards::arkaSayisi + 1> Image8{}; // top seat's backs
     std::array<QLabel*, cards::arkaSayisi + 1> Image9{}; // left seat's backs
+    QLabel* Image4 = nullptr;                            // the pointer marker under the hand
     PictureCanvas* Picture2 = nullptr;                   // the table centre
     QFrame* Frame2 = nullptr;                            // the settings labels
     QPushButton* Command5_8 = nullptr;                   // "Masa Ayarları"
@@ -132,7 +133,9 @@ public:
     // ---- The rules' steps (card_table_window_steps.cpp) ----------------------------
     // What the rules read beside the card state, afresh.
     cards::Baglam baglam() const;
-    // Carries out the steps in order, then runs the timers as the state says.
+    // Carries out the steps in order, then runs the timers as the state says. The
+    // steps after a message box run once the box is closed, if this window is still
+    // the table's then.
     void uygula(const cards::Olaylar& o);
     // Runs one rule with the window's context and carries out its steps, also those
     // taken before a failure that ends it (the failure then goes on to the caller).
@@ -171,6 +174,10 @@ public:
     void eslikagitlari(const QString& metin, int mod) override;
     void ihalecikartciz(const QString& liste);
     void Image1_MouseDown(int slot, Qt::MouseButton button);
+    // The mouse moved over hand slot `slot`: the marker goes to the slot's left edge
+    // plus isaretciPayi pixels.
+    void Image1_MouseMove(int slot);
+    static constexpr int isaretciPayi = 8;
     void uyari(const QString& metin);
     void Timer1_Timer();
     void Timer7_Timer();
@@ -221,6 +228,7 @@ private:
     // A clock that plays or sends for the user ticks only while he is at the table;
     // otherwise it stops, in the state and on the window, and the tick does nothing.
     bool saatMasada(bool cards::KartMasasi::Saatler::*saat);
+    void kontrolleriEsle(); // the buttons, contracts, trump and timers as the state says
     // The buttons whose enabled state the rules decide are read into the state before
     // a rule runs, so that a change from outside them (":796" enabling "Titreşim") is
     // what the rules see.

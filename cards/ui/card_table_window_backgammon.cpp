@@ -45,9 +45,13 @@ public:
     void gonder(const QString& text) override { Module1::gonder(text); }
     void sescal(int sound) override { sounds::sescal(sound); }
     void mesajisle(const QString& text) override { Module1::mesajisle(text); }
-    bool evetHayir(const QString& question) override
+    void evetHayir(const QString& question, std::function<void(bool)> answer) override
     {
-        return prompts().evetHayir(programTitle, question);
+        // The window the user answers in: a close of the table takes the box along. The
+        // acceptances give the game away, hence the stop sign.
+        if (Form24* w = pencere())
+            prompts().soru(w, Prompts::Icon::Critical, programTitle, question,
+                           std::move(answer));
     }
     // The card-table window has no banner pane over the board.
     void bannerGizle() override {}

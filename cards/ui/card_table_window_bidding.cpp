@@ -42,15 +42,22 @@ void Form24::Command1_Click(int index)
 void Form24::Command4_Click(int index)
 {
     const QString yazi = Text1->text();
+    bool sor = false;
     kural([&](const Baglam& b, Olaylar& o) {
-        if (cards::Command4_Click(d, b, index, o, yazi) != cards::TeklifSonucu::OnayGerekli) return;
-        // A bid above 1000 goes only when the user confirms it, and only while the box
-        // is still open: the bidding clock runs on under the question and may have
-        // passed for the user already.
-        if (prompts().evetHayir(programTitle, QString::fromUtf16(cards::buyukTeklifSorusu)) &&
-            !Frame1[0]->isHidden())
-            cards::Command4_Click(d, b, index, o, yazi, true);
+        sor = cards::Command4_Click(d, b, index, o, yazi) == cards::TeklifSonucu::OnayGerekli;
     });
+    if (!sor) return;
+    // A bid above 1000 goes only when the user confirms it, and only while the points
+    // box is still open: the bidding clock runs on under the question and may have
+    // passed for the user already. The rule checks the bid again against the table
+    // as it is then.
+    prompts().evetHayir(this, programTitle, QString::fromUtf16(cards::buyukTeklifSorusu),
+                        [this, index, yazi](bool evet) {
+                            if (!evet || Frame1[0]->isHidden()) return;
+                            kural([&](const Baglam& b, Olaylar& o) {
+                                cards::Command4_Click(d, b, index, o, yazi, true);
+                            });
+                        });
 }
 
 void Form24::Option1_Click(int index)

@@ -80,8 +80,21 @@ bool Form24::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+    } else if (event->type() == QEvent::MouseMove) {
+        for (int i = 1; i <= cards::elSlotu; ++i) {
+            if (watched == Image1[size_t(i)]) {
+                guarded([&] { Image1_MouseMove(i); });
+                return false;
+            }
+        }
     }
     return MasaPenceresi::eventFilter(watched, event);
+}
+
+void Form24::Image1_MouseMove(int slot)
+{
+    Image4->move(Image1[size_t(slot)]->x() + isaretciPayi, Image4->y());
+    Image4->show();
 }
 
 void Form24::Image1_MouseDown(int slot, Qt::MouseButton button)

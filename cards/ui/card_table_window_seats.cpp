@@ -67,6 +67,8 @@ void Form24::Label7_Change()
     const cards::ElDuzeni duzen = cards::elDuzeni(tur);
     for (int i = duzen.sayi + 1; i <= cards::elSlotu; ++i)
         Image1[size_t(i)]->hide();
+    // A new layout has no card under the mouse yet.
+    Image4->hide();
     for (int i = 1; i <= cards::elSlotu; ++i) {
         Image1[size_t(i)]->move(duzen.slotSolu(i), Image1[size_t(i)]->y());
         d.elkartlari[size_t(i)] = 0;

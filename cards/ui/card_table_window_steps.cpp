@@ -81,7 +81,8 @@ QWidget* Form24::kontrol(cards::Kontrol k, int i) const
 void Form24::uygula(const cards::Olaylar& olaylar)
 {
     using T = cards::Olay::Tur;
-    for (const cards::Olay& o : olaylar) {
+    for (auto it = olaylar.begin(); it != olaylar.end(); ++it) {
+        const cards::Olay& o = *it;
         switch (o.tur) {
         case T::Gonder:
             Module1::gonder(o.metin);
@@ -92,9 +93,16 @@ void Form24::uygula(const cards::Olaylar& olaylar)
         case T::Uyari:
             uyari(o.metin);
             break;
-        case T::MesajKutusu:
-            prompts().bilgi(programTitle, o.metin);
-            break;
+        case T::MesajKutusu: {
+            // The steps after the box run once it is closed, while this window is
+            // still the table's; the controls show the state as it stands meanwhile.
+            cards::Olaylar sonra;
+            sonra.assign(std::next(it), olaylar.end());
+            prompts().bilgi(this, programTitle, o.metin,
+                            [this, sonra = std::move(sonra)] { uygula(sonra); });
+            kontrolleriEsle();
+            return;
+        }
         case T::Yaz:
             if (QWidget* w = kontrol(o.kontrol, o.indeks)) {
                 if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -144,6 +152,11 @@ void Form24::uygula(const cards::Olaylar& olaylar)
         }
     }
 
+    kontrolleriEsle();
+}
+
+void Form24::kontrolleriEsle()
+{
     // The controls whose state the rules hold, touched only where it changed.
     auto etkin = [](QWidget* w, bool acik) {
         if (w->isEnabled() != acik) w->setEnabled(acik);

@@ -3,7 +3,6 @@
 
 #include "chat/complaints.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_dialogs.h"
 #include "core/hall_link.h"
 #include "core/login_boxes.h"
 #include "core/numbers.h"
@@ -11,6 +10,7 @@
 #include "lobby/user_table.h"
 #include "widgets/form_building.h"
 #include "widgets/image_list.h"
+#include "core/ui/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -165,7 +165,7 @@ void Form19::Command1_Click()
     if (ListView1->topLevelItemCount() == 0) return;
     const QTreeWidgetItem* secili = ListView1->currentItem();
     if (!secili || !secili->isSelected()) {
-        chatDialogs().bilgi(this, QStringLiteral("Şikayet edeceğiniz yöneticiyi seçin."));
+        prompts().bilgi(this, programTitle, QStringLiteral("Şikayet edeceğiniz yöneticiyi seçin."));
         return;
     }
     const QString manager = secili->text(0);
@@ -173,9 +173,9 @@ void Form19::Command1_Click()
     // chooses again, the complaint stays.
     lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
     if (!kullanicilar || kullanicilar->onlineuserozellik(manager) == 0) {
-        chatDialogs().bilgi(
-            this, manager + QStringLiteral(" salondan ayrıldı, şikayetiniz gönderilmedi. Başka bir "
-                                           "yönetici seçin."));
+        prompts().bilgi(this, programTitle,
+                        manager + QStringLiteral(" salondan ayrıldı, şikayetiniz gönderilmedi. "
+                                                 "Başka bir yönetici seçin."));
         return;
     }
     sikayetet(manager);

@@ -279,7 +279,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click(int index)
 {
     if (index == 1) {
-        sohbetkaydi::paneliKaydet(this, *chatpanel, QString::fromUtf16(sohbetkaydi::salonEtiketi),
+        sohbetkaydi::paneliKaydet(*chatpanel, QString::fromUtf16(sohbetkaydi::salonEtiketi),
                                   QString::fromUtf16(sohbetkaydi::salonNotu));
         return;
     }

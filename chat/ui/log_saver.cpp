@@ -1,12 +1,13 @@
 #include "chat/ui/log_saver.h"
 
 #include "chat/chat_log.h"
-#include "chat/ui/chat_dialogs.h"
 #include "core/connection_state.h"
+#include "core/ui/prompts.h"
 #include "widgets/html_pane.h"
 
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace sohbetkaydi
@@ -25,40 +26,42 @@ QString masaustu()
                             : folder;
 }
 
-QString paneliKaydet(QWidget* parent, const HtmlPane& pane, const QString& label,
-                     const QString& notice)
+QString paneliKaydet(const HtmlPane& pane, const QString& label, const QString& notice)
 {
-    return paneliKaydet(parent, pane, label, notice, Module1::state().salonnumarasi);
+    return paneliKaydet(pane, label, notice, Module1::state().salonnumarasi);
 }
 
-QString paneliKaydet(QWidget* parent, const HtmlPane& pane, const QString& label,
-                     const QString& notice, const QString& salonnumarasi)
+QString paneliKaydet(const HtmlPane& pane, const QString& label, const QString& notice,
+                     const QString& salonnumarasi)
 {
     const TarihSaat ts = tarihSaat(saat()(), QLocale());
     const QString name = dosyaAdi(salonnumarasi, label, ts);
     const QString path = kaydet(masaustu(), name, pane.bodyHtml());
     if (path.isEmpty()) {
-        chatDialogs().uyari(parent, QString::fromUtf16(kayitHatasi));
+        prompts().uyari(QString::fromUtf16(kayitHatasi));
         return {};
     }
-    chatDialogs().uyari(parent, notice + QStringLiteral("\r\n") + name.chopped(5));
+    prompts().uyari(notice + QStringLiteral("\r\n") + name.chopped(5));
     return path;
 }
 
 void kontrolEt(QWidget* parent)
 {
-    const QString path = chatDialogs().acilacakDosya(parent);
-    if (path.isEmpty()) return;
-    QFile file(path);
-    // A file that cannot be read, or one far larger than any pane, is no log the
-    // client wrote.
-    constexpr qint64 enBuyukKayit = 64 * 1024 * 1024;
-    const bool orjinal =
-        file.open(QIODevice::ReadOnly) && file.size() <= enBuyukKayit && orjinalMi(file.readAll());
-    if (orjinal)
-        chatDialogs().bilgi(parent, QStringLiteral("Kayıt Orjinal"));
-    else
-        chatDialogs().hata(parent, QStringLiteral("Sahte Kayıt"));
+    prompts().dosyaSec(parent, [parent = QPointer<QWidget>(parent)](std::optional<QString> path) {
+        if (!path || path->isEmpty()) return;
+        QFile file(*path);
+        // A file that cannot be read, or one far larger than any pane, is no log the
+        // client wrote.
+        constexpr qint64 enBuyukKayit = 64 * 1024 * 1024;
+        const bool orjinal = file.open(QIODevice::ReadOnly) && file.size() <= enBuyukKayit &&
+                             orjinalMi(file.readAll());
+        if (orjinal)
+            prompts().mesaj(parent, Prompts::Icon::Information, programTitle,
+                            QStringLiteral("Kayıt Orjinal"));
+        else
+            prompts().mesaj(parent, Prompts::Icon::Critical, programTitle,
+                            QStringLiteral("Sahte Kayıt"));
+    });
 }
 
 } // namespace sohbetkaydi

@@ -13,11 +13,11 @@
 #include "core/step_failure.h"
 #include "lobby/user_table.h"
 #include "widgets/form_building.h"
+#include "core/ui/prompts.h"
 #include "widgets/html_pane.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -193,7 +193,7 @@ void Form18::Command1_Click()
 void Form18::Command2_Click(int index)
 {
     if (index == 1) {
-        sohbetkaydi::paneliKaydet(this, *chatweb, QString::fromUtf16(sohbetkaydi::yonetimEtiketi),
+        sohbetkaydi::paneliKaydet(*chatweb, QString::fromUtf16(sohbetkaydi::yonetimEtiketi),
                                   QString::fromUtf16(sohbetkaydi::yonetimNotu));
     } else if (index == 0) {
         chatweb->clearBody();
@@ -203,10 +203,8 @@ void Form18::Command2_Click(int index)
 
 void Form18::Command3_Click()
 {
-    // The colour chosen here is not used.
-    auto* dialog = new QColorDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    // The colour chosen here is not used; the dialog opens on white.
+    prompts().renkSec(this, 0xFFFFFF, {});
 }
 
 void Form18::Text1_Change()

@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTreeWidget>
@@ -235,7 +236,7 @@ void OzelPencereler::istatistikYaz(Form10& w, const QString& nick, ozel::Taraf t
 void OzelPencereler::ListView2_DblClick()
 {
     if (chathooks::hooks().ayarlarGorunur()) {
-        prompts().bilgi(programTitle, ozel::ikiKisiMetni);
+        prompts().bilgi(&lobi_, programTitle, ozel::ikiKisiMetni);
         return;
     }
     const QList<QTreeWidgetItem*> secili = lobi_.ListView2->selectedItems();
@@ -393,16 +394,20 @@ void OzelPencereler::arkadassil(const QString& nick)
         lobi_.salonuyari(arkadasSiniri);
         return;
     }
-    if (!prompts().evetHayir(programTitle,
-                             nick + QStringLiteral(" Oyuncusunu Arkadaş Listenizden Çıkarmak "
-                                                   "İstediğinize Eminmisiniz ?")))
-        return;
-    Module1::gonder(QStringLiteral("FRIRMV ") + nick);
-    if (QTreeWidget* ust = lobi_.ListView3)
-        for (int i = 0; i < ust->topLevelItemCount(); ++i)
-            if (ust->topLevelItem(i)->text(0) == nick) {
-                delete ust->takeTopLevelItem(i);
-                break;
-            }
-    lobi_.arkadaskapisi = false;
+    // The friend list is the hall connection's: a question still open when the link
+    // ends goes with it.
+    prompts().evetHayir(Prompts::baglanti(), programTitle,
+                        nick + QStringLiteral(" Oyuncusunu Arkadaş Listenizden Çıkarmak "
+                                              "İstediğinize Eminmisiniz ?"),
+                        [lobi = QPointer<Form1>(&lobi_), nick](bool evet) {
+                            if (!evet || !lobi) return;
+                            Module1::gonder(QStringLiteral("FRIRMV ") + nick);
+                            if (QTreeWidget* ust = lobi->ListView3)
+                                for (int i = 0; i < ust->topLevelItemCount(); ++i)
+                                    if (ust->topLevelItem(i)->text(0) == nick) {
+                                        delete ust->takeTopLevelItem(i);
+                                        break;
+                                    }
+                            lobi->arkadaskapisi = false;
+                        });
 }

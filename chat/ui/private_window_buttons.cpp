@@ -5,7 +5,6 @@
 #include "chat/chat_hooks.h"
 #include "chat/private_messages.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_dialogs.h"
 #include "chat/ui/log_saver.h"
 #include "chat/ui/private_registry.h"
 #include "core/connection_state.h"
@@ -14,6 +13,7 @@
 #include "core/sounds.h"
 #include "core/step_failure.h"
 #include "lobby/user_table.h"
+#include "core/ui/prompts.h"
 #include "widgets/html_pane.h"
 #include "widgets/page_opener.h"
 #include "widgets/rank_pictures.h"
@@ -190,13 +190,13 @@ void Form10::sikayetkutusu()
 {
     const QString metin = ozel::sikayetMetni(chatweb->bodyHtml());
     if (!chathooks::hooks().sikayetAc(QStringLiteral("ozel"), metin))
-        chatDialogs().uyari(this, ozel::sikayetYokMetni);
+        prompts().uyari(ozel::sikayetYokMetni);
 }
 
 void Form10::Command5_Click(int index)
 {
     if (index != 0) return;
-    sohbetkaydi::paneliKaydet(this, *chatweb, ozel::kayitEtiketi, ozel::kayitNotu);
+    sohbetkaydi::paneliKaydet(*chatweb, ozel::kayitEtiketi, ozel::kayitNotu);
 }
 
 void Form10::Command7_Click()

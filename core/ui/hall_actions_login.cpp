@@ -98,14 +98,16 @@ void HallActions::kimlikbildir(const QString& challenge)
 
 void HallActions::evethayirsor(const QString& prompt)
 {
-    if (prompts().evetHayir(programTitle, prompt))
-        Module1::gonder(QStringLiteral(":460"));
+    prompts().evetHayir(Prompts::baglanti(), programTitle, prompt, [](bool evet) {
+        if (evet) Module1::gonder(QStringLiteral(":460"));
+    });
 }
 
 void HallActions::dikkatSor(const QString& prompt)
 {
-    if (prompts().evetHayir(QStringLiteral("Dikkat"), prompt))
-        Module1::gonder(QStringLiteral(":362"));
+    prompts().evetHayir(Prompts::baglanti(), QStringLiteral("Dikkat"), prompt, [](bool evet) {
+        if (evet) Module1::gonder(QStringLiteral(":362"));
+    });
 }
 
 void HallActions::yenidenbaglan()
@@ -121,5 +123,5 @@ void HallActions::yenidenbaglan()
 
 void HallActions::cikisEngeli()
 {
-    prompts().bilgi(programTitle, QStringLiteral("Oyunu Bitirmeden Çıkış Yapamazsınız"));
+    prompts().bilgi(nullptr, programTitle, QStringLiteral("Oyunu Bitirmeden Çıkış Yapamazsınız"));
 }

@@ -53,15 +53,21 @@ void HallActions::arknerde(const QString& body)
 
 void HallActions::sifreCevabi(const Body& text)
 {
-    guarded([&] {
-        if (text) prompts().mesaj(Prompts::Icon::Information, QStringLiteral("Bilgi"), *text);
-    });
-    guarded([] {
-        if (Form23* w = Form23::acik()) w->tuslariac();
-    });
-    guarded([] {
-        if (Form23* w = Form23::acik()) w->close();
-    });
+    // The window is asked again once the box is closed: the user may have closed it
+    // meanwhile.
+    const auto sonra = [] {
+        guarded([] {
+            if (Form23* w = Form23::acik()) w->tuslariac();
+        });
+        guarded([] {
+            if (Form23* w = Form23::acik()) w->close();
+        });
+    };
+    if (!text) {
+        sonra();
+        return;
+    }
+    prompts().mesaj(nullptr, Prompts::Icon::Information, QStringLiteral("Bilgi"), *text, sonra);
 }
 
 void HallActions::ozelpencereac(const QString& nick, int code)

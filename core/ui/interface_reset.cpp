@@ -3,6 +3,7 @@
 #include "core/step_failure.h"
 #include "core/ui/hall_actions.h"
 #include "core/ui/lobby_window.h"
+#include "core/ui/prompts.h"
 #include "core/ui/table_windows.h"
 #include "tables/table_state.h"
 
@@ -67,6 +68,10 @@ void masaPenceresiKapatici(std::function<void(int16_t)> closer) { tableCloser() 
 void arayuzusifirla()
 {
     Form1* f = lobbyWindow();
+
+    // The server's questions and the staff commands still open belong to the link
+    // that ends here: an answer to them must not reach the next one.
+    guarded([] { Prompts::baglantiKutulariniKapat(); });
 
     // 1 to 3: the secondary windows; the hall managers' chat is hidden, not unloaded.
     for (const char* form : {"Form2", "Form3", "Form4", "Form24", "Form9", "Form10", "Form11",

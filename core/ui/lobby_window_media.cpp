@@ -156,8 +156,8 @@ void Form1::radyocal(const QString& yayin)
 {
     if (form2().ayarlar.Check6 == 0) return;
     const Module1::ConnectionState& s = Module1::state();
-    if (const auto url = medya::radyoSayfasi(s.websunucusu, yayin, s.salonkodu))
-        WebBrowser2->navigate(url->toString(QUrl::FullyEncoded));
+    WebBrowser2->navigate(
+        medya::radyoSayfasi(s.websunucusu, yayin, s.salonkodu).toString(QUrl::FullyEncoded));
 }
 
 void Form1::radyoislem(int mode)

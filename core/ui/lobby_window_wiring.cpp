@@ -183,9 +183,9 @@ void Form1::connectWindows()
         auto* tahta = new backgammon::BackgammonFrame(panel, pencere);
         return std::pair<QFrame*, QLabel*>(tahta, tahta->Label11_4);
     };
-    tables::hooks().sohbetKaydet = [](QWidget* pencere, const HtmlPane& pane, const QString& etiket,
+    tables::hooks().sohbetKaydet = [](const HtmlPane& pane, const QString& etiket,
                                       const QString& notu, const QString& salon) {
-        sohbetkaydi::paneliKaydet(pencere, pane, etiket, notu, salon);
+        sohbetkaydi::paneliKaydet(pane, etiket, notu, salon);
     };
 
     Module4::sifirlamaAdimi(QStringLiteral("Form2"), [] { form2().unload(); });

@@ -288,10 +288,9 @@ QString Form7::decodeencode(const QString& text, int mode) const
 
 void Form7::kapat()
 {
-    // The exit hook has nothing to do; pending events run, then the program ends at
-    // once, as on the server's order.
-    QCoreApplication::processEvents();
-    Module1::programiSonlandir();
+    // The exit hook has nothing to do; the events already waiting run, then the
+    // program ends at once, as on the server's order.
+    QTimer::singleShot(0, qApp, [] { Module1::programiSonlandir(); });
 }
 
 void Form7::closeEvent(QCloseEvent* event)

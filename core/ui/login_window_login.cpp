@@ -93,13 +93,13 @@ void Form7::girdileriAc(bool boxes)
 void Form7::Command1_Click()
 {
     if (Label3_3->text() == kSalonYok) {
-        prompts().bilgi(kBaslik, QStringLiteral("Bir Salon Seçiniz"));
+        prompts().bilgi(this, kBaslik, QStringLiteral("Bir Salon Seçiniz"));
         return;
     }
     // Halls 0 and 50 let a guest in without nick or password.
     if (secilisalonno != 0 && secilisalonno != 50 &&
         (Text1[0]->text().isEmpty() || Text1[1]->text().isEmpty())) {
-        prompts().bilgi(kBaslik, QStringLiteral("Kullanıcı Adı ve Şifrenizi Girin"));
+        prompts().bilgi(this, kBaslik, QStringLiteral("Kullanıcı Adı ve Şifrenizi Girin"));
         return;
     }
     Command1->setEnabled(false);

@@ -22,6 +22,7 @@
 #include "widgets/page_opener.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace
@@ -94,31 +95,43 @@ void Form1::dogrudanKomut(const QString& name)
     if (!soru) return;
     const QString baslik = soru->baslik.isEmpty() ? programTitle : soru->baslik;
     const Prompts::Icon simge = soru->dur ? Prompts::Icon::Critical : Prompts::Icon::Information;
-    std::optional<QString> cevap;
+    // The command acts on the user it was asked about, on the connection it was asked
+    // on: a reset while the box is up ends it unanswered.
+    QObject* sahip = Prompts::baglanti();
+    const auto yap = [name, hedef = islemnick, sahip](const std::optional<QString>& cevap) {
+        const moderation::Sonuc sonuc =
+            moderation::dogrudanKomut(name, cevap, hedef, moderation::ui::kullaniciId);
+        const auto gonder = [mesajlar = sonuc.mesajlar] {
+            for (const QString& m : mesajlar)
+                Module1::gonder(m);
+        };
+        if (sonuc.uyari.isEmpty())
+            gonder();
+        else
+            prompts().mesaj(sahip, Prompts::Icon::Information, sonuc.uyariBasligi, sonuc.uyari,
+                            gonder);
+    };
     switch (soru->tur) {
     case moderation::Soru::Yok:
-        cevap = QString();
+        yap(QString());
         break;
     case moderation::Soru::Girdi:
-        cevap = prompts().girdi(baslik, soru->metin, soru->varsayilan);
+        prompts().girdi(sahip, baslik, soru->metin, soru->varsayilan, yap);
         break;
     case moderation::Soru::EvetHayir:
-        if (prompts().soru(simge, baslik, soru->metin)) cevap = QStringLiteral("1");
+        prompts().soru(sahip, simge, baslik, soru->metin, [yap](bool evet) {
+            yap(evet ? std::optional(QStringLiteral("1")) : std::nullopt);
+        });
         break;
     case moderation::Soru::Renk:
         // The dialog opens on the colour chosen last.
-        if (const auto renk = prompts().renkSec(renkSecimi)) {
-            renkSecimi = *renk;
-            cevap = QString::number(*renk);
-        }
+        prompts().renkSec(sahip, renkSecimi,
+                          [yap, lobi = QPointer<Form1>(this)](std::optional<int32_t> renk) {
+                              if (renk && lobi) lobi->renkSecimi = *renk;
+                              yap(renk ? std::optional(QString::number(*renk)) : std::nullopt);
+                          });
         break;
     }
-    const moderation::Sonuc sonuc =
-        moderation::dogrudanKomut(name, cevap, islemnick, moderation::ui::kullaniciId);
-    if (!sonuc.uyari.isEmpty())
-        prompts().mesaj(Prompts::Icon::Information, sonuc.uyariBasligi, sonuc.uyari);
-    for (const QString& m : sonuc.mesajlar)
-        Module1::gonder(m);
 }
 
 void Form1::connectStaffWindows()

@@ -10,6 +10,7 @@
 #include "lobby/ui/page_request.h"
 #include "widgets/form_building.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,11 +162,11 @@ void Form23::Flatbutton1_Click(int index)
     }
     if (index != 2) return;
     if (Text1[1]->text().isEmpty() || Text1[2]->text().isEmpty()) {
-        prompts().mesaj(Prompts::Icon::None, programTitle, QStringLiteral("Bilgileri Girin"));
+        prompts().mesaj(this, Prompts::Icon::None, programTitle, QStringLiteral("Bilgileri Girin"));
         return;
     }
     if (Text1[3]->text() != Text1[2]->text()) {
-        prompts().mesaj(Prompts::Icon::Critical, programTitle,
+        prompts().mesaj(this, Prompts::Icon::Critical, programTitle,
                         QStringLiteral("Girdiğiniz Yeni Şifreler Farklı"));
         return;
     }
@@ -177,9 +178,10 @@ void Form23::Web1_DocumentComplete(const QString& text)
 {
     switch (hesap::sifreCevabi(text)) {
     case hesap::SifreCevabi::Uyusmuyor:
-        prompts().mesaj(Prompts::Icon::Information, programTitle,
-                        QStringLiteral("Kullanıcı Adı ve Şifre Uyuşmuyor"));
-        close();
+        // The window closes once its box is closed; a ":302" that closes it first
+        // takes the box along.
+        prompts().mesaj(this, Prompts::Icon::Information, programTitle,
+                        QStringLiteral("Kullanıcı Adı ve Şifre Uyuşmuyor"), [this] { close(); });
         break;
     case hesap::SifreCevabi::Tamam:
         Module1::gonder(QStringLiteral(":302 ") + Text1[1]->text() + u' ' + Text1[2]->text());
@@ -189,9 +191,9 @@ void Form23::Web1_DocumentComplete(const QString& text)
         break;
     case hesap::SifreCevabi::Degistirilemiyor:
         prompts().mesaj(
-            Prompts::Icon::Information, programTitle,
-            QStringLiteral("Şifreniz Şu An Değiştirilemiyor, Daha Sonra Tekrar Deneyin"));
-        close();
+            this, Prompts::Icon::Information, programTitle,
+            QStringLiteral("Şifreniz Şu An Değiştirilemiyor, Daha Sonra Tekrar Deneyin"),
+            [this] { close(); });
         break;
     }
 }
@@ -199,5 +201,12 @@ void Form23::Web1_DocumentComplete(const QString& text)
 void Form23::Web1_Failed()
 {
     // Nothing happened: the window stays as it was, and says so.
-    prompts().mesaj(Prompts::Icon::Information, programTitle, sayfaYuklenemedi);
+    prompts().mesaj(this, Prompts::Icon::Information, programTitle, sayfaYuklenemedi);
+}
+
+void Form23::closeEvent(QCloseEvent* event)
+{
+    // The window is deleted once its events are done; its boxes go with it now.
+    Prompts::sahipGitti(this);
+    QWidget::closeEvent(event);
 }

@@ -46,6 +46,9 @@ public:
     // Whether the two new passwords agree now (the square is green).
     bool yesil() const { return yesil_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     bool yesil_ = false;
 };

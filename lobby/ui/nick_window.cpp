@@ -26,9 +26,9 @@ QPointer<Form5>& tekPencere()
     return w;
 }
 
-void kutu(const QString& text)
+void kutu(Form5* w, const QString& text)
 {
-    prompts().mesaj(Prompts::Icon::None, programTitle, text);
+    prompts().mesaj(w, Prompts::Icon::None, programTitle, text);
 }
 
 } // namespace
@@ -88,7 +88,7 @@ void Form5::ARButton1_Click()
 {
     const QString yeni = Text1->text();
     if (const auto ret = hesap::nickDenetle(yeni)) {
-        kutu(*ret);
+        kutu(this, *ret);
         return;
     }
     const Module1::GirisKutulari& giris = Module1::girisKutulari();
@@ -105,13 +105,13 @@ void Form5::Web1_DocumentComplete(const QString& text)
         close();
         break;
     case hesap::NickCevabi::Kullanimda:
-        kutu(Text1->text() + QStringLiteral(" nicki kullanımda lütfen başka nick seçin"));
+        kutu(this, Text1->text() + QStringLiteral(" nicki kullanımda lütfen başka nick seçin"));
         break;
     case hesap::NickCevabi::Uyusmuyor:
-        kutu(QStringLiteral("Kullanıcı adı ve şifre uyuşmuyor lütfen yetkiliye başvurun"));
+        kutu(this, QStringLiteral("Kullanıcı adı ve şifre uyuşmuyor lütfen yetkiliye başvurun"));
         break;
     case hesap::NickCevabi::YenidenGir:
-        kutu(QStringLiteral("Sistemden çıkıp yeniden girdikten sonra tekrar deneyin."));
+        kutu(this, QStringLiteral("Sistemden çıkıp yeniden girdikten sonra tekrar deneyin."));
         break;
     case hesap::NickCevabi::Bilinmiyor:
         break;
@@ -120,5 +120,5 @@ void Form5::Web1_DocumentComplete(const QString& text)
 
 void Form5::Web1_Failed()
 {
-    kutu(sayfaYuklenemedi);
+    kutu(this, sayfaYuklenemedi);
 }

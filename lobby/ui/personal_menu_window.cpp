@@ -311,7 +311,7 @@ void Form8::cevir(QLineEdit* kutu, QLabel* bakiye, const QString& anahtar)
     const medya::KrediCevirme c = medya::krediCevir(kutu->text(), bakiye->text(), anahtar);
     kutu->setText(c.kutu);
     if (!c.ret.isEmpty()) {
-        prompts().mesaj(Prompts::Icon::None, programTitle, c.ret);
+        prompts().mesaj(this, Prompts::Icon::None, programTitle, c.ret);
         return;
     }
     Module1::gonder(c.gonderilecek);
@@ -332,7 +332,7 @@ void Form8::Command6_Click()
                 kullanicilar->onlineuserozellik2(Module1::girisKutulari().nick(), 11));
     });
     if (gold == 0) {
-        prompts().mesaj(Prompts::Icon::None, programTitle, medya::sadeceGold);
+        prompts().mesaj(this, Prompts::Icon::None, programTitle, medya::sadeceGold);
         return;
     }
     cevir(Text5, Label2[2], QStringLiteral(":732"));

@@ -55,13 +55,13 @@ void Form8::Command3_Click()
 void Form8::dinlemebaslat(const QString& text)
 {
     if (text == u"kredi yetersiz") {
-        prompts().mesaj(Prompts::Icon::None, programTitle, QStringLiteral("KREDİ YETERSİZ"));
+        prompts().mesaj(this, Prompts::Icon::None, programTitle, QStringLiteral("KREDİ YETERSİZ"));
         return;
     }
     const auto sanatci = onEkSonrasi(Label8[2], medya::sanatciOnEki);
     const auto parca = onEkSonrasi(Label8[3], medya::parcaOnEki);
     if (!sanatci || !parca) {
-        prompts().mesaj(Prompts::Icon::Critical, QStringLiteral("Uyarı"), secimYok);
+        prompts().mesaj(this, Prompts::Icon::Critical, QStringLiteral("Uyarı"), secimYok);
         return;
     }
     WebBrowser3->navigate(medya::sarkiAdresi(Module1::state().websunucusu, *sanatci, *parca)
@@ -77,13 +77,13 @@ void Form8::Command2_Click()
     const auto sanatciEtiketi = onEkSonrasi(Label8[0], medya::sanatciOnEki);
     const auto parcaEtiketi = onEkSonrasi(Label8[1], medya::parcaOnEki);
     if (!sanatciEtiketi || !parcaEtiketi) {
-        prompts().mesaj(Prompts::Icon::None, programTitle, istekSecimYok);
+        prompts().mesaj(this, Prompts::Icon::None, programTitle, istekSecimYok);
         return;
     }
     const QString sanatci = medya::istekAlani(*sanatciEtiketi);
     const QString parca = medya::istekAlani(*parcaEtiketi);
     if (sanatci.isEmpty() || parca.isEmpty()) {
-        prompts().mesaj(Prompts::Icon::None, programTitle, istekBos);
+        prompts().mesaj(this, Prompts::Icon::None, programTitle, istekBos);
         return;
     }
     const QString nick = Text2->text();
@@ -91,11 +91,11 @@ void Form8::Command2_Click()
     if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
         id = kullanicilar->onlineuserozellik2(nick, 7);
     if (numbers::leadingValue(id) == 0) {
-        prompts().mesaj(Prompts::Icon::None, programTitle, salondaDegil);
+        prompts().mesaj(this, Prompts::Icon::None, programTitle, salondaDegil);
         return;
     }
     Module1::gonder(QStringLiteral(":733 ") + id + u' ' + nick + u' ' + sanatci + u' ' + parca);
-    prompts().mesaj(Prompts::Icon::Information, QStringLiteral("Bilgi"),
+    prompts().mesaj(this, Prompts::Icon::Information, QStringLiteral("Bilgi"),
                     QStringLiteral("İstek Parçanızı ") + nick +
                         QStringLiteral(" Oyuncusu Dinlemekte..."));
 }

@@ -16,7 +16,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -184,12 +183,7 @@ private:
 
 } // namespace
 
-Form2::Form2() : ayarlar(lobby::kullaniciAyarlari())
-{
-    uyari = [](const QString& text) {
-        mesajKutusu(nullptr, QMessageBox::NoIcon, programTitle, text);
-    };
-}
+Form2::Form2() : ayarlar(lobby::kullaniciAyarlari()) {}
 
 QWidget* Form2::pencere()
 {
@@ -270,9 +264,13 @@ void Form2::renkOrnegi(int index)
         gold = ok && v != 0;
     }
     const lobby::RenkSecimi sonuc = lobby::renkSec(ayarlar, index, gold);
-    if (sonuc == lobby::RenkSecimi::Reddedildi && uyari)
-        uyari(lobby::sadeceGoldMetni);
-    yenile();
+    if (sonuc != lobby::RenkSecimi::Reddedildi) {
+        yenile();
+        return;
+    }
+    // The window shows the colour set back once the box is closed.
+    prompts().mesaj(pencere_, Prompts::Icon::None, programTitle, lobby::sadeceGoldMetni,
+                    [this] { yenile(); });
 }
 
 Form2& form2()

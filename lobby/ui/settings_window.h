@@ -53,10 +53,6 @@ public:
     // Puts the settings into the controls, when they exist.
     void yenile();
 
-    // The message box of a refused colour choice (title "Pelvat", OK only). Tests
-    // replace it.
-    std::function<void(const QString&)> uyari;
-
 private:
     QPointer<QWidget> pencere_;
 };

@@ -76,7 +76,9 @@ void Form15::banCercevesiniKur()
     for (int i = 0; i < 2; ++i)
         connect(Flatbutton1[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Flatbutton1_Click(i); }); });
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    // Every pick runs the handler, the reason already shown included: picking it
+    // again refills the reason and hours that the user may have edited.
+    connect(Combo1, &QComboBox::activated, this, [this](int index) {
         if (index >= 0) guarded([&] { Combo1_Click(); });
     });
 }
@@ -131,13 +133,15 @@ void Form15::Flatbutton1_Click(int index)
     }
     if (index != 0) return;
     if (Combo1->currentIndex() == -1) {
-        prompts().mesaj(Prompts::Icon::Critical, programTitle, QStringLiteral("Bir Sebep Seçin"));
+        prompts().mesaj(this, Prompts::Icon::Critical, programTitle,
+                        QStringLiteral("Bir Sebep Seçin"));
         return;
     }
     const QString nick = Text2->text();
     // A ban needs somebody to ban.
     if (nick.isEmpty()) {
-        prompts().mesaj(Prompts::Icon::Critical, programTitle, QStringLiteral("Bir Nick Yazın"));
+        prompts().mesaj(this, Prompts::Icon::Critical, programTitle,
+                        QStringLiteral("Bir Nick Yazın"));
         return;
     }
     // Lower staff ban offline only nicks they saw in the hall; an own level that is

@@ -17,12 +17,13 @@ void Form17::listeIste(const QString& istek)
 namespace
 {
 
-// The selected row, or null when the list is empty or nothing is selected.
+// The selected row: the current one, or the first while none is current; null only
+// for an empty list. The buttons act whenever the list has rows.
 QTreeWidgetItem* secili(QTreeWidget* list)
 {
     if (list->topLevelItemCount() == 0) return nullptr;
     QTreeWidgetItem* row = list->currentItem();
-    return row && !row->isHidden() ? row : nullptr;
+    return row ? row : list->topLevelItem(0);
 }
 
 } // namespace

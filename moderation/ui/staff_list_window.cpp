@@ -84,6 +84,9 @@ void Form17::view2add(const QString& text, const QString& kind, int column)
 {
     if (kind == u"add") {
         ListView1->addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
+        // A list with rows always has a selected row, the first until the user picks
+        // another: the buttons act on it.
+        if (!ListView1->currentItem()) ListView1->setCurrentItem(ListView1->topLevelItem(0));
     } else if (kind == u"sub" && column >= 1 && column <= 5) {
         if (QTreeWidgetItem* last = ListView1->topLevelItem(ListView1->topLevelItemCount() - 1))
             last->setText(column, text);

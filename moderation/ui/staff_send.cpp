@@ -11,7 +11,7 @@ namespace moderation::ui
 bool baglantiVar()
 {
     if (HallLink* l = Module1::link(); l && l->isConnected()) return true;
-    prompts().mesaj(Prompts::Icon::Warning, QStringLiteral("Uyarı"),
+    prompts().mesaj(nullptr, Prompts::Icon::Warning, QStringLiteral("Uyarı"),
                     QStringLiteral("Sunucu ile bağlantı yok; işlem gönderilemedi."));
     return false;
 }

@@ -8,6 +8,7 @@
 #include "core/sounds.h"
 #include "core/step_failure.h"
 #include "lobby/user_table.h"
+#include "core/ui/prompts.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_state.h"
 #include "widgets/flat_button.h"
@@ -237,6 +238,8 @@ void MasaPenceresi::kapanisTamam()
 {
     if (kapaniyor_) return;
     kapaniyor_ = true;
+    // The window goes once its events are done; its boxes go now, unanswered.
+    Prompts::sahipGitti(this);
     guarded([&] { kapanirken(); });
     // Every clock of the table ends here: those its state holds, and the window's own,
     // which would otherwise tick on until the window is deleted.

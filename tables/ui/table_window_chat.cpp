@@ -76,7 +76,7 @@ void MasaPenceresi::Text2_KeyDown(int key)
     text = chat::goldFiltre(text, gold != 0);
     Text2->setText(text);
     if (!kart_ && hareketliKodlar(text) > chat::hareketliSiniri) {
-        prompts().bilgi(programTitle, hareketliSiniri);
+        prompts().bilgi(this, programTitle, hareketliSiniri);
         return;
     }
     if (text.isEmpty() || text.startsWith(u'\r') || text.startsWith(u'\n')) {
@@ -98,8 +98,8 @@ void MasaPenceresi::Command2_Click(int index)
         int32_t salon = 0;
         guarded([&] { salon = numbers::lead32(Module1::state().salonnumarasi); });
         tables::hooks().sohbetKaydet(
-            this, *chatweb, kayitEtiketi() + QString::number(masa()) + QStringLiteral(") "),
-            kayitNotu, QString::number(salon));
+            *chatweb, kayitEtiketi() + QString::number(masa()) + QStringLiteral(") "), kayitNotu,
+            QString::number(salon));
         return;
     }
     if (index != 0) return;
@@ -116,7 +116,7 @@ void MasaPenceresi::Command2_Click(int index)
     for (qsizetype i = std::max<qsizetype>(0, parcalar.size() - 11); i < parcalar.size(); ++i)
         metin += parcalar[i] + QStringLiteral("<br>");
     if (!chathooks::hooks().sikayetAc(QString::number(masaNo()), metin)) {
-        prompts().bilgi(programTitle, sikayetYok);
+        prompts().bilgi(this, programTitle, sikayetYok);
         return;
     }
     d_.sikayetizni = false;

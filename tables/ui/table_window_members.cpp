@@ -103,7 +103,7 @@ void MasaPenceresi::ListView1_DblClick()
     const QTreeWidgetItem* row = ListView1->currentItem();
     if (!row) return;
     if (kart_ && chathooks::hooks().ayarlarGorunur()) {
-        prompts().bilgi(programTitle,
+        prompts().bilgi(this, programTitle,
                         QStringLiteral("Aynı anda iki kişiye özel mesaj istegi gönderemezsiniz"));
         return;
     }
@@ -137,7 +137,7 @@ void MasaPenceresi::masadanAt(const std::function<bool(int ikon, bool yoneticiVa
         ikon = numbers::lead32(kullanicilar->onlineuserozellik2(Module1::state().benimnick, 1));
     });
     if (!izinli(ikon, kullanicilar->salontoplamoyuncu())) {
-        prompts().bilgi(programTitle, QString::fromUtf16(cards::atmaReddi));
+        prompts().bilgi(this, programTitle, QString::fromUtf16(cards::atmaReddi));
         return;
     }
     const QTreeWidgetItem* satir = ListView1->currentItem();

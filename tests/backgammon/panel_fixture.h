@@ -44,11 +44,14 @@ public:
     void gonder(const QString& text) override { sent << text; }
     void sescal(int sound) override { sounds << sound; }
     void mesajisle(const QString& text) override { local << text; }
-    bool evetHayir(const QString& question) override
+    void evetHayir(const QString& question, std::function<void(bool)> answer) override
     {
         questions << question;
-        return cevap;
+        if (meanwhile) meanwhile();
+        answer(cevap);
     }
+    // What happens while the question is up, before the answer.
+    std::function<void()> meanwhile;
     void bannerGizle() override { ++banners; }
     void rakipSirasi(bool on) override { highlighted = on; }
     void rakipPuani(const QString& caption) override { rivalScore = caption; }

@@ -199,26 +199,39 @@ TEST_F(PanelTest, AcceptanceButtons)
 
 TEST_F(PanelTest, AcceptanceQuestions)
 {
+    enum Meanwhile { Nothing, GameEnds, UserWatches };
     struct Case {
         int button;
         bool yes;
         bool running;
         QStringList sent;
+        Meanwhile meanwhile = Nothing; // while the question is up
     } cases[] = {
-        {3, true, true, {":886 0"}}, {3, false, true, {}}, {4, true, true, {":887 0"}},
-        {4, false, true, {}},        {3, true, false, {}}, // no game: nothing is asked
+        {3, true, true, {":886 0"}},
+        {3, false, true, {}},
+        {4, true, true, {":887 0"}},
+        {4, false, true, {}},
+        {3, true, false, {}}, // no game: nothing is asked
+        // The answer comes after the game ended or the user stopped playing: it is
+        // for a game that is no more.
+        {3, true, true, {}, GameEnds},
+        {4, true, true, {}, UserWatches},
     };
     for (const Case& c : cases) {
         FakePanelHost h;
         BackgammonPanel p(h);
         h.oyun = c.running;
         h.cevap = c.yes;
+        h.meanwhile = [&] {
+            if (c.meanwhile == GameEnds) h.oyun = false;
+            if (c.meanwhile == UserWatches) h.izleyici = true;
+        };
         p.ARButton2[3] = p.ARButton2[4] = {true, true};
         p.ARButton2_Click(c.button);
-        EXPECT_EQ(h.sent, c.sent) << c.button << c.yes;
+        EXPECT_EQ(h.sent, c.sent) << c.button << c.yes << c.meanwhile;
         EXPECT_EQ(h.banners, 1);
         EXPECT_EQ(h.questions.size(), c.running ? 1 : 0);
-        EXPECT_EQ(p.ARButton2[3].enabled, !c.sent.size()) << c.button << c.yes;
+        EXPECT_EQ(p.ARButton2[3].enabled, !c.sent.size()) << c.button << c.yes << c.meanwhile;
     }
     FakePanelHost h;
     BackgammonPanel p(h);

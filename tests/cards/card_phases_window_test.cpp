@@ -3,8 +3,8 @@
 // clock, King's contract panel, the hand-end reveal, and a cancelled close.
 #include "cards/bidding.h"
 #include "cards/card_window_fixture.h"
-#include "core/ui/prompts.h"
 #include "support/mouse_click.h"
+#include "support/scripted_prompts.h"
 #include "widgets/flat_button.h"
 
 #include <QCheckBox>
@@ -19,17 +19,17 @@ using cardtest::stones;
 namespace
 {
 
-struct Sorular : Prompts {
-    QStringList sorulan, bildirilen;
-    bool cevap = true;
-    std::function<void()> sorarken; // what happens while the question is open
-    bool evetHayir(const QString&, const QString& t) override
+// The questions and the information boxes apart.
+struct Sorular : ScriptedPrompts {
+    QStringList turu(Kutu::Tur tur) const
     {
-        sorulan << t;
-        if (sorarken) sorarken();
-        return cevap;
+        QStringList out;
+        for (const Kutu& k : gosterilen)
+            if (k.tur == tur) out << k.metin;
+        return out;
     }
-    void bilgi(const QString&, const QString& t) override { bildirilen << t; }
+    QStringList sorulan() const { return turu(Kutu::Tur::Soru); }
+    QStringList bildirilen() const { return turu(Kutu::Tur::Mesaj); }
 };
 
 class CardPhasesTest : public CardWindowTest
@@ -166,15 +166,14 @@ TEST_F(CardPhasesTest, PointsBidsBatakBidsAndTheBiddingClock)
     for (const Teklif& t : satirlar) {
         w->Label4[0]->setText({});
         w->Frame1[0]->show();
-        sorular.sorulan.clear();
-        sorular.bildirilen.clear();
-        sorular.cevap = t.cevap;
+        sorular.gosterilen.clear();
+        sorular.evet = t.cevap;
         w->Text1->setText(t.yazi);
         w->Command4[0]->click();
-        EXPECT_EQ(sorular.sorulan, t.soru) << t.yazi.toStdString();
+        EXPECT_EQ(sorular.sorulan(), t.soru) << t.yazi.toStdString();
         EXPECT_EQ(sent(), t.giden) << t.yazi.toStdString();
         EXPECT_EQ(w->Label4[0]->text(), t.satir) << t.yazi.toStdString();
-        EXPECT_EQ(sorular.bildirilen, t.kutu) << t.yazi.toStdString();
+        EXPECT_EQ(sorular.bildirilen(), t.kutu) << t.yazi.toStdString();
         EXPECT_EQ(w->Frame1[0]->isVisibleTo(w), t.giden.isEmpty()) << t.yazi.toStdString();
     }
     w->Command4[1]->click();
@@ -185,11 +184,11 @@ TEST_F(CardPhasesTest, PointsBidsBatakBidsAndTheBiddingClock)
     in(QStringLiteral(":430 41 4 400 1 350"));
     ASSERT_TRUE(w->Timer12->isActive());
     w->d.kalanteklifsuresi = 1;
-    sorular.cevap = true;
-    sorular.sorarken = [&] { w->Timer12_Timer(); };
+    sorular.evet = true;
+    sorular.gosterirken = [&](const Prompts::Kutu&) { w->Timer12_Timer(); };
     w->Text1->setText(QStringLiteral("1500"));
     w->Command4[0]->click();
-    sorular.sorarken = nullptr;
+    sorular.gosterirken = nullptr;
     EXPECT_EQ(sent(), QStringList{":430 0"});
     EXPECT_FALSE(w->Frame1[0]->isVisibleTo(w));
 
@@ -201,7 +200,7 @@ TEST_F(CardPhasesTest, PointsBidsBatakBidsAndTheBiddingClock)
     sent();
     ASSERT_TRUE(b->Frame1[3]->isVisibleTo(b));
     b->Command1[5]->click(); // "6"
-    EXPECT_EQ(sorular.bildirilen.value(sorular.bildirilen.size() - 1),
+    EXPECT_EQ(sorular.bildirilen().value(sorular.bildirilen().size() - 1),
               QStringLiteral("En Az 8 Diyebilirsiniz"));
     EXPECT_TRUE(sent().isEmpty());
     b->Command1[7]->click(); // "8"

@@ -34,7 +34,7 @@ TEST(CardSettings, LabelsAndControlsByGameType)
 
 TEST(TileSettings, LabelsTitleAndGameType)
 {
-    auto a = tiles::tasMasaAyari(12, u"Yeni Masa,11,1,1,0,0,1,8,1,0,0", QStringLiteral("oyuncu1"));
+    auto a = tiles::tasMasaAyari(12, u"Yeni Masa,11,1,1,0,0,1,8,1,0,0,", QStringLiteral("oyuncu1"));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->baslik, QStringLiteral("[Yeni Masa][12][oyuncu1]"));
     EXPECT_EQ(a->label5[6], QStringLiteral("101 Oyunu"));
@@ -46,7 +46,7 @@ TEST(TileSettings, LabelsTitleAndGameType)
     EXPECT_FALSE(a->esimEli);
     EXPECT_EQ(a->oyunturu, 8);
 
-    a = tiles::tasMasaAyari(3, u"O,5,1,1,1,0,7,9,1,1,1", QStringLiteral("x"));
+    a = tiles::tasMasaAyari(3, u"O,5,1,1,1,0,7,9,1,1,1,", QStringLiteral("x"));
     EXPECT_EQ(a->label5[6], QStringLiteral("Okey (Çanak)"));
     EXPECT_EQ(a->label5[1], QStringLiteral("5 Puan"));
     EXPECT_EQ(a->label5[7], QStringLiteral("Renkli"));
@@ -56,18 +56,20 @@ TEST(TileSettings, LabelsTitleAndGameType)
     EXPECT_TRUE(a->esimEli);
     EXPECT_EQ(a->duzen, 2);
 
-    a = tiles::tasMasaAyari(3, u"D,5,1,1,1,0,1,13,0,0,0", QStringLiteral("x"));
+    a = tiles::tasMasaAyari(3, u"D,5,1,1,1,0,1,13,0,0,0,", QStringLiteral("x"));
     EXPECT_TRUE(a->domino);
     EXPECT_FALSE(a->esimEli);
     EXPECT_EQ(a->label5[8], QStringLiteral("Ceza: 0"));
     EXPECT_EQ(a->label5[7], QString()); // 51, Banko and dominoes have no option
 
     // Fields 2 or 7 that are no numbers skip only the hand check.
-    a = tiles::tasMasaAyari(3, u"D,x,1,1,1,0,9,10,0,0,1", QStringLiteral("x"));
+    a = tiles::tasMasaAyari(3, u"D,x,1,1,1,0,9,10,0,0,1,", QStringLiteral("x"));
     EXPECT_EQ(a->label5[6], QStringLiteral("51 Oyunu"));
     EXPECT_EQ(a->label5[2], QStringLiteral("9.El"));
     EXPECT_EQ(a->label5[9], QStringLiteral("Turnuva Masası"));
     EXPECT_EQ(a->oyunturu, 10);
     EXPECT_FALSE(tiles::tasMasaAyari(3, u"", QStringLiteral("x")));
-    EXPECT_FALSE(tiles::tasMasaAyari(0, u"A,5,1,1,1,0,1,9,0,0,0", QStringLiteral("x")));
+    // Ten fields with the lobby's comma are a field short.
+    EXPECT_FALSE(tiles::tasMasaAyari(3, u"D,5,1,1,1,0,1,10,0,0,", QStringLiteral("x")));
+    EXPECT_FALSE(tiles::tasMasaAyari(0, u"A,5,1,1,1,0,1,9,0,0,0,", QStringLiteral("x")));
 }

@@ -36,6 +36,16 @@ TEST_F(CardWindowTest, ABatakTrickPlayedByClickingOverTheWire)
     for (int i = 1; i <= 13; ++i)
         EXPECT_EQ(w->Image1[size_t(i)]->isVisibleTo(w), i <= 5) << i;
     EXPECT_TRUE(w->Picture4->isVisibleTo(w));
+    // The pointer marker follows the mouse over the hand: the slot's left edge + 8 px.
+    EXPECT_FALSE(w->Image4->isVisibleTo(w));
+    for (int i : {3, 1, 5}) {
+        mouseMove(w->Image1[size_t(i)]);
+        EXPECT_TRUE(w->Image4->isVisibleTo(w));
+        EXPECT_EQ(w->Image4->x(), w->Image1[size_t(i)]->x() + 8) << i;
+        EXPECT_EQ(w->Image4->y(), w->Image1[size_t(i)]->y() + w->Image1[size_t(i)]->height() + 1);
+    }
+    EXPECT_NE(w->Image1[1]->x(), w->Image1[5]->x());
+    EXPECT_TRUE(sent().isEmpty()); // moving plays nothing
     // The led card lies at the left place.
     EXPECT_TRUE(boyali(w->Picture2, QRect(QPoint(2160, 2000) / 15, QSize(40, 30))));
 

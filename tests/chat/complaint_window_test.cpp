@@ -159,18 +159,18 @@ TEST_F(ComplaintTest, AManagerWhoLeftKeepsTheComplaint)
     w->Command1_Click();
     EXPECT_EQ(Form19::instance(false), w);
     EXPECT_EQ(w->Text1->text(), QStringLiteral("olay<br>"));
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith(QStringLiteral("Mudur salondan ayrıldı")));
+    ASSERT_EQ(dialogs.metinler().size(), 1);
+    EXPECT_TRUE(dialogs.metinler()[0].startsWith(QStringLiteral("Mudur salondan ayrıldı")));
     EXPECT_TRUE(sent().isEmpty());
 
     // Nobody chosen: the user is asked to choose.
     w->ListView1->clearSelection();
     w->Command1_Click();
-    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.metinler().size(), 2);
     // An empty list: nothing happens, the window stays.
     w->ListView1->clear();
     w->Command1_Click();
-    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.metinler().size(), 2);
     EXPECT_EQ(Form19::instance(false), w);
     EXPECT_TRUE(sent().isEmpty());
 

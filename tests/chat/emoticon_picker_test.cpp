@@ -115,8 +115,13 @@ TEST_F(PickerTest, AClickOnThePagesPictureChoosesIt)
                          "</body></html>"),
               "text/html");
     Module1::state().websunucusu = web.hostAndPort();
+    bool loaded = false;
+    QObject::connect(picker->WebBrowser1, &WebPane::documentComplete, picker,
+                     [&](const QUrl&, bool ok) { loaded = ok; });
     picker->WebBrowser1->navigate(QStringLiteral("/iconlist.php"));
     f->Command1_Click();
+    // Clicks count once the page has loaded.
+    ASSERT_TRUE(waitFor([&] { return loaded; }, 10000));
     picker->WebBrowser1->clickElement(QStringLiteral("e7"));
     picker->WebBrowser1->clickElement(QStringLiteral("e48"));
     picker->WebBrowser1->clickElement(QStringLiteral("e7"));

@@ -4,13 +4,12 @@
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_dialogs.h"
 #include "chat/ui/log_saver.h"
 #include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
 #include "core/wire.h"
-#include "scripted_chat_dialogs.h"
 #include "support/qt_printers.h"
+#include "support/scripted_prompts.h"
 #include "widgets/html_pane.h"
 #include "widgets/web_pane.h"
 
@@ -45,7 +44,7 @@ protected:
         Module1::state() = Module1::ConnectionState{};
         Module1::state().websunucusu = host;
         chathooks::hooks() = chathooks::Hooks{};
-        setChatDialogs(&dialogs);
+        installPrompts(&dialogs);
         // The lobby's start-up takes its web host from the run's host overrides.
         Module1::overrideServiceHosts(host, host);
         lobby = std::make_unique<Form1>();
@@ -54,7 +53,7 @@ protected:
     {
         lobby.reset();
         Module1::overrideServiceHosts(QString(), QString());
-        setChatDialogs(nullptr);
+        installPrompts(nullptr);
         chathooks::hooks() = chathooks::Hooks{};
         Module1::state() = Module1::ConnectionState{};
     }
@@ -89,7 +88,7 @@ protected:
         lobby->Text1_KeyDown(Qt::Key_Return);
     }
 
-    ScriptedDialogs dialogs;
+    ScriptedPrompts dialogs;
     std::unique_ptr<Form1> lobby;
     std::unique_ptr<QTcpServer> server;
 };
@@ -379,13 +378,13 @@ TEST_F(HallChat, SaveAndCheckLogs)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), sohbetkaydi::dosyaIcerigi(pane()));
     f.close();
-    EXPECT_EQ(dialogs.shown,
+    EXPECT_EQ(dialogs.turler(),
               QStringList{QStringLiteral("uyari: Masaüstüne, genel mesajlaşma kaydı alındı !\r\n"
                                          "salon3 genel 12.05.2011  21.04.33")});
 
     // The check: untouched, edited, and no file chosen.
-    dialogs.shown.clear();
-    dialogs.file = path;
+    dialogs.gosterilen.clear();
+    dialogs.dosya = path;
     lobby->sahtecopykont_Click();
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     QByteArray bytes = f.readAll();
@@ -394,20 +393,20 @@ TEST_F(HallChat, SaveAndCheckLogs)
     f.write(bytes);
     f.close();
     lobby->sahtecopykont_Click();
-    dialogs.file.clear();
+    dialogs.dosya.reset();
     lobby->sahtecopykont_Click();
-    dialogs.file = desktop.filePath(QStringLiteral("missing.html"));
+    dialogs.dosya = desktop.filePath(QStringLiteral("missing.html"));
     lobby->sahtecopykont_Click();
-    EXPECT_EQ(dialogs.shown, (QStringList{QStringLiteral("bilgi: Kayıt Orjinal"),
-                                          QStringLiteral("hata: Sahte Kayıt"),
-                                          QStringLiteral("hata: Sahte Kayıt")}));
+    EXPECT_EQ(dialogs.turler(), (QStringList{QStringLiteral("bilgi: Kayıt Orjinal"),
+                                             QStringLiteral("hata: Sahte Kayıt"),
+                                             QStringLiteral("hata: Sahte Kayıt")}));
 
     // A desktop that cannot be written says so; nothing claims the log was saved.
-    dialogs.shown.clear();
+    dialogs.gosterilen.clear();
     s.masaustuyolu = desktop.filePath(QStringLiteral("gone"));
     lobby->Command2_Click(1);
-    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("uyari: ") +
-                                         QString::fromUtf16(sohbetkaydi::kayitHatasi)});
+    EXPECT_EQ(dialogs.turler(), QStringList{QStringLiteral("uyari: ") +
+                                            QString::fromUtf16(sohbetkaydi::kayitHatasi)});
 
     sohbetkaydi::saat() = [] { return QDateTime::currentDateTime(); };
     QLocale::setDefault(QLocale::c());

@@ -171,8 +171,8 @@ TEST_F(LobbyOnHall, ManagersWindowControls)
     const QStringList files = QDir(desktop.path()).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].startsWith(QStringLiteral("salon3 panel ")));
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].startsWith(
+    ASSERT_EQ(dialogs.metinler().size(), 1);
+    EXPECT_TRUE(dialogs.metinler()[0].startsWith(
         QStringLiteral("Masaüstüne, yönetim mesajlaşma kaydı alındı !")));
     sohbetkaydi::saat() = [] { return QDateTime::currentDateTime(); };
 }

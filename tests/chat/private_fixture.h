@@ -1,15 +1,15 @@
 #pragma once
 
 // A lobby on a fake hall with the private windows' registry, the user's own record,
-// recorded sounds and scripted chat dialogs.
+// recorded sounds and scripted boxes.
 
 #include "chat/chat_hooks.h"
 #include "chat/ui/private_registry.h"
 #include "chat/ui/private_window.h"
 #include "lobby/lobby_fixture.h"
-#include "scripted_chat_dialogs.h"
 #include "support/qt_printers.h"
 #include "support/recording_player.h"
+#include "support/scripted_prompts.h"
 #include "widgets/html_pane.h"
 
 #include <QLabel>
@@ -26,7 +26,7 @@ protected:
         if (HasFatalFailure()) return;
         Module1::state().benimnick = QStringLiteral("Ben");
         ses = RecordingPlayer::install(*f);
-        setChatDialogs(&dialogs);
+        installPrompts(&dialogs);
         Line ben{QStringLiteral("860Ben")};
         ben.id = QStringLiteral("1");
         katil(ben);
@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         LobbyTest::TearDown();
-        setChatDialogs(nullptr);
+        installPrompts(nullptr);
         chathooks::hooks() = {};
     }
 
@@ -76,5 +76,5 @@ protected:
     static QString govde(Form10* pencere) { return pencere->chatweb->bodyHtml(); }
 
     RecordingPlayer* ses = nullptr;
-    ScriptedDialogs dialogs;
+    ScriptedPrompts dialogs;
 };

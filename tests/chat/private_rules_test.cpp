@@ -190,10 +190,16 @@ TEST(PrivateLines, IncomingLine)
         QStringLiteral("<strong><img src=\"http://web.test/nicons/7.gif\"><font size=2 face=tahoma "
                        "color=#000000>ali: </font></strong><font size=2 face=tahoma "
                        "color=#FF0000><strong>selam</strong><br></font>"));
-    EXPECT_TRUE(satir(QStringLiteral("selam0")).contains(QStringLiteral("#FF0000>selam<br>")));
-    // Another digit stays, and so does a last character that is no digit.
-    EXPECT_TRUE(satir(QStringLiteral("selam2")).contains(QStringLiteral(">selam2<br>")));
-    EXPECT_TRUE(satir(QStringLiteral("selam")).contains(QStringLiteral(">selam<br>")));
+    // Only "0" and "1" are flags: they go, with the blanks the breaker left; any other
+    // last character keeps the text untrimmed, its trailing blank before the line break.
+    const std::pair<const char16_t*, const char16_t*> flags[] = {
+        {u"selam0", u"#FF0000>selam<br></font>"},     {u" selam 0 ", u"#FF0000>selam <br></font>"},
+        {u"selam2", u"#FF0000>selam2 <br></font>"},   {u"selam9", u"#FF0000>selam9 <br></font>"},
+        {u" selam2", u"#FF0000> selam2 <br></font>"}, {u"selam", u"#FF0000>selam <br></font>"},
+    };
+    for (const auto& [text, tail] : flags)
+        EXPECT_TRUE(satir(QString::fromUtf16(text)).endsWith(QString::fromUtf16(tail)))
+            << satir(QString::fromUtf16(text)).toStdString();
     // Markup of the peer is text, his nick included.
     const QString html = satir(QStringLiteral("<b>x</b>0"), QStringLiteral("<i>"));
     EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));

@@ -22,17 +22,6 @@ namespace
 
 using PrivateWindow = PrivateTest;
 
-struct ScriptedPrompts final : Prompts {
-    QStringList asked;
-    bool answer = true;
-    bool evetHayir(const QString&, const QString& text) override
-    {
-        asked << text;
-        return answer;
-    }
-    void bilgi(const QString&, const QString& text) override { asked << text; }
-};
-
 TEST_F(PrivateWindow, SendRuleMatrix)
 {
     katil(QStringLiteral("ali"));
@@ -140,13 +129,11 @@ TEST_F(PrivateWindow, UserListOpenerFillsTheHeaderAndRaisesAnOpenWindow)
     EXPECT_EQ(w(QStringLiteral("ali")), p);
 
     // While the settings window is shown the double-click only warns.
-    ScriptedPrompts prompts;
-    installPrompts(&prompts);
+    dialogs.gosterilen.clear();
     chathooks::hooks().ayarlarGorunur = [] { return true; };
     p->close();
     r().ListView2_DblClick();
-    installPrompts(nullptr);
-    EXPECT_EQ(prompts.asked, QStringList{ozel::ikiKisiMetni});
+    EXPECT_EQ(dialogs.metinler(), QStringList{ozel::ikiKisiMetni});
     EXPECT_FALSE(w(QStringLiteral("ali")));
 }
 
@@ -460,7 +447,7 @@ TEST_F(PrivateWindow, ComplaintSaveAndPicker)
     // Without a complaint window the button says so.
     chathooks::hooks().sikayetAc = chathooks::Hooks{}.sikayetAc;
     p->Command4->click();
-    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("uyari: ") + ozel::sikayetYokMetni});
+    EXPECT_EQ(dialogs.turler(), QStringList{QStringLiteral("uyari: ") + ozel::sikayetYokMetni});
     QString koken, metin;
     chathooks::hooks().sikayetAc = [&](const QString& k, const QString& m) {
         koken = k;
@@ -477,13 +464,13 @@ TEST_F(PrivateWindow, ComplaintSaveAndPicker)
     Module1::state().salonnumarasi = QStringLiteral("3");
     sohbetkaydi::saat() = [] { return QDateTime(QDate(2011, 5, 12), QTime(21, 4, 33)); };
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    dialogs.shown.clear();
+    dialogs.gosterilen.clear();
     p->Command5[0]->click();
     QLocale::setDefault(QLocale::c());
     sohbetkaydi::saat() = [] { return QDateTime::currentDateTime(); };
     EXPECT_TRUE(QFile::exists(
         QDir(desktop.path()).filePath(QStringLiteral("salon3 Özel 12.05.2011  21.04.33.html"))));
-    EXPECT_EQ(dialogs.shown,
+    EXPECT_EQ(dialogs.turler(),
               QStringList{QStringLiteral("uyari: Masaüstüne, özel mesajlaşma kaydı alındı !\r\n"
                                          "salon3 Özel 12.05.2011  21.04.33")});
 
@@ -529,21 +516,20 @@ TEST_F(PrivateWindow, InputKeepsOneLineAndEscapeClosesTheWindow)
 TEST_F(PrivateWindow, FriendRemovalWaitsForTheGateAndAsks)
 {
     new QTreeWidgetItem(f->ListView3, QStringList{QStringLiteral("ali")});
-    ScriptedPrompts prompts;
-    installPrompts(&prompts);
+    ScriptedPrompts& prompts = dialogs;
+    prompts.gosterilen.clear();
     f->arkadaskapisi = false;
     r().arkadassil(QStringLiteral("ali"));
-    EXPECT_TRUE(prompts.asked.isEmpty());
+    EXPECT_TRUE(prompts.gosterilen.isEmpty());
     EXPECT_TRUE(
         f->chatpanel->bodyHtml().contains(QStringLiteral("Arkadaslik İslemlerinizi 10 Sn")));
     f->Timer3_Timer();
-    prompts.answer = false;
+    prompts.evet = false;
     r().arkadassil(QStringLiteral("ali"));
     EXPECT_TRUE(f->arkadaskapisi);
-    prompts.answer = true;
+    prompts.evet = true;
     r().arkadassil(QStringLiteral("ali"));
-    installPrompts(nullptr);
-    EXPECT_EQ(prompts.asked.size(), 2);
+    EXPECT_EQ(prompts.gosterilen.size(), 2);
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FRIRMV ali")});
     EXPECT_EQ(f->ListView3->topLevelItemCount(), 0);
     EXPECT_FALSE(f->arkadaskapisi);

@@ -1,33 +1,19 @@
 // Every keyword, followed by bodies of random bytes, through the real lobby window:
 // the program stays calm (no crash, no hang, no prompt left waiting) and still handles
 // the next ordinary message.
-#include "chat/ui/chat_dialogs.h"
 #include "core/dispatcher.h"
 #include "core/program_end.h"
 #include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
 #include "core/wire.h"
+#include "support/scripted_prompts.h"
 
 #include <QRandomGenerator>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct SilentPrompts final : Prompts {
-    int asked = 0;
-    bool evetHayir(const QString&, const QString&) override { return ++asked, false; }
-    void bilgi(const QString&, const QString&) override { ++asked; }
-};
-
-struct SilentDialogs final : ChatDialogs {
-    QString acilacakDosya(QWidget*) override { return {}; }
-    void bilgi(QWidget*, const QString&) override {}
-    void hata(QWidget*, const QString&) override {}
-    void uyari(QWidget*, const QString&) override {}
-};
 
 // A body of random bytes, leaning towards what the handlers split on: digits, blanks,
 // commas and the field separator.
@@ -49,10 +35,10 @@ QString randomBody(QRandomGenerator& rng)
 
 TEST(DispatcherBadInput, EveryKeywordWithRandomBodiesLeavesTheLobbyWorking)
 {
-    SilentPrompts prompts;
-    SilentDialogs dialogs;
+    // Every question is answered No at once.
+    ScriptedPrompts prompts;
+    prompts.evet = false;
     installPrompts(&prompts);
-    setChatDialogs(&dialogs);
     int ends = 0;
     auto previousEnd = Module1::setProgramEnd([&] { ++ends; });
     Module1::overrideServiceHosts(QStringLiteral("127.0.0.1:9"), QStringLiteral("127.0.0.1:9"));
@@ -82,6 +68,5 @@ TEST(DispatcherBadInput, EveryKeywordWithRandomBodiesLeavesTheLobbyWorking)
     EXPECT_GT(ends, 0); // ":364" ended the program each time it came, and nothing else did
     Module1::overrideServiceHosts(QString(), QString());
     Module1::setProgramEnd(previousEnd);
-    setChatDialogs(nullptr);
     installPrompts(nullptr);
 }

@@ -16,6 +16,7 @@
 #include "identity_fakes.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
+#include "support/scripted_prompts.h"
 #include "widgets/page_opener.h"
 
 #include <QCheckBox>
@@ -28,22 +29,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-class ScriptedPrompts final : public Prompts
-{
-public:
-    bool answer = true;
-    QStringList asked; // caption, a blank and text
-    bool evetHayir(const QString& caption, const QString& text) override
-    {
-        asked.append(caption + u' ' + text);
-        return answer;
-    }
-    void bilgi(const QString& caption, const QString& text) override
-    {
-        asked.append(caption + u' ' + text);
-    }
-};
 
 inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
 {

@@ -86,7 +86,7 @@ TEST_F(LoginFixture, ServerQuestionsAndAnswers)
     hall.send(QStringLiteral(":714 ne olursa"));
     EXPECT_EQ(hall.next(), QStringLiteral(":712"));
 
-    prompts.answer = true;
+    prompts.evet = true;
     hall.send(QStringLiteral(":460 Masaya oturmak ister misiniz?"));
     EXPECT_EQ(hall.next(), QStringLiteral(":460"));
     hall.send(QStringLiteral(":362 bir") + QChar(0xFF) + QStringLiteral("iki") + QChar(0xFF) +
@@ -94,13 +94,13 @@ TEST_F(LoginFixture, ServerQuestionsAndAnswers)
     EXPECT_EQ(hall.next(), QStringLiteral(":362"));
     hall.send(QStringLiteral(":365"));
 
-    prompts.answer = false;
+    prompts.evet = false;
     hall.send(QStringLiteral(":460 <b>Hayır</b> mı?"));
     hall.send(QStringLiteral(":362 son"));
     hall.send(QStringLiteral(":714"));
     EXPECT_EQ(hall.next(), QStringLiteral(":712")); // nothing was sent for the two No's
     EXPECT_EQ(
-        prompts.asked,
+        prompts.basliklar(u' '),
         (QStringList{QStringLiteral("Pelvat Masaya oturmak ister misiniz?"),
                      QStringLiteral("Dikkat bir\r\niki\r\nüç"),
                      QStringLiteral("Pelvat Oyunu Bitirmeden Çıkış Yapamazsınız"),

@@ -121,7 +121,7 @@ TEST_F(LoginFixture, ConnectButtonNeedsAHallAndALogin)
     w->Form6_->listeolustur(1);
     w->Form6_->salonsec(3);
     w->Command1->click();
-    EXPECT_EQ(prompts.asked,
+    EXPECT_EQ(prompts.basliklar(u' '),
               (QStringList{QStringLiteral("Dizizozi Bir Salon Seçiniz"),
                            QStringLiteral("Dizizozi Kullanıcı Adı ve Şifrenizi Girin")}));
     EXPECT_TRUE(w->Command1->isEnabled());
@@ -133,7 +133,7 @@ TEST_F(LoginFixture, ConnectButtonNeedsAHallAndALogin)
     ASSERT_TRUE(hall.waitForClient());
     hall.send(QStringLiteral(":701 1"));
     EXPECT_EQ(hall.next(), QStringLiteral(":701 2.04\r110\r(#)(!m)D1\rO\r---|---"));
-    EXPECT_EQ(prompts.asked.size(), 2);
+    EXPECT_EQ(prompts.basliklar(u' ').size(), 2);
 }
 
 TEST_F(LoginFixture, SavedLoginIsRestoredOnceAndUntickingForgetsIt)
@@ -324,6 +324,9 @@ TEST_F(LoginFixture, QuittingFromTheLoginWindowEndsTheProgramUnlessTheLobbyIsSho
             w->Command2->click();
         else
             w->close();
+        // The end comes behind the events already waiting, never inside the click.
+        EXPECT_EQ(ends, 0) << c.what;
+        QCoreApplication::processEvents();
         EXPECT_EQ(ends, c.ends) << c.what;
         EXPECT_EQ(lobby->isVisible(), c.lobbyShown) << c.what;
     }

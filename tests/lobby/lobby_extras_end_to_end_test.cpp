@@ -59,11 +59,11 @@ TEST_F(LobbyExtrasEndToEnd, NickChangeCountsOnlyTheWebHostsOwnAnswer)
     other.serve(QStringLiteral("/chgnick.php"), "request:2");
     web.redirect(QStringLiteral("/chgnick.php"),
                  QStringLiteral("http://localhost:%1/chgnick.php").arg(other.port()).toLatin1());
-    prompts.asked.clear();
+    prompts.gosterilen.clear();
     changeNick(QStringLiteral("Baska"));
     EXPECT_EQ(other.requestCount(QStringLiteral("/chgnick.php")), 1);
     EXPECT_TRUE(sentUntilMark().isEmpty());
-    EXPECT_EQ(prompts.asked, QStringList{QStringLiteral("Pelvat ") + sayfaYuklenemedi});
+    EXPECT_EQ(prompts.basliklar(u' '), QStringList{QStringLiteral("Pelvat ") + sayfaYuklenemedi});
     ASSERT_TRUE(Form5::acik());
     EXPECT_TRUE(Form5::acik()->isVisible()); // still usable
     delete Form5::acik();

@@ -10,6 +10,7 @@
 #include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/song_player.h"
 #include "lobby/ui/web_windows.h"
+#include "support/fake_web_host.h"
 #include "support/qt_printers.h"
 #include "tests/core/login_fixture.h"
 #include "tests/lobby/lobby_fixture.h"
@@ -95,16 +96,17 @@ TEST_F(LobbyExtras, CreditMessagesShowInTheSpecialMenuAndItsActionsSendTheirMess
     menu().Text5->setText(QStringLiteral("6"));
     menu().Command6_Click();
     EXPECT_EQ(sent(), (QStringList{":491", ":731 ", ":734 3", ":732 5"}));
-    EXPECT_EQ(prompts.asked,
+    EXPECT_EQ(prompts.basliklar(u' '),
               (QStringList{
                   QStringLiteral("Pelvat ") + medya::enAzBirKredi,
                   QStringLiteral("Pelvat Kullanabileceğiniz En Fazla Kredi Sayısı 5 Kredidir")}));
 
     // Not gold: no game credits.
     in(QStringLiteral(":105 ") + Line{QStringLiteral("960Ben")}.text());
-    prompts.asked.clear();
+    prompts.gosterilen.clear();
     menu().Command6_Click();
-    EXPECT_EQ(prompts.asked, QStringList{QStringLiteral("Pelvat Sadece Gold Uyeler Kullanabilir")});
+    EXPECT_EQ(prompts.basliklar(u' '),
+              QStringList{QStringLiteral("Pelvat Sadece Gold Uyeler Kullanabilir")});
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -137,12 +139,12 @@ TEST_F(LobbyExtras, SongsAreChosenBoughtAndDedicated)
                                     255 - Module1::loginConstants().kaydirma));
     m.WebBrowser2_DocumentComplete(1, QUrl(QStringLiteral("http://w.test:81/mp3list.php")));
     in(QStringLiteral(":731 ok"));
-    EXPECT_EQ(prompts.asked,
+    EXPECT_EQ(prompts.basliklar(u' '),
               (QStringList{QStringLiteral("Pelvat KREDİ YETERSİZ"),
                            QStringLiteral("Uyarı Sanatçı ve Parçasını Seçtiginize Emin Olun")}));
 
     // Dedicating: the nick in other letter case finds the user and goes as typed.
-    prompts.asked.clear();
+    prompts.gosterilen.clear();
     m.Command2_Click();
     m.WebBrowser2_DocumentComplete(
         0, QUrl(QStringLiteral("http://w.test:81/mp3list.php?a=1&op=2&id=&")));
@@ -153,14 +155,15 @@ TEST_F(LobbyExtras, SongsAreChosenBoughtAndDedicated)
         0, QUrl(QStringLiteral("http://w.test:81/mp3list.php?a=1&op=2&id=Mavi%20Gece&")));
     m.Command2_Click(); // an artist without a song
     m.WebBrowser2_DocumentComplete(
-        0, QUrl(QStringLiteral("http://w.test:81/mp3list.php?a=1&op=3&id=Son%20Yaz&")));
+        0, QUrl(QStringLiteral("http://w.test:81/mp3list.php?a=1&op=3&id=G%FCl%20Yaz&")));
+    EXPECT_EQ(m.Label8[1]->text(), QStringLiteral("Parça : Gül Yaz")); // a code-page name
     m.Text2->setText(QStringLiteral("Yok"));
     m.Command2_Click();
     m.Text2->setText(QStringLiteral("AYŞE"));
     m.Command2_Click();
-    EXPECT_EQ(sent(), (QStringList{":733 42 AYŞE Mavi%20Gece Son%20Yaz"}));
+    EXPECT_EQ(sent(), (QStringList{":733 42 AYŞE Mavi%20Gece Gül%20Yaz"}));
     EXPECT_EQ(
-        prompts.asked,
+        prompts.basliklar(u' '),
         (QStringList{QStringLiteral("Pelvat Yan Menuden Sanatçı ve Parça Seçtiginizden Emin Olun"),
                      QStringLiteral("Pelvat İSTEK İÇİN ÖNCE SAĞDAN SANATÇI VE PARÇASINI SEÇİN"),
                      QStringLiteral("Pelvat Yan Menuden Sanatçı ve Parça Seçtiginizden Emin Olun"),
@@ -216,6 +219,48 @@ TEST_F(LobbyExtras, AStreamOfDedicationsReusesTheOldestSongWindows)
         delete x;
 }
 
+TEST_F(LobbyExtras, APressOnAPageStillLoadingDoesNothing)
+{
+    // The page counts the presses of its button: a press kept from the load would make
+    // the first press after it the second.
+    FakeWebHost web;
+    web.serve(QStringLiteral("/rd2.php"),
+              QByteArray("<html><head><script>var n = 0;</script></head><body>"
+                         "<button id=\"BtnPlay\" onclick=\"document.getElementById('c')."
+                         "textContent = ++n\">p</button><span id=\"c\">0</span></body></html>"));
+    Module1::state().websunucusu = web.hostAndPort();
+    WebPane pane;
+    pane.setPageScripts(true);
+    pane.resize(200, 100);
+    pane.show();
+    int loads = 0;
+    QObject::connect(&pane, &WebPane::documentComplete, &pane, [&](const QUrl&, bool ok) {
+        if (ok) ++loads;
+    });
+
+    pane.clickElement(QStringLiteral("BtnPlay")); // no page yet
+    for (int reload = 1; reload <= 2; ++reload) {
+        SCOPED_TRACE(reload);
+        pane.navigate(QStringLiteral("/rd2.php?salon=7"));
+        pane.clickElement(QStringLiteral("BtnPlay")); // still loading
+        pane.setElement(QStringLiteral("c"), QStringLiteral("textContent"), QStringLiteral("9"));
+        waitFor([&] { return loads == reload; }, 10000);
+        ASSERT_EQ(loads, reload);
+        pane.clickElement(QStringLiteral("BtnPlay"));
+        QString presses;
+        pane.readElement(QStringLiteral("c"), QStringLiteral("textContent"),
+                         [&](const QString& v) { presses = v; });
+        waitFor([&] { return !presses.isEmpty(); }, 10000);
+        EXPECT_EQ(presses, QStringLiteral("1"));
+    }
+    // A reading while loading reads nothing, at once.
+    pane.navigate(QStringLiteral("/rd2.php"));
+    QString read = QStringLiteral("unread");
+    pane.readElement(QStringLiteral("c"), QStringLiteral("textContent"),
+                     [&](const QString& v) { read = v; });
+    EXPECT_EQ(read, QString());
+}
+
 TEST_F(LobbyExtras, RadioPaneVolumeAndStaffItems)
 {
     form2().ayarlar.Check6 = 0;
@@ -229,8 +274,14 @@ TEST_F(LobbyExtras, RadioPaneVolumeAndStaffItems)
     EXPECT_EQ(
         addr(f->WebBrowser2),
         QStringLiteral("http://w.test:81/rd2.php?radyo=http%3A%2F%2Fr.test%2Fa%20b%26c&salon=7"));
-    in(QStringLiteral("RADYO file:///etc/passwd")); // not http: the pane keeps its page
-    EXPECT_TRUE(addr(f->WebBrowser2).contains(QLatin1String("r.test")));
+    // The form the staff's "Radyo IP:Port değiştir" sets switches the stream too.
+    in(QStringLiteral("RADYO 1.2.3.4:8000"));
+    EXPECT_EQ(addr(f->WebBrowser2),
+              QStringLiteral("http://w.test:81/rd2.php?radyo=1.2.3.4%3A8000&salon=7"));
+    in(QStringLiteral("RADYO file:///etc/passwd")); // a value of the page's query, no more
+    EXPECT_EQ(
+        addr(f->WebBrowser2),
+        QStringLiteral("http://w.test:81/rd2.php?radyo=file%3A%2F%2F%2Fetc%2Fpasswd&salon=7"));
 
     // The volume bar: top 100, 8 twips a point, refused above the bar.
     f->ProgressBar1_MouseDown(1, 0, 0, 800);
@@ -341,12 +392,12 @@ TEST_F(LobbyExtras, FriendFinderPasswordAnswersAndTheServersOrders)
     w->Web1_DocumentComplete(QStringLiteral("\r\nRequest:2\r\n"));
     EXPECT_FALSE(w->Flatbutton1[2]->isEnabled());
     EXPECT_EQ(sent(), (QStringList{":301 ", ":302 eski yeni"}));
-    EXPECT_EQ(prompts.asked,
+    EXPECT_EQ(prompts.basliklar(u' '),
               (QStringList{QStringLiteral("Pelvat Bilgileri Girin"),
                            QStringLiteral("Pelvat Girdiğiniz Yeni Şifreler Farklı")}));
-    prompts.asked.clear();
+    prompts.gosterilen.clear();
     in(QStringLiteral(":302 Şifreniz değiştirildi"));
-    EXPECT_EQ(prompts.asked, QStringList{QStringLiteral("Bilgi Şifreniz değiştirildi")});
+    EXPECT_EQ(prompts.basliklar(u' '), QStringList{QStringLiteral("Bilgi Şifreniz değiştirildi")});
     waitFor([] { return Form23::acik() == nullptr; });
     EXPECT_FALSE(Form23::acik());
 

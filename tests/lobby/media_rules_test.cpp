@@ -20,12 +20,13 @@ QString text(const QUrl& url)
 
 TEST(MediaRules, RadioPageCarriesTheStreamAndTheHallEncoded)
 {
-    struct Case {
-        const char16_t* stream;
-        const char16_t* address; // empty: refused
-    };
-    const Case cases[] = {
+    // Every stream value loads the service's own page: the stream, whatever its form,
+    // is only a value of the query.
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"", u"http://w:81/rd2.php?salon=7%20A%26B"},
+        {u"1.2.3.4:8000", u"http://w:81/rd2.php?radyo=1.2.3.4%3A8000&salon=7%20A%26B"},
+        {u"r.example:8000/canli",
+         u"http://w:81/rd2.php?radyo=r.example%3A8000%2Fcanli&salon=7%20A%26B"},
         {u"http://r.example:8000/canli",
          u"http://w:81/rd2.php?radyo=http%3A%2F%2Fr.example%3A8000%2Fcanli&salon=7%20A%26B"},
         {u"https://r.example/a b?x=1&y=2#z",
@@ -33,18 +34,16 @@ TEST(MediaRules, RadioPageCarriesTheStreamAndTheHallEncoded)
          u"rd2.php?radyo=https%3A%2F%2Fr.example%2Fa%20b%3Fx%3D1%26y%3D2%23z&salon=7%20A%26B"},
         {u"http://ş.example/İ",
          u"http://w:81/rd2.php?radyo=http%3A%2F%2F%C5%9F.example%2F%C4%B0&salon=7%20A%26B"},
-        {u"ftp://r.example/x", u""},
-        {u"javascript:alert(1)", u""},
-        {u"r.example:8000", u""},
+        {u"ftp://r.example/x",
+         u"http://w:81/rd2.php?radyo=ftp%3A%2F%2Fr.example%2Fx&salon=7%20A%26B"},
+        {u"javascript:alert(1)",
+         u"http://w:81/rd2.php?radyo=javascript%3Aalert%281%29&salon=7%20A%26B"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.stream).toStdString());
-        const auto url = medya::radyoSayfasi(QStringLiteral("w:81"), QString::fromUtf16(c.stream),
-                                             QStringLiteral("7 A&B"));
-        if (QStringView(c.address).isEmpty())
-            EXPECT_FALSE(url);
-        else
-            EXPECT_EQ(url ? text(*url) : QString(), QString::fromUtf16(c.address));
+    for (const auto& [stream, address] : cases) {
+        SCOPED_TRACE(QString::fromUtf16(stream).toStdString());
+        EXPECT_EQ(text(medya::radyoSayfasi(QStringLiteral("w:81"), QString::fromUtf16(stream),
+                                           QStringLiteral("7 A&B"))),
+                  QString::fromUtf16(address));
     }
 }
 
@@ -133,6 +132,14 @@ TEST(MediaRules, SongListChoicesAndThePlayerAddress)
          u"Parça : Son Yaz"},
         {"http://w/mp3list.php?x=1&op=3&id=G%C3%BCl%2FPembe", u"Sanatçı : Mavi Gece",
          u"Parça : Gül/Pembe"},
+        // Both spellings of a name: UTF-8, and the hall's code page where the bytes are
+        // not UTF-8.
+        {"http://w/mp3list.php?x=1&op=2&id=G%C3%BCl&s=1", u"Sanatçı : Gül", u""},
+        {"http://w/mp3list.php?x=1&op=2&id=G%FCl&s=1", u"Sanatçı : Gül", u""},
+        {"http://w/mp3list.php?x=1&op=3&id=G%FCl%20%DE%FEk%FDr", u"Sanatçı : Mavi Gece",
+         u"Parça : Gül Şşkır"},
+        {"http://w/mp3list.php?x=1&op=3&id=G%C3%BCl%20%C5%9E%C5%9Fk%C4%B1r", u"Sanatçı : Mavi Gece",
+         u"Parça : Gül Şşkır"},
         {"http://w/mp3list.php", u"", u""},
     };
     for (const Case& c : cases) {

@@ -64,6 +64,22 @@ TEST(StaffListRecords, OperatorLevels)
     EXPECT_EQ(list.kayitlar[1][2], QStringLiteral("5"));
     EXPECT_EQ(list.kayitlar[2][1], QStringLiteral("0"));
 
+    // Column 2 by the level: "Op", "Admin", or 0 as received; levels outside 0..5 are
+    // "Admin" and keep their row, whatever comes after them.
+    const std::pair<const char*, const char*> levels[] = {
+        {"1", "Op"},    {"3", "Op"},     {"4", "Admin"},  {"5", "Admin"}, {"6", "Admin"},
+        {"7", "Admin"}, {"-1", "Admin"}, {"99", "Admin"}, {"0", "0"},
+    };
+    for (const auto& [level, shown] : levels) {
+        const auto rows = lobby::listeKayitlari(
+            ff({"ali", level, "x", "y", "a", "b", "veli", "2", "x", "y", "a", "b"}), 1);
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(rows.tam);
+        ASSERT_EQ(rows.kayitlar.size(), 2u);
+        EXPECT_EQ(rows.kayitlar[0], (lobby::ListeKaydi{"ali", QString::fromLatin1(shown),
+                                                       QString::fromLatin1(level), "y", "a", "b"}));
+    }
+
     const auto bad = lobby::listeKayitlari(ff({"a", "x", "-", "v", "", ""}), 1);
     EXPECT_FALSE(bad.tam);
     EXPECT_TRUE(bad.kayitlar.empty());
@@ -118,6 +134,10 @@ TEST_F(ServerListTest, StaffListsFillTheListWindow)
     ASSERT_EQ(w->ListView1->topLevelItemCount(), 2); // rows are appended
     EXPECT_EQ(w->ListView1->topLevelItem(1)->text(1), QStringLiteral("Op"));
     EXPECT_EQ(w->ListView1->topLevelItem(1)->text(2), QStringLiteral("2"));
+    feed(QStringLiteral(":202 ") + ff({"op2", "7", "", "admin", "-", "-"}));
+    ASSERT_EQ(w->ListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->text(1), QStringLiteral("Admin"));
+    EXPECT_EQ(w->ListView1->topLevelItem(2)->text(2), QStringLiteral("7"));
 }
 
 TEST_F(ServerListTest, BrokenStaffListKeepsRowsButStaysHidden)

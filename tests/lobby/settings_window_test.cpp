@@ -4,6 +4,7 @@
 
 #include "core/step_failure.h"
 #include "support/mouse_click.h"
+#include "support/scripted_prompts.h"
 #include "widgets/image_list.h"
 #include "widgets/rank_pictures.h"
 
@@ -16,13 +17,12 @@ protected:
     void SetUp() override
     {
         LobbyTest::SetUp();
-        eskiUyari = form2().uyari;
-        form2().uyari = [this](const QString& text) { uyarilar << text; };
+        installPrompts(&kutular);
         w = form2().pencere();
     }
     void TearDown() override
     {
-        form2().uyari = eskiUyari;
+        installPrompts(nullptr);
         LobbyTest::TearDown();
     }
     template <typename T> T* child(const char* name) const
@@ -32,8 +32,7 @@ protected:
     void click(QWidget* target) { mouseClick(target); }
 
     QWidget* w = nullptr;
-    QStringList uyarilar;
-    std::function<void(const QString&)> eskiUyari;
+    ScriptedPrompts kutular;
 };
 
 TEST_F(SettingsWindowTest, OkSendsTheSwitchesAndHides)
@@ -102,12 +101,13 @@ TEST_F(SettingsWindowTest, SwatchesNeedGold)
     click(child<QLabel>("Label8_6"));
     EXPECT_EQ(form2().ayarlar.nickRengi, 255);
     EXPECT_EQ(form2().ayarlar.yaziRengi, 255);
-    EXPECT_TRUE(uyarilar.isEmpty());
+    EXPECT_TRUE(kutular.gosterilen.isEmpty());
     EXPECT_EQ(sent(), QStringList()); // nothing until "Tamam"
 
     in(QStringLiteral("PART Ben"));
     click(child<QLabel>("Label8_30"));
-    EXPECT_EQ(uyarilar, QStringList{QStringLiteral("Sadece Gold Üyeler Renk Seçebilir.")});
+    EXPECT_EQ(kutular.basliklar(u'|'),
+              QStringList{QStringLiteral("Pelvat|Sadece Gold Üyeler Renk Seçebilir.")});
     EXPECT_EQ(form2().ayarlar.yaziRengi, 0);
     EXPECT_EQ(form2().ayarlar.nickRengi, 255);
 }

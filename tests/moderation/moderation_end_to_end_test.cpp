@@ -3,6 +3,7 @@
 // the staff menu whose items reach the hall byte for byte.
 #include "core/wire.h"
 #include "moderation/ui/invite_list_window.h"
+#include "support/combo_pick.h"
 #include "support/mouse_click.h"
 #include "tests/core/login_fixture.h"
 
@@ -65,7 +66,7 @@ TEST_F(ModerationEndToEnd, StaffRightClickMutesAndBansAUser)
     lobby->ymanu->hide();
     Form15* ban = Form15::banPenceresi(false);
     ASSERT_TRUE(ban);
-    ban->Combo1->setCurrentIndex(0);
+    comboPick(ban->Combo1, 0);
     ban->Flatbutton1[0]->click();
     EXPECT_EQ(nextBytes(), QByteArray("BANLA 101 Veli\xFFHakaret\xFF"
                                       "0\xFF"

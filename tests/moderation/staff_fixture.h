@@ -11,48 +11,37 @@
 #include "moderation/ui/operation_dialog.h"
 #include "moderation/ui/staff_list_window.h"
 #include "support/qt_printers.h"
+#include "support/scripted_prompts.h"
 #include "tests/lobby/lobby_fixture.h"
 
 #include <QAction>
 #include <QMenu>
-#include <deque>
 
 // Answers the program's questions from a script and writes down what was asked.
-class StaffPrompts final : public Prompts
+class StaffPrompts final : public ScriptedPrompts
 {
 public:
     QStringList asked; // caption, "|" and text (input boxes: also "|" and the default)
-    std::deque<std::optional<QString>> girdiler;
-    bool evet = true;
-    std::optional<int32_t> renk;
-    QList<int32_t> renkBaslangici;
+    QList<int32_t> renkBaslangici; // the colour dialogs' first colours
 
-    bool evetHayir(const QString& c, const QString& t) override
+protected:
+    void goster(const Kutu& k, Cevap c) override
     {
-        return soru(Icon::Information, c, t);
+        if (k.tur == Kutu::Tur::Renk)
+            renkBaslangici << k.renk;
+        else if (k.tur != Kutu::Tur::Dosya)
+            asked << satir(k);
+        ScriptedPrompts::goster(k, std::move(c));
     }
-    void bilgi(const QString& c, const QString& t) override { mesaj(Icon::Information, c, t); }
-    bool soru(Icon, const QString& c, const QString& t) override
+
+private:
+    static QString satir(const Kutu& k)
     {
-        asked << c + u'|' + t;
-        return evet;
-    }
-    void mesaj(Icon, const QString& c, const QString& t) override { asked << c + u'|' + t; }
-    std::optional<QString> girdi(const QString& c, const QString& p, const QString& d) override
-    {
-        asked << c + u'|' + p + u'|' + d;
-        if (girdiler.empty()) return std::nullopt;
-        auto a = girdiler.front();
-        girdiler.pop_front();
-        return a;
-    }
-    std::optional<int32_t> renkSec(int32_t r) override
-    {
-        renkBaslangici << r;
-        return renk;
+        QString s = k.baslik + u'|' + k.metin;
+        if (k.tur == Kutu::Tur::Girdi) s += u'|' + k.varsayilan;
+        return s;
     }
 };
-
 class StaffTest : public LobbyTest
 {
 protected:

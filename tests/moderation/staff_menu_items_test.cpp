@@ -6,6 +6,7 @@
 #include "core/wire.h"
 #include "moderation/authority.h"
 #include "moderation/ui/staff_list_window.h"
+#include "support/combo_pick.h"
 #include "support/mouse_click.h"
 
 #include <QCheckBox>
@@ -232,7 +233,7 @@ TEST_F(StaffTest, DialogsSaySoWhileOffline)
 
     choose("bankoy");
     Form15* ban = Form15::banPenceresi(false);
-    ban->Combo1->setCurrentIndex(0);
+    comboPick(ban->Combo1, 0);
     ban->Flatbutton1[0]->click();
     EXPECT_TRUE(ban->isVisible());
     EXPECT_EQ(prompts.asked, (QStringList{notice, notice}));

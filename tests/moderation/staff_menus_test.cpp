@@ -94,7 +94,8 @@ TEST_F(StaffMenus, EachReplyShowsItsMenusAndFlags)
 TEST_F(StaffMenus, SAdminEchoGoesToTheUserHimself)
 {
     user(QStringLiteral("560Ben"), 42);
-    Module1::state().sonozelmesaj = QStringLiteral("son söz");
+    // The last private text as typed, a 0xFF in it: the echo carries it cleaned.
+    Module1::state().sonozelmesaj = QStringLiteral("son\u00FF söz");
     hall.send(QStringLiteral(":990"));
     hall.send(QStringLiteral(":996"));
     hall.send(QStringLiteral(":990"));

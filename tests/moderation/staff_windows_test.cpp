@@ -2,12 +2,12 @@
 // the hall details, the allowed games and the welcome bot.
 #include "staff_fixture.h"
 
-#include "chat/ui/chat_dialogs.h"
 #include "chat/ui/managers_window.h"
 #include "core/ui/interface_reset.h"
 #include "core/wire.h"
 #include "moderation/moderation_hooks.h"
 #include "moderation/ui/bot_page_window.h"
+#include "support/combo_pick.h"
 #include "support/mouse_click.h"
 #include "widgets/click_label.h"
 #include "widgets/html_pane.h"
@@ -51,9 +51,29 @@ TEST_F(StaffTest, BanDialogSendsTheBanCommandByteForByte)
     // No reason picked: the box's own text does not count.
     w->Flatbutton1[0]->click();
     EXPECT_EQ(prompts.asked.last(), programTitle + QStringLiteral("|Bir Sebep Seçin"));
-    w->Combo1->setCurrentIndex(2);
+    comboPick(w->Combo1, 2);
     EXPECT_EQ(w->Text1->text(), QStringLiteral("Yasadisi Islemler"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("6"));
+    // Picking the reason already chosen refills both boxes.
+    w->Text1->setText(QStringLiteral("başka"));
+    w->Text3->setText(QStringLiteral("0"));
+    comboPick(w->Combo1, 2);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("Yasadisi Islemler"));
+    EXPECT_EQ(w->Text3->text(), QStringLiteral("6"));
+    // Each reason's text and hours.
+    const std::pair<const char16_t*, const char16_t*> reasons[] = {
+        {u"Hakaret", u"6"},
+        {u"Küfür", u"48"},
+        {u"Yasadisi Islemler", u"6"},
+        {u"Üyelere Rahatsizlik Verme", u"96"},
+        {u"Site Huzurunu Bozma", u"24"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        comboPick(w->Combo1, i);
+        EXPECT_EQ(w->Text1->text(), QString::fromUtf16(reasons[i].first));
+        EXPECT_EQ(w->Text3->text(), QString::fromUtf16(reasons[i].second));
+    }
+    comboPick(w->Combo1, 2);
     w->Text1->setText(QStringLiteral("özel sebep"));
     w->Check1->setChecked(true);
     w->Flatbutton1[0]->click();
@@ -69,7 +89,7 @@ TEST_F(StaffTest, BanDialogSendsTheBanCommandByteForByte)
     EXPECT_TRUE(w->Text2->text().isEmpty());
     EXPECT_EQ(w->Text1->text(), QStringLiteral("Sebep Yazın"));
     EXPECT_EQ(w->Combo1->currentIndex(), -1);
-    w->Combo1->setCurrentIndex(1);
+    comboPick(w->Combo1, 1);
     w->Flatbutton1[0]->click(); // an empty nick bans nobody
     EXPECT_EQ(prompts.asked.last(), programTitle + QStringLiteral("|Bir Nick Yazın"));
     w->Text2->setText(QStringLiteral("VELI"));
@@ -113,7 +133,7 @@ TEST_F(StaffTest, OfflineBanGuardByTheOwnLevel)
         choose("offlinebankoy");
         Form15* w = Form15::banPenceresi(false);
         w->Text2->setText(c.nick);
-        w->Combo1->setCurrentIndex(0);
+        comboPick(w->Combo1, 0);
         w->Flatbutton1[0]->click();
         const QStringList out = sent();
         EXPECT_EQ(out.size(), c.sent ? 1 : 0) << c.ownHead.toStdString() << c.nick.toStdString();
@@ -144,10 +164,13 @@ TEST_F(StaffTest, ListRequestsEmptyTheListAndButtonsActOnTheSelectedRow)
     in(QStringLiteral("BNLIST ") +
        fields({" veli ", "t", "6", "s", "b", "1", "Yok", "t", "6", "s", "b", "1"}));
     EXPECT_TRUE(w->isVisible());
-    w->Label1_Click(); // nothing selected: nothing
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    // The list's first row is selected as it loads; with none current the buttons
+    // still act, on the first row.
+    EXPECT_EQ(w->ListView1->currentItem(), w->ListView1->topLevelItem(0));
+    w->ListView1->setCurrentItem(nullptr);
     mouseClick(w->Label1_2);
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), QStringLiteral("Yok"));
 
     // By ban id in the ":205" list.
     w->ListView1->clear();
@@ -158,20 +181,25 @@ TEST_F(StaffTest, ListRequestsEmptyTheListAndButtonsActOnTheSelectedRow)
     // "Yonetici İptal" in the admin list.
     in(QStringLiteral(":202 ") + fields({"Ayşe", "2", "x", "y", "a", "b"}));
     EXPECT_TRUE(w->Command1->isVisible());
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1->setCurrentItem(nullptr);
     w->Command1->click();
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
 
-    // The approvals: the first button sends ":605" and stays disabled.
+    // The approvals (mode 1), nothing picked: the first button sends ":605" alone and
+    // is disabled; the second sends nothing; each takes a row out. An empty list
+    // leaves both alone.
     in(QStringLiteral(":245 ") +
        fields({"yeni", "a@b", "-", "-", "-", "-", "iki", "c@d", "-", "-", "-", "-"}));
-    w->Command3[1]->click(); // nothing selected yet
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
+    w->ListView1->setCurrentItem(nullptr);
     w->Command3[0]->click();
     EXPECT_FALSE(w->Command3[0]->isEnabled());
-    w->ListView1->setCurrentItem(w->ListView1->topLevelItem(0));
-    w->Command3[1]->click(); // mode 1: the second button sends nothing
+    EXPECT_EQ(w->ListView1->topLevelItemCount(), 1);
+    w->ListView1->setCurrentItem(nullptr);
+    w->Command3[1]->click();
     EXPECT_EQ(w->ListView1->topLevelItemCount(), 0);
+    w->Command3[1]->click();
+    w->Command1_Click();
+    w->Label1_Click();
 
     EXPECT_EQ(sent(), (QStringList{"RMVBAN 101 veli", ":206 17", "RMVOPER 102 Ayşe", ":605"}));
 }
@@ -319,20 +347,11 @@ TEST_F(StaffTest, OpenersOfThePagesAndTheManagersWindows)
 
 TEST_F(StaffTest, FakeLogCheckItemOpensTheChatLogChecker)
 {
-    struct NoFile final : ChatDialogs {
-        int asked = 0;
-        QString acilacakDosya(QWidget*) override { return ++asked, QString(); }
-        void bilgi(QWidget*, const QString&) override {}
-        void hata(QWidget*, const QString&) override {}
-        void uyari(QWidget*, const QString&) override {}
-    } dialogs;
-    setChatDialogs(&dialogs);
     in(QStringLiteral(":994"));
     choose("sahtecopykont"); // inside the hidden "S-Admin": unreachable
     in(QStringLiteral(":996"));
     choose("sahtecopykont");
-    EXPECT_EQ(dialogs.asked, 1);
-    setChatDialogs(nullptr);
+    EXPECT_EQ(prompts.sayi(Prompts::Kutu::Tur::Dosya), 1);
 }
 
 TEST_F(StaffTest, InterfaceResetUnloadsTheDialogAndTheBotWindow)

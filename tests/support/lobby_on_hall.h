@@ -1,16 +1,17 @@
 #pragma once
 
 // The whole lobby window on a fake hall, as its start-up builds it, with the chat's
-// notices and boxes scripted; messages go in through the dispatcher, users through
+// notices and boxes scripted (answered at once); messages go in through the dispatcher, users
+// through
 // ":105", and what the client sends comes out of the hall.
 
 #include "chat/chat_hooks.h"
-#include "chat/ui/chat_dialogs.h"
 #include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
 #include "support/fake_hall.h"
 #include "support/qt_printers.h"
+#include "support/scripted_prompts.h"
 #include "support/spin_until.h"
 
 #include <QLineEdit>
@@ -24,21 +25,11 @@ protected:
     static inline const QString host = QStringLiteral("127.0.0.1:9");
     static inline const QString ff = QStringLiteral("\u00FF");
 
-    class Dialogs final : public ChatDialogs
-    {
-    public:
-        QStringList shown;
-        QString acilacakDosya(QWidget*) override { return {}; }
-        void bilgi(QWidget*, const QString& t) override { shown << t; }
-        void hata(QWidget*, const QString& t) override { shown << t; }
-        void uyari(QWidget*, const QString& t) override { shown << t; }
-    };
-
     void SetUp() override
     {
         Module1::state() = {};
         chathooks::hooks() = chathooks::Hooks{};
-        setChatDialogs(&dialogs);
+        installPrompts(&dialogs);
         Module1::overrideServiceHosts(host, host);
         loginWindow()->Text1[0]->setText(QStringLiteral("Ben"));
         f = std::make_unique<Form1>();
@@ -51,7 +42,7 @@ protected:
     {
         f.reset();
         Module1::overrideServiceHosts(QString(), QString());
-        setChatDialogs(nullptr);
+        installPrompts(nullptr);
         chathooks::hooks() = chathooks::Hooks{};
         Module1::state() = {};
     }
@@ -82,7 +73,7 @@ protected:
         return out;
     }
 
-    Dialogs dialogs;
+    ScriptedPrompts dialogs;
     FakeHall hall;
     std::unique_ptr<Form1> f;
 };

@@ -25,3 +25,11 @@ inline void mousePress(QWidget* widget, Qt::MouseButton button, QPoint at)
                       Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
 }
+
+// The mouse moved to `at` of the widget, no button held.
+inline void mouseMove(QWidget* widget, QPoint at = {2, 2})
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}

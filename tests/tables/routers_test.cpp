@@ -96,7 +96,7 @@ struct Fixture : ::testing::Test {
 
 TEST_F(Fixture, EveryCodeReachesItsMember)
 {
-    lobby::tableRecords().masaayar(12, QStringLiteral("A,5,1,1,0,0,1,3,0,0,0"));
+    lobby::tableRecords().masaayar(12, QStringLiteral("A,5,1,1,0,0,1,3,0,0,0,"));
     struct Case {
         Router r;
         int code;
@@ -204,7 +204,7 @@ TEST_F(Fixture, ScoringOrPlayByGameType)
                                                    {"12", {}},
                                                    {"9", {}}};
     for (const auto& [type, calls] : byType) {
-        lobby::tableRecords().masaayar(40, QStringLiteral("A,5,1,1,0,0,1,%1,0,0,0").arg(type));
+        lobby::tableRecords().masaayar(40, QStringLiteral("A,5,1,1,0,0,1,%1,0,0,0,").arg(type));
         log.clear();
         created.clear();
         route(Kart, QStringLiteral("40 -"), 12);

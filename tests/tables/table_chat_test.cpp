@@ -3,9 +3,8 @@
 #include "table_fixture.h"
 
 #include "chat/chat_log.h"
-#include "chat/ui/chat_dialogs.h"
 #include "chat/ui/log_saver.h"
-#include "core/ui/prompts.h"
+#include "support/scripted_prompts.h"
 #include "widgets/html_pane.h"
 
 #include <QDir>
@@ -24,20 +23,6 @@ QString satir(int masa, const QString& nick, const QString& text)
     return QStringLiteral("TABLEMSG %1 %2 Tahoma").arg(masa).arg(nick) + ff + "10" + ff + "255" +
            ff + text;
 }
-
-struct Kutular : Prompts, ChatDialogs {
-    QStringList gorulen;
-    bool evetHayir(const QString&, const QString& t) override
-    {
-        gorulen << t;
-        return true;
-    }
-    void bilgi(const QString&, const QString& t) override { gorulen << t; }
-    QString acilacakDosya(QWidget*) override { return {}; }
-    void bilgi(QWidget*, const QString& t) override { gorulen << t; }
-    void hata(QWidget*, const QString& t) override { gorulen << t; }
-    void uyari(QWidget*, const QString& t) override { gorulen << t; }
-};
 
 } // namespace
 
@@ -103,7 +88,7 @@ TEST_F(TableTest, ThePickerWritesIntoTheTablesInput)
 
 TEST_F(TableTest, SendingALineThroughTheGates)
 {
-    Kutular kutular;
+    ScriptedPrompts kutular;
     installPrompts(&kutular);
     masa(5, QStringLiteral("Okey,7,1,1,1,0,1,9,1,0,0"));
     in(QStringLiteral("WATCH4"));
@@ -126,7 +111,7 @@ TEST_F(TableTest, SendingALineThroughTheGates)
     t->Text2->setText(QStringLiteral("/170/170/170/170/170/170 :)"));
     t->Text2_KeyDown(Qt::Key_Return);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(kutular.gorulen.value(0),
+    EXPECT_EQ(kutular.metinler().value(0),
               QStringLiteral("Hareketli İconlarda Sadece 5 Tane Kullanabilirsiniz"));
     EXPECT_EQ(t->Text2->text(), QStringLiteral("/170/170/170/170/170/170 /003"));
     installPrompts(nullptr);
@@ -134,8 +119,7 @@ TEST_F(TableTest, SendingALineThroughTheGates)
 
 TEST_F(TableTest, ComplaintGateLogAndClear)
 {
-    Kutular kutular;
-    setChatDialogs(&kutular);
+    ScriptedPrompts kutular;
     installPrompts(&kutular);
     QTemporaryDir masaustu;
     Module1::state().masaustuyolu = masaustu.path();
@@ -168,7 +152,7 @@ TEST_F(TableTest, ComplaintGateLogAndClear)
     const QStringList logs = QDir(masaustu.path()).entryList({"*.html"});
     ASSERT_EQ(logs.size(), 1);
     EXPECT_TRUE(logs[0].startsWith(QStringLiteral("salon3 kagitmasasi(Masa12) ")));
-    EXPECT_TRUE(kutular.gorulen.last().startsWith(
+    EXPECT_TRUE(kutular.metinler().last().startsWith(
         QStringLiteral("Masaüstüne, masanın mesajlaşma kaydı alındı !")));
 
     // "x" empties the pane, writes the banner and sends ":436".
@@ -176,6 +160,5 @@ TEST_F(TableTest, ComplaintGateLogAndClear)
     EXPECT_FALSE(w->chatweb->bodyHtml().contains(QStringLiteral("satir")));
     EXPECT_TRUE(w->chatweb->bodyHtml().contains(QStringLiteral("Pelvat, Batak, King Oyunu")));
     EXPECT_EQ(sent(), QStringList{":436"});
-    setChatDialogs(nullptr);
     installPrompts(nullptr);
 }

@@ -306,7 +306,7 @@ TEST_F(TableClocksTest, DelayedSendsStopWithTheirTable)
              in(QStringLiteral(":412 %1").arg(t));
          },
          {},
-         {"RESUME"}},
+         {":796", "RESUME"}},
     };
 
     int t = 200;

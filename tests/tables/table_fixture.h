@@ -74,11 +74,12 @@ protected:
         return out;
     }
 
-    // A table's settings record (name, hands, watchers, chat, partners, invitation,
-    // current hand, game type, option, pot, tournament) and its seats.
+    // A table's settings record as the server sends it (name, hands, watchers, chat,
+    // partners, invitation, current hand, game type, option, pot, tournament), stored as
+    // the lobby stores it with one more comma, and its seats.
     void masa(int t, const QString& record, const QString& seats = {})
     {
-        lobby::tableRecords().masaayar(t, record);
+        lobby::tableRecords().masaayar(t, record + u',');
         usedRecords << t;
         if (!seats.isEmpty()) Module1::tableState().koltukdizisi[size_t(t)] = seats;
     }

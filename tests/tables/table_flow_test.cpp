@@ -3,7 +3,7 @@
 // the partner's hand.
 #include "table_fixture.h"
 
-#include "core/ui/prompts.h"
+#include "support/scripted_prompts.h"
 #include "tables/game_flow_rules.h"
 #include "tiles/ui/partner_hand_window.h"
 #include "widgets/flat_button.h"
@@ -17,15 +17,6 @@ namespace
 {
 const QColor nudgeColour(0xE8, 0xFF, 0x01); // 131048
 
-struct Kutu : Prompts {
-    QString son;
-    bool evetHayir(const QString&, const QString& t) override
-    {
-        son = t;
-        return true;
-    }
-    void bilgi(const QString&, const QString& t) override { son = t; }
-};
 } // namespace
 
 TEST_F(TableTest, NewGameOnACardAndATileTable)
@@ -255,7 +246,7 @@ TEST_F(TableTest, PartnersHandShownByTheTablesPictures)
 
 TEST_F(TableTest, CardButtonsForPlayersAndWatchersAndTheKickGuard)
 {
-    Kutu kutu;
+    ScriptedPrompts kutu;
     installPrompts(&kutu);
     masa(12, QStringLiteral("Batak,11,1,1,1,0,1,3,0,0,0"), QStringLiteral("@Ben Işık - -"));
     kullanici(QStringLiteral("960Ben"), 1500, 10);
@@ -279,7 +270,7 @@ TEST_F(TableTest, CardButtonsForPlayersAndWatchersAndTheKickGuard)
     kullanici(QStringLiteral("760Yonetici"), 2400, 30);
     w->Flatbutton1_Click(9);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(kutu.son, QStringLiteral("Yöneticiler Varken Masadan Oyuncu Atamazsınız"));
+    EXPECT_EQ(kutu.metinler(), QStringList{"Yöneticiler Varken Masadan Oyuncu Atamazsınız"});
 
     // A watcher keeps only help, scores, leaving and the kick.
     in(QStringLiteral("WATCH12"));

@@ -28,7 +28,7 @@ TEST(TableKinds, TileOrCardBySettingsField)
     EXPECT_FALSE(tasMasasiTuru(u"14"));
     EXPECT_FALSE(kartVeyaTavlaTuru(u"14"));
 
-    lobby::tableRecords().masaayar(61, QStringLiteral("Yeni Masa,11,1,1,0,0,1,9,0,0,0"));
+    lobby::tableRecords().masaayar(61, QStringLiteral("Yeni Masa,11,1,1,0,0,1,9,0,0,0,"));
     EXPECT_EQ(Module4::masaayaralani(61, 1), QStringLiteral("Yeni Masa"));
     EXPECT_EQ(Module4::masaayaralani(61, 8), QStringLiteral("9"));
     EXPECT_EQ(Module4::masaayaralani(61, 11), QStringLiteral("0"));

@@ -151,9 +151,14 @@ TEST(TileButtons, StartAndContinueHandshakes)
     EXPECT_EQ(a.bas, -1);
     EXPECT_EQ(Timer2_Timer(true).bas, 0);
 
-    a = Timer4_Timer(false);
+    // The end of the wait ":412" started sends ":796"; one Enter started sends nothing.
+    a = Timer4_Timer(false, true);
     EXPECT_EQ(a.ac, std::vector<int>{1});
-    EXPECT_TRUE(a.mesajlar.isEmpty()); // no ":796" from the tile window here
+    EXPECT_EQ(a.mesajlar, QStringList{":796"});
     EXPECT_EQ(a.timer4, false);
-    EXPECT_EQ(Timer4_Timer(true).bas, 1);
+    EXPECT_EQ(a.bas, -1);
+    a = Timer4_Timer(false, false);
+    EXPECT_EQ(a.ac, std::vector<int>{1});
+    EXPECT_TRUE(a.mesajlar.isEmpty());
+    EXPECT_EQ(Timer4_Timer(true, true).bas, 1);
 }

@@ -57,6 +57,42 @@ struct Oturum {
     }
 };
 
+// One rack for the automatic opening: its top row from slot 1, its bottom row from
+// slot 21, optionally lone tiles in every other slot from 12 on (a large rack without a
+// meld of their own); the message sent and the slots the search took for the table.
+struct RafDurumu {
+    const char* ad;
+    bool cift;
+    std::vector<int> ust;
+    std::vector<int> alt;
+    bool dolgu;
+    const char* mesaj;
+    std::vector<int> bosalan;
+};
+
+Oturum otomatikAcilis(const RafDurumu& d)
+{
+    SCOPED_TRACE(d.ad);
+    Oturum o({});
+    o.m.iskarta.fill(0);
+    for (size_t i = 0; i < d.ust.size(); ++i)
+        o.m.iskarta[i + 1] = int16_t(d.ust[i]);
+    for (size_t i = 0; i < d.alt.size(); ++i)
+        o.m.iskarta[i + 21] = int16_t(d.alt[i]);
+    if (d.dolgu)
+        for (int i = 12; i <= 40; i += 2)
+            o.m.iskarta[size_t(i)] = int16_t(tas(3, i % 13 + 1));
+    o.basta = tiletest::kendiTaslari(o.m);
+    const auto once = o.m.iskarta;
+    const Tepki t = o.islem(d.cift ? oyunotociftackontrol : oyunotoseriackontrol, d.ad);
+    EXPECT_EQ(t.mesajlar, QStringList{QString::fromUtf8(d.mesaj)});
+    for (int i = 1; i <= rafSlotu; ++i) {
+        const bool bos = std::find(d.bosalan.begin(), d.bosalan.end(), i) != d.bosalan.end();
+        EXPECT_EQ(o.m.iskarta[size_t(i)], bos ? 0 : once[size_t(i)]) << "slot " << i;
+    }
+    return o;
+}
+
 } // namespace
 
 TEST(AreaClicks, CellsRowsAndHalves)
@@ -284,6 +320,56 @@ TEST(AutomaticOpening, StoppingEarlyReportsTheKeptRows)
     EXPECT_FALSE(kendiTasiVar(o.m));
 }
 
+TEST(AutomaticOpening, NeverLaysTheRacksLastTile)
+{
+    // Racks that hold nothing else: the search keeps at least one tile to discard. (A
+    // rack this small keeps the opened kind of an attempt taken back, as a click's lay
+    // does.)
+    const int k10 = tas(kirmizi, 10);
+    const std::vector<int> run = {tas(0, 5), tas(0, 6), tas(0, 7)};
+    const RafDurumu durumlar[] = {
+        {"5-6-7 of one colour and 7-8-9 of another: the second run stays",
+         false,
+         {tas(0, 5), tas(0, 6), tas(0, 7), 0, tas(1, 7), tas(1, 8), tas(1, 9)},
+         {},
+         false,
+         ":780 1 1 4 0 5 5 0 6 6 0 7",
+         {1, 2, 3}},
+        {"a run of the whole rack lays nothing", false, run, {}, false, ":780 1 1 ", {}},
+        {"a set of the whole rack lays nothing",
+         false,
+         {tas(0, 9), tas(1, 9), tas(2, 9), tas(3, 9)},
+         {},
+         false,
+         ":780 1 1 ",
+         {}},
+        {"5, 6, 7, 9 side by side: the run is laid, the 9 stays",
+         false,
+         {tas(0, 5), tas(0, 6), tas(0, 7), tas(0, 9)},
+         {},
+         false,
+         ":780 1 1 4 0 5 5 0 6 6 0 7",
+         {1, 2, 3}},
+        {"a run in the bottom row after one in the top row",
+         false,
+         run,
+         {tas(1, 7), tas(1, 8), tas(1, 9)},
+         false,
+         ":780 1 1 4 0 5 5 0 6 6 0 7",
+         {1, 2, 3}},
+        {"two pairs: the second stays",
+         true,
+         {k10, k10, tas(0, 3), tas(0, 3)},
+         {},
+         false,
+         ":780 2 2 0 0 23 1 0 23",
+         {1, 2}},
+        {"one pair of the whole rack lays nothing", true, {k10, k10}, {}, false, ":780 2 2 ", {}},
+    };
+    for (const RafDurumu& d : durumlar)
+        EXPECT_GE(otomatikAcilis(d).m.raftakiTasSayisi(), 1) << d.ad;
+}
+
 TEST(AutomaticOpening, PairsAndTheDrawGuard)
 {
     Oturum o({tas(kirmizi, 10), tas(kirmizi, 10), 0, tas(kirmizi, 10), tas(0, 10), 0, okey,
@@ -340,55 +426,52 @@ TEST(AutomaticOpening, TheRackPatterns)
 {
     // The rack's top row from slot 1 on; lone tiles in every other slot further on keep
     // the rack large without making a meld of their own.
-    struct Durum {
-        const char* ad;
-        bool cift;
-        std::vector<int> ust;
-        const char* mesaj;
-        std::vector<int> bosalan; // slots the search took for the table
-    };
     const int k10 = tas(kirmizi, 10);
-    const Durum durumlar[] = {
-        {"5, 6 and a gap: taken back", false, {tas(0, 5), tas(0, 6)}, ":780 0 1 ", {}},
+    const RafDurumu durumlar[] = {
+        {"5, 6 and a gap: taken back", false, {tas(0, 5), tas(0, 6)}, {}, true, ":780 0 1 ", {}},
         {"4, the okey, 5: the okey is skipped, two tiles are taken back",
          false,
          {tas(0, 4), okey, tas(0, 5)},
+         {},
+         true,
          ":780 0 1 ",
          {}},
         {"4, the okey, 5, 6: a run without the okey",
          false,
          {tas(0, 4), okey, tas(0, 5), tas(0, 6)},
+         {},
+         true,
          ":780 1 1 3 0 4 4 0 5 5 0 6",
          {1, 3, 4}},
-        {"5, 6, 8: the 8 does not touch", false, {tas(0, 5), tas(0, 6), tas(0, 8)}, ":780 0 1 ", {}},
+        {"5, 6, 8: the 8 does not touch",
+         false,
+         {tas(0, 5), tas(0, 6), tas(0, 8)},
+         {},
+         true,
+         ":780 0 1 ",
+         {}},
         {"a run and a set",
          false,
          {tas(0, 5), tas(0, 6), tas(0, 7), 0, tas(0, 9), tas(1, 9), tas(2, 9)},
+         {},
+         true,
          ":780 1 1 4 0 5 5 0 6 6 0 7 8 1 9 7 1 22 6 1 35",
          {1, 2, 3, 5, 6, 7}},
-        {"the two red 10s pair", true, {k10, k10}, ":780 2 2 0 0 23 1 0 23", {1, 2}},
-        {"a red 10 beside a black 10", true, {k10, tas(2, 10)}, ":780 0 2 ", {}},
-        {"the okey beside a tile is built and taken back", true, {okey, tas(0, 9)}, ":780 0 2 ", {}},
+        {"the two red 10s pair", true, {k10, k10}, {}, true, ":780 2 2 0 0 23 1 0 23", {1, 2}},
+        {"a red 10 beside a black 10", true, {k10, tas(2, 10)}, {}, true, ":780 0 2 ", {}},
+        {"the okey beside a tile is built and taken back",
+         true,
+         {okey, tas(0, 9)},
+         {},
+         true,
+         ":780 0 2 ",
+         {}},
     };
-    for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.ad);
-        Oturum o({});
-        o.m.iskarta.fill(0);
-        for (size_t i = 0; i < d.ust.size(); ++i)
-            o.m.iskarta[i + 1] = int16_t(d.ust[i]);
-        for (int i = 12; i <= 40; i += 2)
-            o.m.iskarta[size_t(i)] = int16_t(tas(3, i % 13 + 1));
-        o.basta = tiletest::kendiTaslari(o.m);
-        const auto once = o.m.iskarta;
-        const Tepki t = o.islem(d.cift ? oyunotociftackontrol : oyunotoseriackontrol, d.ad);
-        EXPECT_EQ(t.mesajlar, QStringList{QString::fromUtf8(d.mesaj)});
-        for (int i = 1; i <= rafSlotu; ++i) {
-            const bool bos = std::find(d.bosalan.begin(), d.bosalan.end(), i) != d.bosalan.end();
-            EXPECT_EQ(o.m.iskarta[size_t(i)], bos ? 0 : once[size_t(i)]) << "slot " << i;
-        }
+    for (const RafDurumu& d : durumlar) {
+        const Oturum o = otomatikAcilis(d);
         // Nothing kept: the hand is not opened, so a discard is not refused for it.
         if (d.bosalan.empty()) {
-            EXPECT_EQ(o.m.acmaturu, 0);
+            EXPECT_EQ(o.m.acmaturu, 0) << d.ad;
         }
     }
 }

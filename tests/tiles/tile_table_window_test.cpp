@@ -3,6 +3,7 @@
 // state, the button column with its handshakes, and the partner's-hand viewer.
 #include "core/ui/prompts.h"
 #include "support/mouse_click.h"
+#include "support/scripted_prompts.h"
 #include "tables/table_fixture.h"
 #include "tiles/tile_codes.h"
 #include "tiles/ui/partner_hand_window.h"
@@ -37,14 +38,6 @@ bool gosterir(const QLabel* l, const QPixmap& resim)
 {
     return !l->pixmap().isNull() && l->pixmap().cacheKey() == resim.cacheKey();
 }
-
-struct Renkler : Prompts {
-    std::optional<int32_t> renk;
-    QString son;
-    bool evetHayir(const QString&, const QString&) override { return true; }
-    void bilgi(const QString&, const QString& t) override { son = t; }
-    std::optional<int32_t> renkSec(int32_t) override { return renk; }
-};
 
 // A deal for seat 1 on its own turn: tiles 1..5, 13 (the okey of indicator 12) and 40,
 // the side tile 44, the pile tile 7 with 45 left, seats 2 and 3 opened with runs and
@@ -192,6 +185,15 @@ TEST_F(TableTest, AWatchersTileWindowAndChangedSettings)
     EXPECT_EQ(w->Label5[6]->text(), QStringLiteral("51 Oyunu"));
     EXPECT_EQ(w->d.oyunturu, 10);
     EXPECT_TRUE(w->chatweb->toPlainText().contains(QStringLiteral("Masa Ayarları Değişti")));
+
+    // A record a field short (ten fields and the lobby's comma) changes nothing.
+    const QString title = w->windowTitle();
+    masa(12, QStringLiteral("Kısa,5,1,1,0,0,1,13,0,0"));
+    in(QStringLiteral(":MDGS 12"));
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(w->Label5[6]->text(), QStringLiteral("51 Oyunu"));
+    EXPECT_EQ(w->Label5[5]->text(), QStringLiteral("Yeni Masa"));
+    EXPECT_EQ(w->d.oyunturu, 10);
 }
 
 TEST_F(TableTest, ADealIsDrawnFromTheStateAndTheRackFollowsClicks)
@@ -289,7 +291,7 @@ TEST_F(TableTest, ARackTextBeforeTheTableNumberWaitsForIt)
 
 TEST_F(TableTest, TileButtonColumnAndHandshakes)
 {
-    Renkler kutu;
+    ScriptedPrompts kutu;
     installPrompts(&kutu);
     QList<QUrl> sayfalar;
     installPageOpener([&](const QUrl& u) { sayfalar << u; });
@@ -332,18 +334,35 @@ TEST_F(TableTest, TileButtonColumnAndHandshakes)
     EXPECT_EQ(sent(), (QStringList{":450", ":796", "START"}));
     w->Option2[0]->setChecked(true);
 
-    // The continue handshake; Enter in the chat starts the same wait.
+    // The continue handshake: the end of the wait ":412" started sends ":796", once.
     in(QStringLiteral(":412 12 x"));
     EXPECT_TRUE(w->Timer4->isActive());
     w->Timer4_Timer();
     EXPECT_TRUE(w->Flatbutton2[1]->isEnabled());
-    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(sent(), QStringList{":796"});
     in(QStringLiteral(":413 12 x"));
     EXPECT_FALSE(w->Flatbutton2[1]->isEnabled());
+    // Enter in the chat starts the same wait, but its end sends nothing.
     w->Text2->setText(QStringLiteral("selam"));
     w->Text2_KeyDown(Qt::Key_Return);
     EXPECT_TRUE(w->Timer4->isActive());
     sent();
+    w->Timer4_Timer();
+    EXPECT_TRUE(sent().isEmpty());
+    // ":413" cancels the wait: nothing is sent, Enter or not.
+    in(QStringLiteral(":412 12 x"));
+    in(QStringLiteral(":413 12 x"));
+    EXPECT_FALSE(w->Timer4->isActive());
+    w->Text2_KeyDown(Qt::Key_Return);
+    w->Timer4_Timer();
+    EXPECT_TRUE(sent().isEmpty());
+    // With "Bot" chosen, ":796" and then "RESUME" go out, and "Devam" ends disabled.
+    w->Option2[1]->setChecked(true);
+    in(QStringLiteral(":412 12 x"));
+    w->Timer4_Timer();
+    EXPECT_EQ(sent(), (QStringList{":796", "RESUME"}));
+    EXPECT_FALSE(w->Flatbutton2[1]->isEnabled());
+    w->Option2[0]->setChecked(true);
 
     // "yazboz" shows and hides the scores; "x" hides them too.
     w->Flatbutton2[5]->click();
@@ -399,7 +418,8 @@ TEST_F(TableTest, TileButtonColumnAndHandshakes)
     w->d.oyundevam = true;
     w->Flatbutton2[9]->click();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(kutu.son, QStringLiteral("Yöneticiler Varken Masadan Oyuncu Atamazsınız"));
+    EXPECT_EQ(kutu.metinler().value(kutu.metinler().size() - 1),
+              QStringLiteral("Yöneticiler Varken Masadan Oyuncu Atamazsınız"));
     // ... nor invite.
     w->Flatbutton2[2]->click();
     EXPECT_EQ(davet, 1);

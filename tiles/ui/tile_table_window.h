@@ -113,7 +113,7 @@ public:
     std::array<QRadioButton*, 2> Option2{};
     QTimer* Timer1 = nullptr;  // 2 s: hides the notice
     QTimer* Timer2 = nullptr;  // 10 s after ":410": "Başlat" usable
-    QTimer* Timer4 = nullptr;  // 10 s after ":412": "Devam" usable
+    QTimer* Timer4 = nullptr;  // 10 s after ":412": "Devam" usable, ":796"
     QTimer* Timer7 = nullptr;  // 1 s: the move clock
     QTimer* Timer10 = nullptr; // 2 s: the window is silent after its load
     QTimer* Timer12 = nullptr; // 0.5 s: blinks Image2 while a refusal shows
@@ -257,5 +257,8 @@ private:
     void bekleyeniKur();
     bool rafKurulu_ = false;
     bool rafBekliyor_ = false;
+    // Timer4 runs the continue wait that ":412" started (not one that only Enter in
+    // the chat started): its end sends ":796".
+    bool onikidenBekleme_ = false;
     std::optional<QString> bekleyenRaf_;
 };

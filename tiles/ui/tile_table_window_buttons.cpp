@@ -48,10 +48,11 @@ void Form20::Flatbutton2_Click(int index)
         break;
     case tiles::DugmeIsi::Renk:
         // A cancelled dialog reports no colour, and the window keeps its own.
-        if (const auto renk = prompts().renkSec(BackColor)) {
+        prompts().renkSec(this, BackColor, [this](std::optional<int32_t> renk) {
+            if (!renk) return;
             setBackColor(*renk);
             Form_Paint();
-        }
+        });
         break;
     case tiles::DugmeIsi::At:
         MasaPenceresi::masadanAt([this](int ikon, bool yoneticiVar) {
@@ -140,13 +141,18 @@ void Form20::Timer4_Timer()
         Timer4->stop();
         return;
     }
-    akisUygula(tiles::Timer4_Timer(Option2[1]->isChecked()));
+    akisUygula(tiles::Timer4_Timer(Option2[1]->isChecked(), onikidenBekleme_));
 }
 
 void Form20::akisUygula(const tiles::Akis& a)
 {
     if (a.timer2) *a.timer2 ? Timer2->start(10000) : Timer2->stop();
-    if (a.timer4) *a.timer4 ? Timer4->start() : Timer4->stop();
+    if (a.timer4) {
+        // Only the handshake starts and stops the wait this way; Enter in the chat
+        // starts Timer4 directly and leaves the mark as it is.
+        onikidenBekleme_ = *a.timer4;
+        *a.timer4 ? Timer4->start() : Timer4->stop();
+    }
     for (const int k : a.kapat)
         Flatbutton2[size_t(k)]->setEnabled(false);
     for (const int k : a.ac) {
