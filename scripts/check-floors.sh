@@ -36,5 +36,5 @@ while IFS= read -r file; do
         esac
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(git ls-files --cached --others --exclude-standard -- core widgets "${subsystems[@]}" |
-    grep -E '\.(h|cpp)$')
+    grep -E '\.(h|cpp)$' | sort -u)
 exit $status

@@ -3,10 +3,10 @@
 
 #include "chat/chat_hooks.h"
 #include "chat/picker_codes.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/managers_window.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
 #include "widgets/click_label.h"
 #include "widgets/form_building.h"
 #include "widgets/web_pane.h"
@@ -52,8 +52,8 @@ const QString secimBetigi = QStringLiteral(R"JS(
 QLineEdit* girdi(const QString& hedef)
 {
     if (hedef == u"form1") {
-        Form1* lobby = lobbyWindow();
-        return lobby ? lobby->Text1 : nullptr;
+        SalonSohbeti* salon = salonSohbeti();
+        return salon ? salon->Text1 : nullptr;
     }
     if (hedef == u"salonyonetim" || hedef == u"ustyonetim") {
         Form18* w = hedef == u"salonyonetim" ? Module1::salonyonetim() : Module1::ustyonetim();

@@ -4,6 +4,7 @@
 #include "chat/announcements.h"
 #include "chat/chat_hooks.h"
 #include "chat/chat_notices.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/private_registry.h"
 #include "core/connection_state.h"
 #include "core/ui/lobby_window.h"
@@ -15,23 +16,23 @@ void HallActions::ozelmesajlarikapat()
 }
 void HallActions::resimciz(int mode, int pattern)
 {
-    f.resimciz(mode, pattern);
+    f.sohbet->resimciz(mode, pattern);
 }
 void HallActions::mesajlaritemizle(int mode)
 {
-    f.mesajlaritemizle(mode);
+    f.sohbet->mesajlaritemizle(mode);
 }
 void HallActions::kanalamesaj(const QString& body)
 {
-    f.kanalamesaj(body);
+    f.sohbet->kanalamesaj(body);
 }
 void HallActions::salonuyari(const QString& body)
 {
-    f.salonuyari(body);
+    f.sohbet->salonuyari(body);
 }
 void HallActions::salonnotu(const QString& body)
 {
-    f.salonnotu(body);
+    f.sohbet->salonnotu(body);
 }
 void HallActions::masauyari(const QString& body)
 {
@@ -67,7 +68,7 @@ void HallActions::duyuruislem(const QString& body, int kind)
     }
     case 5: { // ":734": the ticker
         const QString html = duyuru::kayanYaziEkle(s, body, s.websunucusu);
-        if (f.WebBrowser1[0]) f.WebBrowser1[0]->setBodyHtml(html);
+        if (f.sohbet->WebBrowser1[0]) f.sohbet->WebBrowser1[0]->setBodyHtml(html);
         break;
     }
     default: // ":732" changes nothing

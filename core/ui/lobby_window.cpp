@@ -1,6 +1,7 @@
 // Form1, the lobby window: creation, start-up and the sound player.
 #include "core/ui/lobby_window.h"
 
+#include "chat/ui/hall_chat.h"
 #include "core/service_hosts.h"
 #include "core/step_failure.h"
 #include "core/ui/audio_player.h"
@@ -101,7 +102,10 @@ void Form1::Form_Load()
     guarded([&] { radyos->menuAction()->setVisible(false); });
     // The chat pane with its banner on pattern 1, the managers' windows, the message
     // strip and the top panes.
-    guarded([&] { setupChat(); });
+    guarded([&] {
+        sohbet = new SalonSohbeti(*this, *this, Mesajbolumu);
+        sohbet->ustListeler = [this] { ustListeleriDegistir(); };
+    });
     hide();
     guarded([&] {
         for (QMenu* m : {menu, ymanu, OpenClose, Mesajbolumu})
@@ -112,9 +116,9 @@ void Form1::Form_Load()
                     QLatin1String(moderation::gizliAdi(moderation::Gizli(g)))))
                 a->setVisible(false);
     });
-    guarded([&] { mesaj_panel->navigate(QStringLiteral("/mesaj/mesaj.php")); });
-    guarded([&] { WebBrowser1[0]->navigate(QStringLiteral("/orta.html")); });
-    guarded([&] { WebBrowser1[1]->navigate(QStringLiteral("/reklamframe2.html")); });
+    guarded([&] { sohbet->mesaj_panel->navigate(QStringLiteral("/mesaj/mesaj.php")); });
+    guarded([&] { sohbet->WebBrowser1[0]->navigate(QStringLiteral("/orta.html")); });
+    guarded([&] { sohbet->WebBrowser1[1]->navigate(QStringLiteral("/reklamframe2.html")); });
     guarded([&] { ProgressBar1->setValue(50); });
     guarded([&] { sestablosu.yukle(); });
     guarded([&] { setupTables(); });

@@ -1,7 +1,8 @@
 #pragma once
 
 // Form1: the lobby window, the program's first window. Its data outlives every
-// interface reset; each subsystem's share of it lives in a file of its own:
+// interface reset; its hall chat is an object of the chat code (SalonSohbeti) that it
+// holds. Its members are defined in:
 //   core/ui/lobby_window.cpp         creation and the start-up handler
 //   core/ui/lobby_window_frame.cpp   the toolbar, bars and recolouring
 //   core/ui/lobby_window_menus.cpp   the pop-up and staff menus
@@ -14,7 +15,6 @@
 //   core/ui/lobby_window_media.cpp   the radio, the toolbar's presses and the links
 //   core/ui/lobby_window_staff.cpp   the authority, the staff menus and their target
 //   core/ui/staff_menu_commands.cpp  what the staff menus' items do
-//   chat/ui/lobby_window_chat.cpp    the hall chat pane, notices and the top panes
 
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
@@ -39,7 +39,7 @@ class QFrame;
 class QAction;
 class QSystemTrayIcon;
 class Form13;
-class HtmlPane;
+class SalonSohbeti;
 class WebPane;
 class HallActions;
 
@@ -87,7 +87,6 @@ public:
     QFrame* Frame3 = nullptr;                  // floor buttons bar
     std::array<QPushButton*, 4> ARButton3{};   // floor buttons
     QTimer* Timer9 = nullptr;                  // keep-alive, 60 s
-    QTimer* Timer10 = nullptr;                 // warning bar, 10 s
 
     // The window's background colour, a Windows colour number (red in the low byte).
     int32_t BackColor = 0xF0CAA6;
@@ -224,58 +223,14 @@ public:
                        const QString& deger)>
         yonetimPaneliAc;
 
-    // ---- Chat and messaging (chat/ui) ---------------------------------------------
-    void setupChat();
-    // Appends HTML to the hall chat pane and scrolls it to the bottom.
-    void chatEkle(const QString& html);
-    // Ends the pane's write stream and empties its body.
-    void chatTemizle();
+    // ---- Chat and messaging --------------------------------------------------------
+    // The hall chat (chat/ui/hall_chat.h): its pane, input, strips and top panes.
+    SalonSohbeti* sohbet = nullptr;
     void ozelmesajlarikapat();
     // Opens the private-message window for `nick`, or raises it when it is open.
     void privatemessage(const QString& nick);
-
-    HtmlPane* chatpanel = nullptr;         // hall chat pane
-    std::array<WebPane*, 2> WebBrowser1{}; // top panes: ticker and announcements
-    WebPane* mesaj_panel = nullptr;        // message strip
-    QWidget* Picture1 = nullptr;           // holds the chat pane and its input
-    QLineEdit* Text1 = nullptr;            // chat input, 150 characters
-    QPushButton* Command1 = nullptr;       // opens the emoticon picker
-    QFrame* Frame1 = nullptr;              // red warning bar
-    QLabel* Label4_0 = nullptr;            // "Uyarı : " on the warning bar
-
-    // Renderers and pane modes the dispatcher's chat actions reach.
-    void kanalamesaj(const QString& body); // "SECNMSG"
-    void salonuyari(const QString& body);  // "ALERT"
-    void salonnotu(const QString& body);   // "ZLERT"
-    void mesajlaritemizle(int mode);       // "SCLEAR", ":996".. ":999", ":988", ":989"
-    void resimciz(int mode, int pattern);  // ":108" and the pattern menu
-    void uyariGoster(const QString& text); // ":220": the red strip for 10 s
-    void ekraniTemizle();                  // empties the pane and writes the banner
-    void Timer4_Timer();                   // the banner beat and the top lists
-
-    // Events of the chat controls, callable from tests and other windows.
-    void Text1_Change();
-    void Text1_KeyDown(int key);
-    void Command1_Click();
-    void Command2_Click(int index);
-    void Command3_Click(int index);
-    void Command4_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer10_Timer();
-    void sahtecopykont_Click(); // "Sahte Kayıt Kontrol"
-
-    std::array<QPushButton*, 3> Command2{}; // 1 "k" save, 2 enlarge
-    std::array<QPushButton*, 5> Command3{}; // 2 "x" clear; 0, 1, 3, 4 off screen
-    QPushButton* Command4 = nullptr;        // "x" on the warning bar
-    QTimer* Timer1 = nullptr;               // complaint gate, 10 s
-    QTimer* Timer2 = nullptr;               // chat gate, 2 s
-    QTimer* Timer3 = nullptr;               // friend gate, 10 s
-    QTimer* Timer4 = nullptr;               // banner beat, 30 s
-    bool konusmakapisi = false;             // a chat line may be sent
-    bool sikayetkapisi = false;             // a complaint may be opened
-    bool arkadaskapisi = false;             // a friend operation may run
+    // The two top lists share one place and take turns at the hall chat's beat.
+    void ustListeleriDegistir();
 
     // ---- Moderation (lobby_window_staff.cpp, staff_menu_commands.cpp) -------------
     // Builds the staff menus under ymanu, all that the start-up hides still hidden.

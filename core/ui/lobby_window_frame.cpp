@@ -137,11 +137,6 @@ void Form1::createFrame()
     Timer9->setObjectName(QStringLiteral("Timer9"));
     Timer9->setInterval(60000);
     connect(Timer9, &QTimer::timeout, this, &Form1::Timer9_Timer);
-    if (!Timer10) {
-        Timer10 = new QTimer(this);
-        Timer10->setObjectName(QStringLiteral("Timer10"));
-        Timer10->setInterval(10000);
-    }
 }
 
 void Form1::setBackColor(int32_t colour)

@@ -50,6 +50,18 @@ QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& he
 
 } // namespace
 
+void Form1::ustListeleriDegistir()
+{
+    if (!ListView4 || !ListView3) return;
+    if (!ListView4->isHidden()) {
+        ListView4->hide();
+        ListView3->show();
+    } else if (!ListView3->isHidden()) {
+        ListView3->hide();
+        ListView4->show();
+    }
+}
+
 void Form1::createLists()
 {
     ListView1 = reportList(this, "ListView1",

@@ -2,6 +2,7 @@
 // toolbar's presses, the pattern menu, the link bar and the warning strip's click.
 #include "core/ui/lobby_window.h"
 
+#include "chat/ui/hall_chat.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
@@ -68,7 +69,7 @@ protected:
                 else if (type == QEvent::MouseMove)
                     lobby_->ProgressBar1_MouseMove(dugmeler(me->buttons()), tuslar(me->modifiers()),
                                                    p.x(), p.y());
-            } else if (o == lobby_->Label4_0 && type == QEvent::MouseButtonRelease &&
+            } else if (o == lobby_->sohbet->Label4_0 && type == QEvent::MouseButtonRelease &&
                        me->button() == Qt::LeftButton) {
                 lobby_->Label4_Click();
             }
@@ -114,7 +115,7 @@ void Form1::setupMedia()
     ProgressBar1->setMouseTracking(true);
     auto* suzgec = new FareSuzgeci(this, this);
     ProgressBar1->installEventFilter(suzgec);
-    if (Label4_0) Label4_0->installEventFilter(suzgec);
+    if (sohbet && sohbet->Label4_0) sohbet->Label4_0->installEventFilter(suzgec);
 
     for (int i = 0; i < 8; ++i)
         if (QPushButton* b = Flatbutton1[size_t(i)])
@@ -267,7 +268,7 @@ void Form1::desenler1_Click(int index)
 {
     if (index < 0 || index >= 17) return;
     Module1::state().desenno = int16_t(index + 1);
-    resimciz(1, index + 1);
+    sohbet->resimciz(1, index + 1);
     Flatbutton1[6]->setText(QStringLiteral("Desen (%1)").arg(index + 1));
 }
 

@@ -8,6 +8,7 @@
 #include "chat/chat_hooks.h"
 #include "chat/ui/complaint_window.h"
 #include "chat/ui/emoticon_picker.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/log_saver.h"
 #include "chat/ui/managers_window.h"
 #include "chat/web_address.h"
@@ -19,6 +20,7 @@
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
 #include "core/ui/table_windows.h"
+#include "lobby/lobby_hooks.h"
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/invitation_window.h"
 #include "lobby/ui/new_table_window.h"
@@ -104,10 +106,10 @@ void Form1::arayuzleriKur()
     };
     chathooks::Hooks& chat = chathooks::hooks();
     chat.salonuyari = [](const QString& body) {
-        if (Form1* f = lobbyWindow()) f->salonuyari(body);
+        if (Form1* f = lobbyWindow(); f && f->sohbet) f->sohbet->salonuyari(body);
     };
     chat.salonnotu = [](const QString& body) {
-        if (Form1* f = lobbyWindow()) f->salonnotu(body);
+        if (Form1* f = lobbyWindow(); f && f->sohbet) f->sohbet->salonnotu(body);
     };
     chat.yoneticiMenusu = [](const QPoint& at) {
         if (Form1* f = lobbyWindow(); f && f->ymanu) f->ymanu->popup(at);
@@ -130,6 +132,17 @@ void Form1::arayuzleriKur()
         }
         return satirlar;
     };
+    lobby::hooks().sohbetGirisi = [](bool acik) {
+        if (Form1* f = lobbyWindow(); f && f->sohbet) f->sohbet->girisAcik(acik);
+    };
+    lobby::hooks().sohbetYazisi = [] {
+        lobby::Hooks::Yazi yazi;
+        if (Form1* f = lobbyWindow(); f && f->sohbet && f->sohbet->Text1) {
+            const QFont font = f->sohbet->Text1->font();
+            yazi = {font.family(), font.pointSizeF()};
+        }
+        return yazi;
+    };
     tables::hooks().kanallarDugmesi = [](bool acik) {
         if (Form1* f = lobbyWindow(); f && f->Flatbutton1[0]) f->Flatbutton1[0]->setEnabled(acik);
     };
@@ -139,6 +152,16 @@ void Form1::arayuzleriKaldir()
 {
     if (lobby::kullaniciTablosu() == this) lobby::kullaniciTablosu() = nullptr;
     if (forms::lobi() == this) forms::lobi() = nullptr;
+}
+
+void Form1::ozelmesajlarikapat()
+{
+    chathooks::hooks().ozelPencereleriKapat();
+}
+
+void Form1::privatemessage(const QString& nick)
+{
+    chathooks::hooks().ozelPencereAc(nick);
 }
 
 void Form1::connectWindows()

@@ -1,6 +1,7 @@
 // Form1's staff menu items: what each one does when it is chosen, and the ties of
 // the staff windows to the lobby.
 #include "chat/chat_hooks.h"
+#include "chat/ui/hall_chat.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
@@ -75,7 +76,7 @@ void Form1::staffMenuClick(const QString& name)
     else if (name == u"ustyonetimpanel")
         moderation::hooks().yonetimPenceresiAc(2);
     else if (name == u"sahtecopykont")
-        sahtecopykont_Click();
+        sohbet->sahtecopykont_Click();
     else if (name == u"yoneticikurallari")
         sayfaAc(Module1::webAdresi(s.websunucusu, QStringLiteral("/kurallar.html")));
     else if (name == u"yeniradyoekle") {

@@ -7,6 +7,7 @@
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
+#include "lobby/lobby_hooks.h"
 #include "lobby/ui/list_cells.h"
 #include "lobby/ui/settings_window.h"
 #include "widgets/image_list.h"
@@ -348,25 +349,9 @@ bool UserList::salontoplamoyuncu()
     if (s.kapi != lobby::SohbetKapisi::Degismez) {
         const bool acik = s.kapi == lobby::SohbetKapisi::Ac;
         st.konusmaizni = acik;
-        if (const auto& kanca = lobby::ui::sohbetGirisiKancasi())
-            kanca(acik);
-        else
-            sohbetGirisi(acik);
+        lobby::hooks().sohbetGirisi(acik);
     }
     return s.yoneticiVar;
-}
-
-void UserList::sohbetGirisi(bool acik)
-{
-    if (lobi_.Text1) {
-        lobi_.Text1->setEnabled(acik);
-        if (!acik)
-            lobi_.Text1->setText(lobby::kapaliSohbetMetni);
-        else if (lobi_.Text1->text() == lobby::kapaliSohbetMetni)
-            lobi_.Text1->clear();
-    }
-    if (lobi_.Command1)
-        lobi_.Command1->setEnabled(acik);
 }
 
 void UserList::karsilamabotu(const QString& nick)
@@ -376,11 +361,8 @@ void UserList::karsilamabotu(const QString& nick)
         return;
     const QString metin = lobby::karsilamaMetni(bot.metin, nick);
     // The line is built as the chat input builds its own: its font, its size.
-    QFont yazi(QStringLiteral("Tahoma"));
-    yazi.setPointSizeF(8.25);
-    if (lobi_.Text1)
-        yazi = lobi_.Text1->font();
-    Module1::gonder(lobby::salonSatiri(yazi.family(), chat::yaziBoyutu(yazi.pointSizeF()),
+    const lobby::Hooks::Yazi yazi = lobby::hooks().sohbetYazisi();
+    Module1::gonder(lobby::salonSatiri(yazi.aile, chat::yaziBoyutu(yazi.boyut),
                                        form2().ayarlar.yaziRengi, metin));
 }
 
@@ -397,13 +379,3 @@ QString UserList::puaninedir(const QString& nick) const
     const QTreeWidgetItem* row = satir(nick, true);
     return row ? row->text(1) : QString();
 }
-
-namespace lobby::ui {
-
-std::function<void(bool)>& sohbetGirisiKancasi()
-{
-    static std::function<void(bool)> kanca;
-    return kanca;
-}
-
-} // namespace lobby::ui

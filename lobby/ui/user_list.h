@@ -75,8 +75,6 @@ private:
     QTreeWidgetItem* ilkSatir(const QString& key, QStringView nick, bool harfDuyarli) const;
     QString girisNicki() const;
     void satirBasi(const QString& token, Satir& s);
-    // The lobby chat input and its button as the headcount leaves them.
-    void sohbetGirisi(bool acik);
     void satirAlani(int token, const QString& text, Satir& s);
 
     QTreeWidgetItem* satirEkle(const QString& nick, int ikonYeri, int seviye);
@@ -97,10 +95,3 @@ private:
     QTreeWidgetItem* enYeni_ = nullptr; // the newest row a user line fills
     QTreeWidgetItem* bekleyen_ = nullptr; // that row while its line is read, not yet listed
 };
-
-namespace lobby::ui {
-// The chat code's own treatment of its input when the headcount opens (true) or
-// closes (false) the hall chat. Unset, the headcount enables or disables Form1's
-// Text1 and Command1 itself and shows "Salon konuşmaya kapalıdır..." while closed.
-std::function<void(bool acik)>& sohbetGirisiKancasi();
-} // namespace lobby::ui

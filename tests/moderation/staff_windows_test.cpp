@@ -2,6 +2,7 @@
 // the hall details, the allowed games and the welcome bot.
 #include "staff_fixture.h"
 
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/managers_window.h"
 #include "core/ui/interface_reset.h"
 #include "core/wire.h"
@@ -129,7 +130,7 @@ TEST_F(StaffTest, OfflineBanGuardByTheOwnLevel)
             Module1::state().benimnick = QStringLiteral("Ben");
         }
         sent();
-        f->chatpanel->clear();
+        f->sohbet->chatpanel->clear();
         choose("offlinebankoy");
         Form15* w = Form15::banPenceresi(false);
         w->Text2->setText(c.nick);
@@ -139,7 +140,7 @@ TEST_F(StaffTest, OfflineBanGuardByTheOwnLevel)
         EXPECT_EQ(out.size(), c.sent ? 1 : 0) << c.ownHead.toStdString() << c.nick.toStdString();
         if (!c.sent) {
             EXPECT_TRUE(w->isVisible());
-            EXPECT_TRUE(f->chatpanel->bodyHtml().contains(
+            EXPECT_TRUE(f->sohbet->chatpanel->bodyHtml().contains(
                 QStringLiteral("Hiç&lt;b&gt; oyuncusu siz girmeden önce sistemden çıktığı için "
                                "Off-line ban atamazsınız.")));
             w->close();

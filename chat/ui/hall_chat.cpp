@@ -1,6 +1,6 @@
-// Form1's hall chat: the pane, its input and buttons, the warning strip, the top
-// panes with announcements and the ticker, and the chat log commands.
-#include "core/ui/lobby_window.h"
+// The lobby window's hall chat: the pane, its input and buttons, the warning strip, the
+// top panes with announcements and the ticker, and the chat log commands.
+#include "chat/ui/hall_chat.h"
 
 #include "chat/announcements.h"
 #include "chat/chat_hooks.h"
@@ -11,8 +11,12 @@
 #include "chat/ui/log_saver.h"
 #include "chat/ui/private_registry.h"
 #include "chat/web_address.h"
+#include "core/dispatcher.h"
+#include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
+#include "lobby/online_users.h"
+#include "lobby/user_table.h"
 #include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 #include "widgets/web_pane.h"
@@ -23,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace
 {
@@ -43,25 +46,35 @@ const QString yoneticiNotu = QStringLiteral(
 const QString sikayetSiniri =
     QStringLiteral("255 1Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz");
 
+SalonSohbeti* calisan = nullptr;
+
 } // namespace
 
-void Form1::setupChat()
+SalonSohbeti* salonSohbeti()
 {
+    return calisan;
+}
+
+SalonSohbeti::SalonSohbeti(QWidget& lobi, lobby::KullaniciTablosu& kullanicilar, QMenu* mesajbolumu)
+    : QObject(&lobi), lobi_(lobi), kullanicilar_(kullanicilar)
+{
+    setObjectName(QStringLiteral("salonsohbeti"));
+    calisan = this;
     const QString& host = Module1::state().websunucusu;
 
     // The two top panes and the message strip.
     const QRect ust[2] = {twips(75, 60, 3495, 375), twips(3675, 75, 7020, 900)};
     for (int i = 0; i < 2; ++i) {
-        WebBrowser1[size_t(i)] = new WebPane(this);
+        WebBrowser1[size_t(i)] = new WebPane(&lobi_);
         WebBrowser1[size_t(i)]->setObjectName(QStringLiteral("WebBrowser1_%1").arg(i));
         WebBrowser1[size_t(i)]->setGeometry(ust[i]);
     }
-    mesaj_panel = new WebPane(this);
+    mesaj_panel = new WebPane(&lobi_);
     mesaj_panel->setObjectName(QStringLiteral("mesaj_panel"));
     mesaj_panel->setGeometry(twips(0, 6240, 10960, 540));
 
     // The red warning strip over the table list.
-    Frame1 = new QFrame(this);
+    Frame1 = new QFrame(&lobi_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(0, 5880, 10905, 375));
     Frame1->setAutoFillBackground(true);
@@ -76,7 +89,7 @@ void Form1::setupChat()
     Frame1->hide();
 
     // The chat area: pane, input and buttons.
-    Picture1 = new QWidget(this);
+    Picture1 = new QWidget(&lobi_);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips(0, 6720, 10970, 3225));
     chatpanel = new HtmlPane(Picture1);
@@ -84,7 +97,7 @@ void Form1::setupChat()
     // A burst of hall lines is rendered once the event loop turns, only what stays.
     chatpanel->setBatchedRendering(true);
     // Every chat pane's right-click pops up the lobby's "Mesajbolumu".
-    HtmlPane::mesajbolumuKur(Mesajbolumu);
+    HtmlPane::mesajbolumuKur(mesajbolumu);
     chatpanel->setGeometry(twips(0, 0, 10980, 2835));
     connect(chatpanel, &HtmlPane::wordDoubleClicked, this,
             [this](const QString& word) { Text1->setText(Text1->text() + u' ' + word); });
@@ -127,7 +140,7 @@ void Form1::setupChat()
     Timer2 = zamanlayici(this, QStringLiteral("Timer2"), 2000);
     Timer3 = zamanlayici(this, QStringLiteral("Timer3"), 10000);
     Timer4 = zamanlayici(this, QStringLiteral("Timer4"), 30000);
-    if (!Timer10) Timer10 = zamanlayici(this, QStringLiteral("Timer10"), 10000);
+    Timer10 = zamanlayici(this, QStringLiteral("Timer10"), 10000);
     connect(Timer1, &QTimer::timeout, this, [this] { guarded([&] { Timer1_Timer(); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { guarded([&] { Timer2_Timer(); }); });
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([&] { Timer3_Timer(); }); });
@@ -141,12 +154,17 @@ void Form1::setupChat()
     chatpanel->appendHtml(chat::acilisAfisi(QDate::currentDate().year()));
 
     // The private windows' registry, reached through the chat hooks.
-    new OzelPencereler(*this);
+    new OzelPencereler(lobi_, *this, kullanicilar_);
+}
+
+SalonSohbeti::~SalonSohbeti()
+{
+    if (calisan == this) calisan = nullptr;
 }
 
 // ---- Writing the pane -------------------------------------------------------------
 
-void Form1::chatEkle(const QString& html)
+void SalonSohbeti::chatEkle(const QString& html)
 {
     // Every line of the hall pane keeps it to its limit, chat lines and notices alike,
     // so a stream of notices cannot grow it without bound.
@@ -154,31 +172,31 @@ void Form1::chatEkle(const QString& html)
     chatpanel->scrollToBottom();
 }
 
-void Form1::chatTemizle()
+void SalonSohbeti::chatTemizle()
 {
     chatpanel->clearBody();
 }
 
-void Form1::kanalamesaj(const QString& body)
+void SalonSohbeti::kanalamesaj(const QString& body)
 {
     chatEkle(chat::salonSatiri(body, Module1::state().websunucusu, [this](const QString& nick) {
-        const QString icon = onlineuserozellik2(nick, 1);
+        const QString icon = kullanicilar_.onlineuserozellik2(nick, 1);
         return icon.isEmpty() ? QStringLiteral("0") : chat::htmlKacis(icon);
     }));
 }
 
-void Form1::salonuyari(const QString& body)
+void SalonSohbeti::salonuyari(const QString& body)
 {
     chatEkle(chat::salonUyarisi(body, Module1::state().websunucusu));
 }
 
-void Form1::salonnotu(const QString& body)
+void SalonSohbeti::salonnotu(const QString& body)
 {
     // Notes are not scrolled to.
     chatpanel->appendHtml(chat::salonNotu(body, Module1::state().websunucusu), chat::panelSiniri);
 }
 
-void Form1::ekraniTemizle()
+void SalonSohbeti::ekraniTemizle()
 {
     Module1::ConnectionState& s = Module1::state();
     chatpanel->clearBody();
@@ -187,7 +205,7 @@ void Form1::ekraniTemizle()
     chatpanel->scrollToBottom();
 }
 
-void Form1::mesajlaritemizle(int mode)
+void SalonSohbeti::mesajlaritemizle(int mode)
 {
     Module1::ConnectionState& s = Module1::state();
     switch (mode) {
@@ -219,7 +237,7 @@ void Form1::mesajlaritemizle(int mode)
     }
 }
 
-void Form1::resimciz(int mode, int pattern)
+void SalonSohbeti::resimciz(int mode, int pattern)
 {
     if (mode != 1) return;
     guarded([&] {
@@ -228,24 +246,26 @@ void Form1::resimciz(int mode, int pattern)
     guarded([&] { chathooks::hooks().yonetimArkaplani(pattern); });
 }
 
-void Form1::ozelmesajlarikapat()
-{
-    chathooks::hooks().ozelPencereleriKapat();
-}
-
-void Form1::privatemessage(const QString& nick)
-{
-    chathooks::hooks().ozelPencereAc(nick);
-}
-
 // ---- The input --------------------------------------------------------------------
 
-void Form1::Text1_Change()
+void SalonSohbeti::girisAcik(bool acik)
+{
+    if (Text1) {
+        Text1->setEnabled(acik);
+        if (!acik)
+            Text1->setText(lobby::kapaliSohbetMetni);
+        else if (Text1->text() == lobby::kapaliSohbetMetni)
+            Text1->clear();
+    }
+    if (Command1) Command1->setEnabled(acik);
+}
+
+void SalonSohbeti::Text1_Change()
 {
     forms::satirSonlariniSil(Text1);
 }
 
-void Form1::Text1_KeyDown(int key)
+void SalonSohbeti::Text1_KeyDown(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
     if (!konusmakapisi) return;
@@ -257,7 +277,8 @@ void Form1::Text1_KeyDown(int key)
     QString text = chat::ifadeleriKodla(Text1->text());
     Text1->setText(text);
     double gold = 0;
-    guarded([&] { gold = numbers::leadingValue(onlineuserozellik2(s.benimnick, 11)); });
+    guarded(
+        [&] { gold = numbers::leadingValue(kullanicilar_.onlineuserozellik2(s.benimnick, 11)); });
     text = chat::goldFiltre(text, gold != 0);
     Text1->setText(text);
     if (text.isEmpty()) return;
@@ -271,12 +292,12 @@ void Form1::Text1_KeyDown(int key)
 
 // ---- Buttons ----------------------------------------------------------------------
 
-void Form1::Command1_Click()
+void SalonSohbeti::Command1_Click()
 {
     chathooks::hooks().ifadeSeciciAc(QStringLiteral("form1"), 0);
 }
 
-void Form1::Command2_Click(int index)
+void SalonSohbeti::Command2_Click(int index)
 {
     if (index == 1) {
         sohbetkaydi::paneliKaydet(*chatpanel, QString::fromUtf16(sohbetkaydi::salonEtiketi),
@@ -304,7 +325,7 @@ void Form1::Command2_Click(int index)
     }
 }
 
-void Form1::Command3_Click(int index)
+void SalonSohbeti::Command3_Click(int index)
 {
     switch (index) {
     case 1: // a complaint to the managers, at most one per tick of Timer1
@@ -328,12 +349,12 @@ void Form1::Command3_Click(int index)
     }
 }
 
-void Form1::Command4_Click()
+void SalonSohbeti::Command4_Click()
 {
     Frame1->hide();
 }
 
-void Form1::uyariGoster(const QString& text)
+void SalonSohbeti::uyariGoster(const QString& text)
 {
     Label4_0->setText(text);
     Frame1->show();
@@ -343,48 +364,40 @@ void Form1::uyariGoster(const QString& text)
 
 // ---- Timers -----------------------------------------------------------------------
 
-void Form1::Timer1_Timer()
+void SalonSohbeti::Timer1_Timer()
 {
     sikayetkapisi = true;
 }
-void Form1::Timer2_Timer()
+void SalonSohbeti::Timer2_Timer()
 {
     konusmakapisi = true;
 }
-void Form1::Timer3_Timer()
+void SalonSohbeti::Timer3_Timer()
 {
     arkadaskapisi = true;
 }
 
-void Form1::Timer10_Timer()
+void SalonSohbeti::Timer10_Timer()
 {
     Frame1->hide();
     Timer10->stop();
 }
 
-void Form1::Timer4_Timer()
+void SalonSohbeti::Timer4_Timer()
 {
     Module1::ConnectionState& s = Module1::state();
     guarded([&] {
         if (const auto banner = duyuru::bannerVurusu(s, s.websunucusu))
             WebBrowser1[1]->setBodyHtml(*banner);
     });
-    // The two top lists share one place and take turns.
     guarded([&] {
-        if (!ListView4 || !ListView3) return;
-        if (!ListView4->isHidden()) {
-            ListView4->hide();
-            ListView3->show();
-        } else if (!ListView3->isHidden()) {
-            ListView3->hide();
-            ListView4->show();
-        }
+        if (ustListeler) ustListeler();
     });
 }
 
 // ---- Logs -------------------------------------------------------------------------
 
-void Form1::sahtecopykont_Click()
+void SalonSohbeti::sahtecopykont_Click()
 {
-    sohbetkaydi::kontrolEt(this);
+    sohbetkaydi::kontrolEt(&lobi_);
 }
