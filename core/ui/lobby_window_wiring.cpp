@@ -31,12 +31,17 @@
 #include "lobby/ui/table_list_view.h"
 #include "lobby/ui/web_windows.h"
 #include "moderation/moderation_hooks.h"
+#include "moderation/ui/bot_window.h"
+#include "moderation/ui/invite_list_window.h"
+#include "moderation/ui/operation_dialog.h"
 #include "moderation/ui/staff_list_window.h"
 #include "tables/table_hooks.h"
+#include "tables/ui/table_window.h"
 #include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 #include "widgets/notice_box.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +50,13 @@
 
 namespace
 {
+
+// The lobby's staff pop-up menu at a global position (a member row of a table window,
+// a private window's "i" button), while the user may use it.
+void yoneticiMenusu(const QPoint& at)
+{
+    if (Form1* f = lobbyWindow(); f && f->ymanu) f->ymanu->popup(at);
+}
 
 // Makes the managers' windows and the emoticon picker with the lobby window, points
 // the chat hooks at them and at the complaint window, and registers their part of
@@ -84,6 +96,30 @@ void yonetimSohbetiniKur()
     });
 }
 
+// The table windows' ties to the lobby, the chat code and each other; their windows go
+// when the lobby goes.
+void masaPencereleriniBagla(Form1& lobby)
+{
+    chathooks::Hooks& chat = chathooks::hooks();
+    chat.masaPaneliEkle = [](int16_t masa, const QString& html) {
+        guarded([&] { Module1::masaPenceresi(masa).sohbetEkle(html); });
+    };
+    chat.masaSohbetYaz = [](int16_t masa, const QString& metin) {
+        guarded([&] { Module1::masasohbetyaz(masa, metin); });
+    };
+    // A player who left the table leaves the member list of its open window.
+    lobby::oyuncuListesindenCikar = [](int16_t masa, bool tile, const QString& nick) {
+        if (MasaPenceresi* w = Module1::yukluPencere(masa, tile)) w->uyeleriCikar(nick);
+    };
+    // The staff menu on a member row is the lobby's.
+    tables::hooks().yoneticiMenusu = yoneticiMenusu;
+    tables::hooks().davetListesi = [] { Form15::davetListesiniAc(); };
+    tables::hooks().masaAyarlari = [](int16_t masa, bool sahibi) {
+        Form3::masaAyarlari(masa, sahibi);
+    };
+    QObject::connect(&lobby, &QObject::destroyed, [] { Module1::masaPencereleriniBosalt(); });
+}
+
 } // namespace
 
 void Form1::arayuzleriKur()
@@ -111,9 +147,7 @@ void Form1::arayuzleriKur()
     chat.salonnotu = [](const QString& body) {
         if (Form1* f = lobbyWindow(); f && f->sohbet) f->sohbet->salonnotu(body);
     };
-    chat.yoneticiMenusu = [](const QPoint& at) {
-        if (Form1* f = lobbyWindow(); f && f->ymanu) f->ymanu->popup(at);
-    };
+    chat.yoneticiMenusu = yoneticiMenusu;
     moderation::hooks().islemnick = [] {
         const Form1* f = lobbyWindow();
         return f ? f->islemnick : QString();
@@ -200,7 +234,7 @@ void Form1::connectWindows()
     yonetimSohbetiniKur();
 
     // The table windows: the lobby's hooks, the credit display, their end.
-    Module1::masaPencereleriniBagla(*this);
+    masaPencereleriniBagla(*this);
     tables::hooks().kredihesap = [] { form8().kredihesap(); };
     tables::hooks().tavlaTahtasi = [](backgammon::BackgammonPanel& panel, QWidget* pencere) {
         auto* tahta = new backgammon::BackgammonFrame(panel, pencere);
@@ -233,6 +267,27 @@ void Form1::connectWindows()
     // "Radyo Ekle" of the staff menu opens a new web window on its page.
     moderation::hooks().yeniWebPenceresi = [](const QUrl& url) { Form4::yenisinde(url); };
 
-    // The staff windows (staff_menu_commands.cpp).
+    // The staff windows.
     connectStaffWindows();
+}
+
+void Form1::connectStaffWindows()
+{
+    // The private windows' "i" button names the target of the staff popup.
+    chathooks::hooks().islemnickim = [](const QString& nick) {
+        if (Form1* f = lobbyWindow()) f->islemnickim(nick);
+    };
+    Form14::kancalariKur();
+    // A close by the server switches the welcome bot and the points corrector off.
+    botAnahtarlariniKapat = [] {
+        if (Form14* w = Form14::instance(false)) {
+            w->Check1->setChecked(false);
+            w->Check2->setChecked(false);
+        }
+    };
+    // The lobby's radio items open the operation dialog with their own texts.
+    yonetimPaneliAc = [](const QString& kod, const QString& islem, const QString& etiket,
+                         const QString& deger) { Form16::ac(kod, islem, etiket, deger); };
+    Module4::sifirlamaAdimi(QStringLiteral("Form14"), [] { Form14::unload(); });
+    Module4::sifirlamaAdimi(QStringLiteral("Form16"), [] { Form16::unload(); });
 }

@@ -1,11 +1,8 @@
-// Form1's staff menu items: what each one does when it is chosen, and the ties of
-// the staff windows to the lobby.
-#include "chat/chat_hooks.h"
+// Form1's staff menu items: what each one does when it is chosen.
 #include "chat/ui/hall_chat.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "core/ui/interface_reset.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/prompts.h"
 #include "core/web_address.h"
@@ -133,23 +130,4 @@ void Form1::dogrudanKomut(const QString& name)
                           });
         break;
     }
-}
-
-void Form1::connectStaffWindows()
-{
-    // The private windows' "i" button names the target of the staff popup.
-    chathooks::hooks().islemnickim = [this](const QString& nick) { islemnickim(nick); };
-    Form14::kancalariKur();
-    // A close by the server switches the welcome bot and the points corrector off.
-    botAnahtarlariniKapat = [] {
-        if (Form14* w = Form14::instance(false)) {
-            w->Check1->setChecked(false);
-            w->Check2->setChecked(false);
-        }
-    };
-    // The lobby's radio items open the operation dialog with their own texts.
-    yonetimPaneliAc = [](const QString& kod, const QString& islem, const QString& etiket,
-                         const QString& deger) { Form16::ac(kod, islem, etiket, deger); };
-    Module4::sifirlamaAdimi(QStringLiteral("Form14"), [] { Form14::unload(); });
-    Module4::sifirlamaAdimi(QStringLiteral("Form16"), [] { Form16::unload(); });
 }

@@ -2,15 +2,9 @@
 // the seat and watch replies, and closing.
 #include "core/ui/table_windows.h"
 
-#include "chat/chat_hooks.h"
 #include "core/connection_state.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "lobby/ui/new_table_window.h"
-#include "lobby/ui/table_list_view.h"
-#include "moderation/ui/invite_list_window.h"
-#include "tables/table_hooks.h"
 #include "tables/table_kinds.h"
 #include "tables/table_state.h"
 #include "tiles/ui/partner_hand_window.h"
@@ -99,31 +93,6 @@ void masaPencereleriniBosalt()
     kartmasalari().bosalt();
     tasmasalari().bosalt();
     form21Kaldir();
-}
-
-void masaPencereleriniBagla(Form1& lobby)
-{
-    chathooks::Hooks& chat = chathooks::hooks();
-    chat.masaPaneliEkle = [](int16_t masa, const QString& html) {
-        guarded([&] { masaPenceresi(masa).sohbetEkle(html); });
-    };
-    chat.masaSohbetYaz = [](int16_t masa, const QString& metin) {
-        guarded([&] { masasohbetyaz(masa, metin); });
-    };
-    // A player who left the table leaves the member list of its open window.
-    lobby::oyuncuListesindenCikar = [](int16_t masa, bool tile, const QString& nick) {
-        if (MasaPenceresi* w = yukluPencere(masa, tile)) w->uyeleriCikar(nick);
-    };
-    // The staff menu on a member row is the lobby's until the staff code puts its own.
-    QMenu* ymanu = lobby.ymanu;
-    tables::hooks().yoneticiMenusu = [ymanu](const QPoint& at) {
-        if (ymanu) ymanu->popup(at);
-    };
-    tables::hooks().davetListesi = [] { Form15::davetListesiniAc(); };
-    tables::hooks().masaAyarlari = [](int16_t masa, bool sahibi) {
-        Form3::masaAyarlari(masa, sahibi);
-    };
-    QObject::connect(&lobby, &QObject::destroyed, [] { masaPencereleriniBosalt(); });
 }
 
 // ---- Opening ----------------------------------------------------------------------

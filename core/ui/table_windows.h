@@ -36,9 +36,6 @@ MasaPenceresi* yukluPencere(int table, bool tile);
 // The window's own state by the game type, without building the window.
 tables::MasaDurumu& masaDurumu(int table);
 
-// Ties the table windows to the lobby, the chat code and the interface reset; their
-// windows go when the lobby goes.
-void masaPencereleriniBagla(Form1& lobby);
 // Removes every table window object and the partner's-hand viewer (the lobby's end,
 // tests).
 void masaPencereleriniBosalt();
