@@ -22,6 +22,14 @@ struct Hooks {
         double boyut = 8.25;
     };
     std::function<Yazi()> sohbetYazisi = [] { return Yazi{}; };
+    // Removes the lines of `nick` and "@" + `nick` from the player list of table
+    // `masa`'s open window (the tile-table window when `tas`): a player left it.
+    std::function<void(int16_t masa, bool tas, const QString& nick)> oyuncuListesindenCikar =
+        [](int16_t, bool, const QString&) {};
+    // The table management hears that a table's settings row changed ("OPEN",
+    // "ADDGAME"): its open window shows the settings anew, with a notice when `goster`.
+    std::function<void(const QString& masaNo, int goster)> masaAyariDegisti = [](const QString&,
+                                                                                 int) {};
 };
 
 Hooks& hooks();

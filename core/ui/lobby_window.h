@@ -20,6 +20,7 @@
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
 #include "core/sounds.h"
+#include "lobby/ui/table_list_view.h"
 #include "lobby/user_table.h"
 
 #include <QWidget>
@@ -43,7 +44,7 @@ class SalonSohbeti;
 class WebPane;
 class HallActions;
 
-class Form1 : public QWidget, public lobby::KullaniciTablosu
+class Form1 : public QWidget, public lobby::KullaniciTablosu, public MasaListesi::Lobi
 {
     Q_OBJECT
 public:
@@ -159,7 +160,7 @@ public:
     void setupUsers();
     void tumoyuncularitemizle(); // clear every user record
     // The records and the list rows; built by setupUsers, lives with the window.
-    class UserList* kullanicilar = nullptr;
+    UserList* kullanicilar = nullptr;
     // The user table (lobby/user_table.h) that the other windows read.
     QString onlineuserozellik2(const QString& nick, int attribute) override;
     int onlineuserozellik(const QString& nick) override;
@@ -188,8 +189,11 @@ public:
     QString masaayaral(int table);
     QTimer* Timer5 = nullptr; // seat-button layout, once the list scrolled or changed
     QTimer* Timer7 = nullptr; // one-shot, 500 ms
-    class MasaListesi;        // the table list's rows by table number (table_list_view.h)
-    MasaListesi* masaListesi = nullptr;
+    MasaListesi* masaListesi = nullptr; // the table list's rows by table number
+    // What the table list does to the seat buttons and reads of the user list.
+    void davetlileriSil() override;
+    void koltukDugmesi(int index, bool gorunur) override;
+    UserList* kullaniciKayitlari() override { return kullanicilar; }
     int16_t ustmasano = 0; // table number of the row last seen at the list's top
     void Command5_Click(int index);
     // Table number of the list row at (x, y) twips of the list, 0 when none.
@@ -198,7 +202,7 @@ public:
     void Timer7_Timer();
     void butonduzenle();
     // After rows left the list: takes the top row's number again and re-lays the grid.
-    void butonlariYenile();
+    void butonlariYenile() override;
 
     // ---- Lobby: radio, toolbar and links (lobby_window_media.cpp) ----------------
     void setupMedia();

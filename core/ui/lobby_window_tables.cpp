@@ -63,7 +63,7 @@ void Form1::setupTables()
     ListView1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    masaListesi = new MasaListesi(*this);
+    masaListesi = new MasaListesi(*ListView1, *this, this);
 
     for (int i = 0; i < int(Command5.size()); ++i)
         connect(Command5[size_t(i)], &QPushButton::clicked, this,
@@ -175,6 +175,16 @@ void Form1::butonduzenle()
     for (; p < 19; ++p)
         for (int c = 0; c < 5; ++c)
             Command5[size_t(5 * p + c)]->hide();
+}
+
+void Form1::davetlileriSil()
+{
+    if (!Timer7->isActive()) Timer7->start();
+}
+
+void Form1::koltukDugmesi(int index, bool gorunur)
+{
+    Command5[size_t(index)]->setVisible(gorunur);
 }
 
 void Form1::butonlariYenile()

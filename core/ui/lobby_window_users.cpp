@@ -8,8 +8,7 @@
 
 void Form1::setupUsers()
 {
-    if (!kullanicilar)
-        kullanicilar = new UserList(*this);
+    if (!kullanicilar) kullanicilar = new UserList(ListView2, Label2, this);
 }
 
 void Form1::tumoyuncularitemizle()

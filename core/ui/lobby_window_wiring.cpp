@@ -15,6 +15,7 @@
 #include "core/connection_state.h"
 #include "core/login_boxes.h"
 #include "core/step_failure.h"
+#include "core/ui/hall_actions.h"
 #include "core/ui/hall_chooser.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/login_window.h"
@@ -108,7 +109,7 @@ void masaPencereleriniBagla(Form1& lobby)
         guarded([&] { Module1::masasohbetyaz(masa, metin); });
     };
     // A player who left the table leaves the member list of its open window.
-    lobby::oyuncuListesindenCikar = [](int16_t masa, bool tile, const QString& nick) {
+    lobby::hooks().oyuncuListesindenCikar = [](int16_t masa, bool tile, const QString& nick) {
         if (MasaPenceresi* w = Module1::yukluPencere(masa, tile)) w->uyeleriCikar(nick);
     };
     // The staff menu on a member row is the lobby's.
@@ -165,6 +166,9 @@ void Form1::arayuzleriKur()
             satirlar << adlar;
         }
         return satirlar;
+    };
+    lobby::hooks().masaAyariDegisti = [](const QString& masaNo, int goster) {
+        if (Form1* f = lobbyWindow()) f->actions().masaayardegisti(masaNo, goster);
     };
     lobby::hooks().sohbetGirisi = [](bool acik) {
         if (Form1* f = lobbyWindow(); f && f->sohbet) f->sohbet->girisAcik(acik);

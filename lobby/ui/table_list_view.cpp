@@ -1,9 +1,9 @@
-// Form1's table list: rows by table number and the table messages' handlers.
+// The lobby's table list: rows by table number and the table messages' handlers.
 #include "lobby/ui/table_list_view.h"
 
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/hall_actions.h"
+#include "lobby/lobby_hooks.h"
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/list_cells.h"
@@ -20,11 +20,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <optional>
-
-namespace lobby
-{
-std::function<void(int16_t, bool, const QString&)> oyuncuListesindenCikar;
-}
 
 using namespace lobby;
 using lobby::ui::hucreMetni;
@@ -43,16 +38,18 @@ struct Oturan {
     QTreeWidgetItem* satir = nullptr;
 };
 
-Oturan oturan(Form1& f, const QString& nick)
+Oturan oturan(MasaListesi::Lobi& f, const QString& nick)
 {
-    if (!f.kullanicilar) return {};
-    const UserList::Oturan o = f.kullanicilar->oturan(nick);
+    UserList* kullanicilar = f.kullaniciKayitlari();
+    if (!kullanicilar) return {};
+    const UserList::Oturan o = kullanicilar->oturan(nick);
     return {o.kayit.ikon, o.kayit.renk, o.kayit.gold > 0, o.satir};
 }
 
 } // namespace
 
-Form1::MasaListesi::MasaListesi(Form1& lobby) : QObject(&lobby), f_(lobby), list_(lobby.ListView1)
+MasaListesi::MasaListesi(QTreeWidget& liste, Lobi& lobi, QObject* sahip)
+    : QObject(sahip), f_(lobi), list_(&liste)
 {
     // The index follows every removal, also the interface reset's clear().
     QAbstractItemModel* model = list_->model();
@@ -68,7 +65,7 @@ Form1::MasaListesi::MasaListesi(Form1& lobby) : QObject(&lobby), f_(lobby), list
     });
 }
 
-void Form1::MasaListesi::unindex(QTreeWidgetItem* row)
+void MasaListesi::unindex(QTreeWidgetItem* row)
 {
     if (!row) return;
     bosSatirlar_.remove(row);
@@ -79,20 +76,20 @@ void Form1::MasaListesi::unindex(QTreeWidgetItem* row)
     if (it->isEmpty()) rows_.erase(it);
 }
 
-QTreeWidgetItem* Form1::MasaListesi::ilkSatir(const QString& masaNo) const
+QTreeWidgetItem* MasaListesi::ilkSatir(const QString& masaNo) const
 {
     auto it = rows_.constFind(masaNo);
     return it == rows_.constEnd() || it->isEmpty() ? nullptr : it->first();
 }
 
-bool Form1::MasaListesi::koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView))
+bool MasaListesi::koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView))
 {
     for (int c = 0; c < 4; ++c)
         if (!bos(row->text(IlkKoltukSutunu + c))) return false;
     return true;
 }
 
-int Form1::MasaListesi::bosSatirlariSil()
+int MasaListesi::bosSatirlariSil()
 {
     // Only rows whose seats were last written all free can be: no list scan.
     const QList<QTreeWidgetItem*> rows = bosSatirlar_.values();
@@ -101,7 +98,7 @@ int Form1::MasaListesi::bosSatirlariSil()
     return int(rows.size());
 }
 
-int Form1::MasaListesi::satirlariSil(bool (*bos)(QStringView))
+int MasaListesi::satirlariSil(bool (*bos)(QStringView))
 {
     int removed = 0;
     for (int r = list_->topLevelItemCount() - 1; r >= 0; --r) {
@@ -114,12 +111,12 @@ int Form1::MasaListesi::satirlariSil(bool (*bos)(QStringView))
     return removed;
 }
 
-void Form1::MasaListesi::masaac(const QString& body, int mode)
+void MasaListesi::masaac(const QString& body, int mode)
 {
     const auto m = masaAcCoz(body);
     if (!m || numbers::leadingValue(m->masaNo) == 0) return;
     const QString kayit = m->kayit + u',';
-    guarded([&] { f_.masaayar(numbers::lead16(m->masaNo), kayit); });
+    guarded([&] { lobby::tableRecords().masaayar(numbers::lead16(m->masaNo), kayit); });
 
     const QString isim = recordField(kayit, 1);
     const QString ozet = ayarOzeti(m->kayit);
@@ -155,17 +152,17 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
         hucreMetni(row, AyarSutunu, ozet);
     }
     masaoyunculari(m->koltuklar, 0);
-    guarded([&] { f_.actions().masaayardegisti(m->masaNo, 0); });
+    guarded([&] { lobby::hooks().masaAyariDegisti(m->masaNo, 0); });
 }
 
-void Form1::MasaListesi::ekle(QTreeWidgetItem* row)
+void MasaListesi::ekle(QTreeWidgetItem* row)
 {
     list_->addTopLevelItem(row);
     rows_[row->text(NoSutunu)].append(row);
     isaretle(row);
 }
 
-void Form1::MasaListesi::isaretle(QTreeWidgetItem* row)
+void MasaListesi::isaretle(QTreeWidgetItem* row)
 {
     if (koltuklarBos(row, &bosKoltuk))
         bosSatirlar_.insert(row);
@@ -173,7 +170,7 @@ void Form1::MasaListesi::isaretle(QTreeWidgetItem* row)
         bosSatirlar_.remove(row);
 }
 
-void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
+void MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
 {
     guarded([&] {
         if (!b.tam()) throw StepFailure("seat tokens missing");
@@ -185,7 +182,7 @@ void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
     });
 }
 
-void Form1::MasaListesi::masaoyunculari(const QString& body, int)
+void MasaListesi::masaoyunculari(const QString& body, int)
 {
     const KoltukBildirimi b = koltukCoz(body);
     koltukdizisiSakla(b);
@@ -198,7 +195,7 @@ void Form1::MasaListesi::masaoyunculari(const QString& body, int)
     if (koltuklariYaz(b, row, p)) bitir(row, b.masaNo);
 }
 
-bool Form1::MasaListesi::koltuklariYaz(const KoltukBildirimi& b, QTreeWidgetItem* row, int p)
+bool MasaListesi::koltuklariYaz(const KoltukBildirimi& b, QTreeWidgetItem* row, int p)
 {
     int table = -1;
     guarded([&] { table = numbers::lead16(b.masaNo); });
@@ -244,38 +241,37 @@ bool Form1::MasaListesi::koltuklariYaz(const KoltukBildirimi& b, QTreeWidgetItem
     return true;
 }
 
-void Form1::MasaListesi::bitir(QTreeWidgetItem* row, const QString& masaNo)
+void MasaListesi::bitir(QTreeWidgetItem* row, const QString& masaNo)
 {
     if (bosSatirlar_.contains(row)) {
         delete row;
         f_.butonlariYenile();
     }
-    guarded([&] { f_.actions().masaayardegisti(masaNo, 0); });
+    guarded([&] { lobby::hooks().masaAyariDegisti(masaNo, 0); });
 }
 
-void Form1::MasaListesi::masadanayrildi(const QString& body)
+void MasaListesi::masadanayrildi(const QString& body)
 {
     const auto a = ayrilmaCoz(body);
     if (!a) return;
-    if (f_.kullanicilar)
-        for (QTreeWidgetItem* user : f_.kullanicilar->satirlar(a->nick))
+    if (UserList* kullanicilar = f_.kullaniciKayitlari())
+        for (QTreeWidgetItem* user : kullanicilar->satirlar(a->nick))
             hucreMetni(user, 2, QStringLiteral("-"));
 
     guarded([&] {
         const int16_t table = numbers::lead16(a->masaNo);
         if (!Module1::tableState().acik(table)) return;
-        if (oyuncuListesindenCikar)
-            oyuncuListesindenCikar(table, tables::tasMasasi(table), a->nick);
+        lobby::hooks().oyuncuListesindenCikar(table, tables::tasMasasi(table), a->nick);
     });
 
     if (bosSatirlariSil() > 0) f_.butonlariYenile();
     // Enabling a running timer does not start its wait again: in a busy hall players
     // leave more often than every 500 ms, and the removal must still come.
-    if (!f_.Timer7->isActive()) f_.Timer7->start();
+    f_.davetlileriSil();
     masaoyunculari(a->kalan, 1);
 }
 
-void Form1::MasaListesi::izleyicisayisi(const QString& body)
+void MasaListesi::izleyicisayisi(const QString& body)
 {
     const QStringList parts = body.split(u' ');
     if (parts.size() < 2) return;
@@ -288,9 +284,9 @@ int lobby::ustSatir(const QTreeWidget* list)
     return list->verticalScrollBar()->value();
 }
 
-void Form1::MasaListesi::butonGuncelle(int p, int seat, const QString& text)
+void MasaListesi::butonGuncelle(int p, int seat, const QString& text)
 {
     if (p < 0 || p > 18) return;
-    f_.Command5[size_t(5 * p + 4)]->show();
-    f_.Command5[size_t(5 * p + seat - 1)]->setVisible(text.isEmpty());
+    f_.koltukDugmesi(5 * p + 4, true);
+    f_.koltukDugmesi(5 * p + seat - 1, text.isEmpty());
 }

@@ -3,10 +3,9 @@
 #include "chat/styled_text.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
 #include "lobby/lobby_hooks.h"
 #include "lobby/ui/list_cells.h"
 #include "lobby/ui/settings_window.h"
@@ -26,7 +25,8 @@ QString anahtar(QStringView nick) { return lobby::nickAnahtari(nick); }
 
 } // namespace
 
-UserList::UserList(Form1& lobi) : QObject(&lobi), lobi_(lobi)
+UserList::UserList(QTreeWidget* satirlar, QLabel* sayac, QObject* sahip)
+    : QObject(sahip), liste_(satirlar), sayac_(sayac)
 {
     QTreeWidget* l = liste();
     if (!l)
@@ -48,12 +48,14 @@ UserList::UserList(Form1& lobi) : QObject(&lobi), lobi_(lobi)
     connect(l->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { dizinSifirla(); });
 }
 
-QTreeWidget* UserList::liste() const { return lobi_.ListView2; }
+QTreeWidget* UserList::liste() const
+{
+    return liste_;
+}
 
 QString UserList::girisNicki() const
 {
-    Form7* giris = loginWindow();
-    return giris && giris->Text1[0] ? giris->Text1[0]->text() : QString();
+    return Module1::girisKutulari().nick();
 }
 
 int UserList::ikonYeri(const QTreeWidgetItem* row)
@@ -342,7 +344,7 @@ bool UserList::salontoplamoyuncu()
     QTreeWidget* l = liste();
     const lobby::Sayim s = lobby::salonSayimi(l ? l->topLevelItemCount() : 0, yonetici_,
                                               st.salonsohbetacik, st.yoneticibayragi != 0);
-    if (QLabel* etiket = lobi_.Label2) {
+    if (QLabel* etiket = sayac_) {
         etiket->setTextFormat(Qt::PlainText);
         etiket->setText(s.etiket);
     }

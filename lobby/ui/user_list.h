@@ -12,7 +12,6 @@
 #include <QVector>
 #include <functional>
 
-class Form1;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -20,7 +19,8 @@ class QWidget;
 
 class UserList : public QObject {
 public:
-    explicit UserList(Form1& lobi);
+    // The list is the lobby's ListView2, the label its headcount (Label2).
+    UserList(QTreeWidget* satirlar, QLabel* sayac, QObject* sahip);
 
     lobby::OnlineUsers kayitlar;
 
@@ -88,7 +88,8 @@ private:
     void dizindenCikar(QTreeWidgetItem* row);
     void dizinSifirla();
 
-    Form1& lobi_;
+    QTreeWidget* liste_;
+    QLabel* sayac_;
     // Folded nick -> its rows; several when a nick arrived twice.
     QHash<QString, QVector<QTreeWidgetItem*>> satirlar_;
     int yonetici_ = 0;
