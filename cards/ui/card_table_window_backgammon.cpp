@@ -7,7 +7,7 @@
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
 #include "core/sounds.h"
-#include "core/ui/prompts.h"
+#include "widgets/prompts.h"
 #include "widgets/rotated_label.h"
 
 #include <QLabel>

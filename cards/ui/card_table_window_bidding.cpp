@@ -8,9 +8,9 @@
 #include "cards/king_contracts.h"
 #include "cards/kitty.h"
 #include "cards/pelvat_melds.h"
-#include "core/ui/prompts.h"
 #include "tables/table_hooks.h"
 #include "tables/table_state.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

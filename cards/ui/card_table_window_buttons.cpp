@@ -3,12 +3,12 @@
 
 #include "cards/button_column.h"
 #include "core/connection_state.h"
-#include "core/ui/prompts.h"
 #include "core/web_address.h"
 #include "tables/table_hooks.h"
 #include "widgets/flat_button.h"
 #include "widgets/html_pane.h"
 #include "widgets/page_opener.h"
+#include "widgets/prompts.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "lobby/user_table.h"
 #include "widgets/form_building.h"
 #include "widgets/image_list.h"
-#include "core/ui/prompts.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

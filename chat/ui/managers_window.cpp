@@ -13,8 +13,8 @@
 #include "core/step_failure.h"
 #include "lobby/user_table.h"
 #include "widgets/form_building.h"
-#include "core/ui/prompts.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -11,10 +11,10 @@
 #include "core/numbers.h"
 #include "core/sounds.h"
 #include "core/step_failure.h"
-#include "core/ui/prompts.h"
 #include "lobby/online_users.h"
 #include "lobby/user_settings.h"
 #include "lobby/user_table.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -13,9 +13,9 @@
 #include "core/sounds.h"
 #include "core/step_failure.h"
 #include "lobby/user_table.h"
-#include "core/ui/prompts.h"
 #include "widgets/html_pane.h"
 #include "widgets/page_opener.h"
+#include "widgets/prompts.h"
 #include "widgets/rank_pictures.h"
 #include "widgets/web_pane.h"
 

@@ -5,12 +5,12 @@
 #include "core/connection_state.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
 #include "lobby/media.h"
 #include "lobby/ui/friend_window.h"
-#include "lobby/ui/settings_window.h"
 #include "lobby/ui/personal_menu_window.h"
+#include "lobby/ui/settings_window.h"
 #include "lobby/ui/web_windows.h"
+#include "widgets/prompts.h"
 
 void HallActions::radyoislem(int mode)
 {

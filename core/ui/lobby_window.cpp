@@ -7,11 +7,11 @@
 #include "core/ui/audio_player.h"
 #include "core/ui/hall_actions.h"
 #include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
 #include "core/ui/splash_window.h"
 #include "moderation/authority.h"
 #include "widgets/drawn_icons.h"
 #include "widgets/program_title.h"
+#include "widgets/prompts.h"
 #include "widgets/repaint_pacer.h"
 #include "widgets/web_pane.h"
 

@@ -4,8 +4,8 @@
 #include "core/program_end.h"
 #include "core/step_failure.h"
 #include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
 #include "widgets/form_building.h"
+#include "widgets/prompts.h"
 #include "widgets/win_colour.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,6 @@
 #include "core/hall_link.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
 #include "core/web_address.h"
 #include "moderation/authority.h"
 #include "moderation/moderation_hooks.h"
@@ -18,6 +17,7 @@
 #include "moderation/ui/staff_list_window.h"
 #include "moderation/ui/staff_send.h"
 #include "widgets/page_opener.h"
+#include "widgets/prompts.h"
 
 #include <QCheckBox>
 #include <QPointer>

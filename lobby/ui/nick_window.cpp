@@ -5,10 +5,10 @@
 #include "core/hall_link.h"
 #include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/prompts.h"
 #include "lobby/account.h"
 #include "lobby/ui/page_request.h"
 #include "widgets/form_building.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

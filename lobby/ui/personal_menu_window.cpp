@@ -6,12 +6,12 @@
 #include "core/login_boxes.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/prompts.h"
 #include "lobby/media.h"
 #include "lobby/ui/song_player.h"
 #include "lobby/user_table.h"
 #include "widgets/click_label.h"
 #include "widgets/form_building.h"
+#include "widgets/prompts.h"
 #include "widgets/web_pane.h"
 
 #include <QCloseEvent>

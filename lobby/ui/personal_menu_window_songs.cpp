@@ -5,10 +5,10 @@
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
-#include "core/ui/prompts.h"
 #include "lobby/media.h"
 #include "lobby/ui/song_player.h"
 #include "lobby/user_table.h"
+#include "widgets/prompts.h"
 #include "widgets/web_pane.h"
 
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "core/hall_link.h"
 #include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/prompts.h"
 #include "lobby/user_table.h"
 #include "widgets/form_building.h"
+#include "widgets/prompts.h"
 #include "widgets/rank_pictures.h"
 #include "widgets/win_colour.h"
 

@@ -3,12 +3,12 @@
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "core/ui/prompts.h"
 #include "lobby/user_table.h"
 #include "moderation/ban_rules.h"
 #include "moderation/ui/invite_list_window.h"
 #include "moderation/ui/staff_send.h"
 #include "widgets/form_building.h"
+#include "widgets/prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "moderation/ui/staff_send.h"
 
 #include "core/hall_link.h"
-#include "core/ui/prompts.h"
 #include "lobby/user_table.h"
+#include "widgets/prompts.h"
 
 namespace moderation::ui
 {

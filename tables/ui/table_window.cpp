@@ -8,12 +8,12 @@
 #include "core/sounds.h"
 #include "core/step_failure.h"
 #include "lobby/user_table.h"
-#include "core/ui/prompts.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_state.h"
 #include "widgets/flat_button.h"
 #include "widgets/form_building.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
 #include "widgets/rotated_label.h"
 #include "widgets/win_colour.h"
 

@@ -11,12 +11,12 @@
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/prompts.h"
 #include "lobby/user_table.h"
 #include "tables/table_hooks.h"
 #include "widgets/form_building.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

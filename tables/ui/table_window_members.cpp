@@ -9,12 +9,12 @@
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/prompts.h"
 #include "lobby/user_table.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_hooks.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
 #include "widgets/win_colour.h"
 
 #include <QLineEdit>

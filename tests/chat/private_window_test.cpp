@@ -5,10 +5,10 @@
 #include "chat/styled_text.h"
 #include "chat/ui/complaint_window.h"
 #include "chat/ui/log_saver.h"
-#include "core/ui/prompts.h"
 #include "lobby/user_settings.h"
 #include "private_fixture.h"
 #include "widgets/page_opener.h"
+#include "widgets/prompts.h"
 #include "widgets/web_pane.h"
 
 #include <QDir>

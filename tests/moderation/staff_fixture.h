@@ -3,7 +3,6 @@
 // A lobby window connected to the fake hall, with scripted prompts, the own user
 // ("Ben") and two others in the hall, and the staff menus' items at hand.
 
-#include "core/ui/prompts.h"
 #include "moderation/ui/allowed_games_window.h"
 #include "moderation/ui/bot_window.h"
 #include "moderation/ui/hall_detail_window.h"
@@ -13,6 +12,7 @@
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
 #include "tests/lobby/lobby_fixture.h"
+#include "widgets/prompts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "core/ui/prompts.h"
+#include "widgets/prompts.h"
 
 #include "core/step_failure.h"
 #include "widgets/notice_box.h"
