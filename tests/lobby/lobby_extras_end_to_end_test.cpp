@@ -50,7 +50,11 @@ TEST_F(LobbyExtrasEndToEnd, NickChangeCountsOnlyTheWebHostsOwnAnswer)
     web.serve(QStringLiteral("/chgnick.php"), " Request:2 ", "text/plain");
     changeNick(QStringLiteral("Yeni"));
     EXPECT_TRUE(hall.expect(QStringLiteral(":738 Yeni")));
-    EXPECT_EQ(web.requests().last(),
+    // The lobby's own panes may still be loading their pages: the last nick request
+    // is the one to read.
+    const QStringList nickIstekleri = web.requests().filter(QStringLiteral("/chgnick.php"));
+    ASSERT_FALSE(nickIstekleri.isEmpty());
+    EXPECT_EQ(nickIstekleri.last(),
               QStringLiteral("/chgnick.php?usr=97-98-99&ps1=254-49&usr2=89-101-110-105"));
     EXPECT_FALSE(Form5::acik() && Form5::acik()->isVisible());
 
