@@ -35,6 +35,5 @@ while IFS= read -r file; do
                 [[ "$inc" != widgets/* ]] || fail "$file" "$inc" "a widget, from a plain unit" ;;
         esac
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files --cached --others --exclude-standard -- core widgets "${subsystems[@]}" |
-    grep -E '\.(h|cpp)$' | sort -u)
+done < <(find core widgets "${subsystems[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 exit $status
