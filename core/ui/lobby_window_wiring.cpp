@@ -52,8 +52,8 @@
 namespace
 {
 
-// The lobby's staff pop-up menu at a global position (a member row of a table window,
-// a private window's "i" button), while the user may use it.
+// The lobby's staff pop-up menu at a global position (from a member row of a table
+// window, a private window's "i" button).
 void yoneticiMenusu(const QPoint& at)
 {
     if (Form1* f = lobbyWindow(); f && f->ymanu) f->ymanu->popup(at);
@@ -99,7 +99,7 @@ void yonetimSohbetiniKur()
 
 // The table windows' ties to the lobby, the chat code and each other; their windows go
 // when the lobby goes.
-void masaPencereleriniBagla(Form1& lobby)
+void masaPencereleriniBagla(Form1& lobi)
 {
     chathooks::Hooks& chat = chathooks::hooks();
     chat.masaPaneliEkle = [](int16_t masa, const QString& html) {
@@ -118,7 +118,7 @@ void masaPencereleriniBagla(Form1& lobby)
     tables::hooks().masaAyarlari = [](int16_t masa, bool sahibi) {
         Form3::masaAyarlari(masa, sahibi);
     };
-    QObject::connect(&lobby, &QObject::destroyed, [] { Module1::masaPencereleriniBosalt(); });
+    QObject::connect(&lobi, &QObject::destroyed, [] { Module1::masaPencereleriniBosalt(); });
 }
 
 } // namespace
