@@ -171,11 +171,17 @@ void masaayardegisti(const QString& table, int show)
 
 void oyunyonetimi(int16_t table, int kind)
 {
+    // The four signals are for the table the user sits at, whatever table the message
+    // named. Once he has left it (closed, the link lost, the interface reset) a late one
+    // neither builds its window again nor sends: the tile window would answer ":450" at
+    // once, a bot's card window press "Başlat", and the report would name a table he
+    // is no longer at.
     const int16_t benim = state().benimmasam;
+    MasaPenceresi* w = oturulanPencere(benim);
+    if (!w) return;
     if (table != benim)
         gonder(QStringLiteral(":000 ") + QString::number(benim) + u' ' + QString::number(table));
-    // The signal goes to the user's own table, whatever table the message named.
-    masaPenceresi(benim).oyunyonetimkontrol(kind);
+    w->oyunyonetimkontrol(kind);
 }
 
 // ---- Nudges and the partner's hand ------------------------------------------------
@@ -201,7 +207,10 @@ void titresimislem(int16_t table, int kind)
 void elimigonder(int16_t table)
 {
     // Only a player at the user's own partners' table, with a hand running, answers
-    // with the own hand; the window's state says, no window is built for it.
+    // with the own hand; the window's state says, no window is built for it. The state
+    // outlives the window: a table he has left (its window closed) keeps its last hand
+    // and its running flag, and answers no more.
+    if (!oturulanPencere(table)) return;
     const bool tas = tables::tasMasasi(table);
     const tables::MasaDurumu& d = masaDurumu(table);
     if (!tables::eliGonder(table, state().benimmasam, d.seyirci, Module4::masaayaralani(table, 5),

@@ -94,6 +94,16 @@ MasaPenceresi* yukluPencere(int table, bool tile)
     return n ? n->yuklu() : nullptr;
 }
 
+MasaPenceresi* oturulanPencere(int table)
+{
+    const bool tas = tables::tasMasasi(table);
+    for (const bool tur : {tas, !tas}) {
+        MasaPenceresi* w = yukluPencere(table, tur);
+        if (w && w->masada() && !w->durum().seyirci) return w;
+    }
+    return nullptr;
+}
+
 void masaPencereleriniBosalt()
 {
     kartmasalari().bosalt();

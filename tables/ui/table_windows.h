@@ -36,6 +36,10 @@ MasaPenceresi* yukluPencere(int table, bool tile);
 // The window's own state by the game type, without building the window.
 tables::MasaDurumu& masaDurumu(int table);
 
+// The built window of the table at which the user sits as a player, open for him; the
+// kind the game type names first. Null when he does not sit there: builds nothing.
+MasaPenceresi* oturulanPencere(int table);
+
 // Ties the table windows to the lobby, the chat code and the interface reset; their
 // windows go when the lobby goes.
 void masaPencereleriniBagla(Form1& lobby);

@@ -1,9 +1,11 @@
 // A table's clocks end with the table: a card, a tile and a backgammon table left in
 // the middle of the user's turn play and send nothing more when their clocks are
-// driven on, and the delayed sends stop with their table; the same flows at a table
-// the user stays at still send what they send.
+// driven on, and the delayed sends stop with their table; a late message that would
+// answer at once builds no window for a table the user has left and sends nothing.
+// The same flows at a table the user stays at still send what they send.
 #include "backgammon/backgammon_panel.h"
 #include "cards/card_window_fixture.h"
+#include "core/ui/interface_reset.h"
 #include "tiles/tile_fixture.h"
 #include "widgets/html_pane.h"
 
@@ -21,7 +23,7 @@ const QString zamanAsimi = QStringLiteral("bilgisayar yerinize oynadı");
 enum class Oyun { Kart, Tas, Tavla };
 
 // The ways a user stops being seated at a table, and staying for the control.
-enum class Ayrilis { Kalir, Kapanir, BaglantiGider, BaskaMasa, Izler };
+enum class Ayrilis { Kalir, Kapanir, BaglantiGider, Sifirlanir, BaskaMasa, Izler };
 
 const char* ad(Ayrilis a)
 {
@@ -32,6 +34,8 @@ const char* ad(Ayrilis a)
         return "closes the window and the server agrees";
     case Ayrilis::BaglantiGider:
         return "loses the link and connects again";
+    case Ayrilis::Sifirlanir:
+        return "has the interface reset";
     case Ayrilis::BaskaMasa:
         return "sits down at another table";
     case Ayrilis::Izler:
@@ -120,6 +124,9 @@ protected:
             f->cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
             ASSERT_TRUE(hall.waitForClient());
             ASSERT_TRUE(waitFor([&] { return f->link().isConnected(); }));
+            break;
+        case Ayrilis::Sifirlanir:
+            Module4::arayuzusifirla();
             break;
         case Ayrilis::BaskaMasa:
             in(QStringLiteral("GAMER300 1"));
@@ -335,6 +342,86 @@ TEST_F(TableClocksTest, DelayedSendsStopWithTheirTable)
                 bekle(200);
             }
             EXPECT_EQ(sent(), beklenen);
+        }
+    }
+}
+
+TEST_F(TableClocksTest, ALateMessageForALeftTableBuildsNoWindowAndAnswersNothing)
+{
+    // The user at a card table of a game type, with "Bot" chosen or not.
+    auto kartta = [this](int t, int tur, bool bot) {
+        Form24* w = otur(t, tur, QStringLiteral("Ben Ali Veli Can"), 1);
+        ASSERT_TRUE(w);
+        if (!bot) return;
+        Module1::state().botbayragi = true;
+        w->Option2[1]->click();
+    };
+    // Each message in a state where it answers at once, and its answer at a table the
+    // user stays at.
+    struct Gec {
+        const char* ad;
+        std::function<void(int t)> hazirla;
+        std::function<QString(int t)> mesaj;
+        QStringList giden;
+        bool sinyal = false; // ":410".. ":413": for the table he sits at, whichever is named
+    };
+    auto metin = [](const char* kalip) {
+        return [kalip](int t) { return QString::fromUtf8(kalip).arg(t); };
+    };
+    const Gec gecler[] = {
+        {"the partner asks for the hand",
+         [&](int t) {
+             masa(t, QStringLiteral("Batak,11,1,1,1,0,1,3,0,0,0"),
+                  QStringLiteral("Ben Ali Veli Can"));
+             in(QStringLiteral("GAMER%1 1").arg(t));
+             in(stones(t, {c("K2"), c("U9")}, {-1, -1, -1, -1}, 1, 0, 1, QStringLiteral("-"), -1));
+         },
+         metin(":794 %1"),
+         {QStringLiteral(":793 %1 %2").arg(c("K2")).arg(c("U9"))}},
+        {"the tile table's start signal",
+         [&](int t) {
+             masa(t, QStringLiteral("Okey,7,1,1,0,0,1,9,1,0,0"),
+                  QStringLiteral("Ben Ali Veli Can"));
+             in(QStringLiteral("OAMER%1 1").arg(t));
+             ASSERT_TRUE(tas(t));
+         },
+         metin(":410 %1"),
+         {":450"},
+         true},
+        {"the card table's start signal to a bot",
+         [&](int t) { kartta(t, 3, true); },
+         metin(":410 %1"),
+         {":450"},
+         true},
+    };
+
+    int t = 400;
+    for (const Gec& g : gecler) {
+        for (const Ayrilis yol : {Ayrilis::Kalir, Ayrilis::Kapanir, Ayrilis::BaglantiGider,
+                                  Ayrilis::Sifirlanir, Ayrilis::BaskaMasa}) {
+            ++t;
+            SCOPED_TRACE(::testing::Message()
+                         << g.ad << ", table " << t << ": the user " << ad(yol));
+            Module1::state().botbayragi = false;
+            g.hazirla(t);
+            if (HasFatalFailure()) return;
+            sent();
+            ayril(yol, tas(t) ? Oyun::Tas : Oyun::Kart, t);
+            if (HasFatalFailure()) return;
+            sent();
+            Form24* kartPenceresi = kart(t);
+            Form20* tasPenceresi = tas(t);
+
+            in(g.mesaj(t));
+            QStringList beklenen;
+            if (yol == Ayrilis::Kalir)
+                beklenen = g.giden;
+            else if (g.sinyal && yol == Ayrilis::BaskaMasa)
+                beklenen = {QStringLiteral(":000 300 %1").arg(t)}; // he sits at 300 now
+            EXPECT_EQ(sent(), beklenen);
+            // No window of the table is built again, nor one of the other kind.
+            EXPECT_EQ(kart(t), kartPenceresi);
+            EXPECT_EQ(tas(t), tasPenceresi);
         }
     }
 }
