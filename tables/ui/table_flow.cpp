@@ -84,7 +84,7 @@ std::function<void(int, QObject*, std::function<void()>)>& gecikme()
 
 void kartmasamesaji(const QString& body, int code)
 {
-    tables::kartmasamesaji(body, code, &kartHedefi);
+    tables::kartmasamesaji(body, code, &kartHedefi, &masadanAyrildi);
 }
 
 void tasmasamesaji(const QString& body, int code)
@@ -99,6 +99,9 @@ void tavlamesaji(const QString& body, int code)
 
 void kozSecimPaneli(int table)
 {
+    // A bot's window confirms the trump as soon as the panel shows: not for a table the
+    // user has left.
+    if (masadanAyrildi(table)) return;
     kartmasalari().al(table).form().cntvisiblekontrol(2);
 }
 
@@ -118,6 +121,9 @@ void masaoyunislemleri(const QString& body, int code)
         yeniOyun(masa);
         break;
     case 7:
+        // Going on shows the user's turn again and starts his clocks; in the trump
+        // phase a bot answers at once. A table he has left goes on without him.
+        if (masadanAyrildi(masa)) break;
         masanotu(tables::devamNotu(masa));
         if (tables::tasMasasi(masa)) tasmasalari().al(masa).form().oyundurdur(2);
         if (tables::kartVeyaTavla(masa)) kartmasalari().al(masa).form().oyundurdur(2);

@@ -13,6 +13,7 @@
 #include <tuple>
 
 using cardtest::c;
+using cardtest::p;
 using cardtest::stones;
 
 namespace
@@ -154,14 +155,15 @@ protected:
 
     // The table's clocks driven on to the end of the user's time. At the card and tile
     // tables the server's message that crossed the leave comes first, giving the turn
-    // to the user again on the table's window (built hidden when it had gone).
+    // to the user again on the table's window: the tile window is built hidden when it
+    // had gone, the card window, for which ":434" can answer, is not.
     void suresiDolsun(Oyun oyun, int t)
     {
         switch (oyun) {
         case Oyun::Kart: {
             in(QStringLiteral(":434 %1 4 1 %2").arg(t).arg(c("MQ")));
             Form24* w = kart(t);
-            ASSERT_TRUE(w);
+            if (!w) break; // nothing left to tick
             w->Timer11_Timer();
             w->d.kalanhamlesuresi = 1;
             w->Timer7_Timer();
@@ -235,8 +237,9 @@ TEST_F(TableClocksTest, ATableLeftMidTurnPlaysAndSendsNothingMore)
             EXPECT_TRUE(giden.isEmpty()) << giden.join(u'|').toStdString();
             EXPECT_FALSE(notVar(t));
             EXPECT_FALSE(saatCalisiyor(oyun, t));
-            // No notice builds a window for the table the user left.
-            if (oyun == Oyun::Tavla && pencereGitti) {
+            // Neither the notice nor the crossing ":434" builds a card window for the
+            // table the user left.
+            if (oyun != Oyun::Tas && pencereGitti) {
                 EXPECT_FALSE(kart(t));
             }
         }
@@ -356,6 +359,13 @@ TEST_F(TableClocksTest, ALateMessageForALeftTableBuildsNoWindowAndAnswersNothing
         Module1::state().botbayragi = true;
         w->Option2[1]->click();
     };
+    // A hand dealt for bidding (phase 1: a hand runs, nothing is answered yet).
+    auto dagitildi = [this, kartta](int t, int tur, std::initializer_list<int> el, bool bot) {
+        kartta(t, tur, bot);
+        in(stones(t, el, {-1, -1, -1, -1}, 1, 0, 1, QStringLiteral("-"), -1));
+    };
+    const QString kingBidi = QStringLiteral(":430 %1 4 -1 1 2 0 0 0 0 0 0 2 0 0 1 0");
+
     // Each message in a state where it answers at once, and its answer at a table the
     // user stays at.
     struct Gec {
@@ -369,6 +379,47 @@ TEST_F(TableClocksTest, ALateMessageForALeftTableBuildsNoWindowAndAnswersNothing
         return [kalip](int t) { return QString::fromUtf8(kalip).arg(t); };
     };
     const Gec gecler[] = {
+        {"a snapshot in trick play",
+         [&](int t) { kartta(t, 3, false); },
+         [](int t) {
+             return stones(t, {c("MA"), c("K3")}, {-1, -1, -1, c("MQ")}, 1, 3, 5,
+                           QStringLiteral("Ali"), c("MQ"));
+         },
+         {":45x 0"}},
+        {"King(Kanlı)'s bid turn takes the first open contract",
+         [&](int t) { dagitildi(t, 7, {c("K2")}, false); },
+         [&](int t) { return kingBidi.arg(t); },
+         {":437 2"}},
+        {"King(Kanlı)'s closed contracts",
+         [&](int t) {
+             dagitildi(t, 7, {c("K2")}, false);
+             in(kingBidi.arg(t));
+         },
+         metin(":442 %1 2 2 0 0 0 0 0 0 0 0 0 0"),
+         {":437 3"}},
+        {"the Pelvat trump in the scoring phase",
+         [&](int t) {
+             dagitildi(t, 1, {p("KJ"), p("MQ")}, false);
+         },
+         metin(":432 %1 2 Ben 360 1 4"),
+         {":433 40 1 7{}"}},
+        {"the Pelvat meld count",
+         [&](int t) {
+             dagitildi(t, 1, {p("KJ"), p("MQ")}, false);
+         },
+         metin(":439 %1 -"),
+         {":433 40 1 7{}"}},
+        {"the trump panel of a bot",
+         [&](int t) { dagitildi(t, 3, {c("K2")}, true); },
+         metin(":431 %1"),
+         {":431 2"}},
+        {"a bot's game going on, his trump to choose",
+         [&](int t) {
+             dagitildi(t, 3, {c("K2")}, true);
+             in(stones(t, {c("K2")}, {-1, -1, -1, -1}, 1, 0, 2, QStringLiteral("-"), -1));
+         },
+         metin("DEVAM %1 -"),
+         {":431 2"}},
         {"the partner asks for the hand",
          [&](int t) {
              masa(t, QStringLiteral("Batak,11,1,1,1,0,1,3,0,0,0"),
@@ -424,4 +475,47 @@ TEST_F(TableClocksTest, ALateMessageForALeftTableBuildsNoWindowAndAnswersNothing
             EXPECT_EQ(tas(t), tasPenceresi);
         }
     }
+}
+
+TEST_F(TableClocksTest, TheTurnDisplayOfATableLeftForAnotherAnswersNothing)
+{
+    // A bot to choose the trump at a Batak table: the turn display's tick chooses it.
+    for (const Ayrilis yol : {Ayrilis::Kalir, Ayrilis::BaskaMasa}) {
+        const int t = yol == Ayrilis::Kalir ? 451 : 452;
+        SCOPED_TRACE(ad(yol));
+        Form24* w = otur(t, 3, QStringLiteral("Ben Ali Veli Can"), 1);
+        ASSERT_TRUE(w);
+        Module1::state().botbayragi = true;
+        w->Option2[1]->click();
+        in(stones(t, {c("K2")}, {-1, -1, -1, -1}, 1, 0, 1, QStringLiteral("-"), -1));
+        in(stones(t, {c("K2")}, {-1, -1, -1, -1}, 1, 0, 2, QStringLiteral("-"), -1));
+        ASSERT_TRUE(w->Timer11->isActive());
+        sent();
+        ayril(yol, Oyun::Kart, t);
+        w->Timer11_Timer();
+        EXPECT_EQ(sent(), yol == Ayrilis::Kalir ? QStringList{":431 2"} : QStringList{});
+        EXPECT_FALSE(w->Timer11->isActive());
+    }
+}
+
+TEST_F(TableClocksTest, ATableYetToJoinIsNotALeftOne)
+{
+    // A snapshot before the seat reply still reaches a hidden window and answers; once
+    // the user has left, it does nothing until he joins the table again.
+    masa(460, QStringLiteral("Keyifli,11,1,1,0,0,1,3,0,0,0"), QStringLiteral("Ben Ali Veli Can"));
+    const QString snapshot =
+        stones(460, {c("MA")}, {-1, -1, -1, c("MQ")}, 1, 3, 5, QStringLiteral("Ali"), c("MQ"));
+    in(snapshot);
+    ASSERT_TRUE(kart(460));
+    EXPECT_FALSE(kart(460)->isVisible());
+    EXPECT_EQ(sent(), QStringList{":45x 0"});
+    in(QStringLiteral("GAMER460 1"));
+    in(QStringLiteral("ROOMCL 460"));
+    sent();
+    in(snapshot);
+    EXPECT_FALSE(kart(460));
+    EXPECT_TRUE(sent().isEmpty());
+    in(QStringLiteral("WATCH460"));
+    in(snapshot);
+    EXPECT_EQ(sent(), QStringList{":45x 0"});
 }
