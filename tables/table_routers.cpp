@@ -14,11 +14,29 @@ MasaBildirimi masaBildirimi(QStringView body)
     return {numbers::lead16(body.left(blank)), body.mid(blank + 1).toString()};
 }
 
-void kartmasamesaji(QStringView body, int kod, const KartMasasiAl& pencere)
+bool kartMesajiCevaplayabilir(int kod)
+{
+    switch (kod) {
+    case 1:  // "STONES"
+    case 2:  // ":430"
+    case 3:  // ":432"
+    case 4:  // ":433"
+    case 5:  // ":434"
+    case 12: // ":439"
+    case 15: // ":442"
+        return true;
+    default:
+        return false;
+    }
+}
+
+void kartmasamesaji(QStringView body, int kod, const KartMasasiAl& pencere,
+                    const MasadanAyrildi& ayrildi)
 {
     if (kod < 1 || kod > 19 || kod == 8 || kod == 9)
         return; // ":480" and ":437" change nothing, not even the registry
     const MasaBildirimi b = masaBildirimi(body);
+    if (ayrildi && kartMesajiCevaplayabilir(kod) && ayrildi(b.masa)) return;
     KartMasasiHedefi& w = pencere(b.masa);
     const QString& r = b.kalan;
     switch (kod) {

@@ -76,10 +76,24 @@ public:
 using KartMasasiAl = std::function<KartMasasiHedefi&(int16_t masa)>;
 using TasMasasiAl = std::function<TasMasasiHedefi&(int16_t masa)>;
 
+// The card router's codes whose handling can answer the server: at once (the
+// snapshot's ":45x 0", the Pelvat meld score of ":432" and ":439", the first open
+// contract that King(Kanlı) takes by itself on ":430" and ":442", a bot's kitty), or
+// through the turn display or the trick's end that they start, where a bot chooses
+// the trump at once ("STONES", ":430", ":432", ":433", ":434"). The answers
+// carry no table number.
+bool kartMesajiCevaplayabilir(int kod);
+
+// Whether the user has left a table (he was at it and is no longer): the card router
+// then drops the messages that can answer, before any window is got.
+using MasadanAyrildi = std::function<bool(int16_t masa)>;
+
 // The routers. A failure (no blank, a bad table number, a failing member) ends the
 // router where it happens and reaches the caller as StepFailure. Codes with no
-// action, ":480" (8) and ":437" (9) among them, create no window.
-void kartmasamesaji(QStringView body, int kod, const KartMasasiAl& pencere);
+// action, ":480" (8) and ":437" (9) among them, create no window; nor does a message
+// that can answer for a table the user has left.
+void kartmasamesaji(QStringView body, int kod, const KartMasasiAl& pencere,
+                    const MasadanAyrildi& ayrildi = {});
 void tasmasamesaji(QStringView body, int kod, const TasMasasiAl& pencere);
 void tavlamesaji(QStringView body, int kod, const KartMasasiAl& pencere);
 

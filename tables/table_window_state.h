@@ -18,6 +18,10 @@ struct MasaDurumu {
     bool sikayetizni = false;    // a complaint may be started (set every tick of Timer9)
     bool kapatmaonayi = false;   // the server confirmed the close
     bool molakullanildi = false; // "Mola" was taken since the window was loaded
+    // A seat or watch reply has opened this window: the user has been at the table.
+    // Kept for the whole run, so that a table he has left is told from one he has yet
+    // to join (whose messages may come before the reply).
+    bool masayaGirildi = false;
 };
 
 } // namespace tables

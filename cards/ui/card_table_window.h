@@ -229,6 +229,10 @@ private:
     // otherwise it stops, in the state and on the window, and the tick does nothing.
     bool saatMasada(bool cards::KartMasasi::Saatler::*saat);
     void kontrolleriEsle(); // the buttons, contracts, trump and timers as the state says
+    // The turn display and the trick's end run for a table the user has yet to join
+    // too, but not for one he has left, where a bot's trump would go out: true when the
+    // table has been left and the timer stopped.
+    bool ayrilanMasadaDurdu(bool cards::KartMasasi::Saatler::*saat);
     // The buttons whose enabled state the rules decide are read into the state before
     // a rule runs, so that a change from outside them (":796" enabling "Titreşim") is
     // what the rules see.

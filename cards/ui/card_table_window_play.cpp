@@ -132,11 +132,13 @@ void Form24::Timer7_Timer()
 
 void Form24::Timer8_Timer()
 {
+    if (ayrilanMasadaDurdu(&cards::KartMasasi::Saatler::Timer8)) return;
     kural([&](const Baglam& b, Olaylar& o) { cards::Timer8_Timer(d, b, o); });
 }
 
 void Form24::Timer11_Timer()
 {
+    if (ayrilanMasadaDurdu(&cards::KartMasasi::Saatler::Timer11)) return;
     kural([&](const Baglam& b, Olaylar& o) { cards::Timer11_Timer(d, b, o); });
 }
 

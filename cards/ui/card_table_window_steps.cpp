@@ -207,6 +207,14 @@ bool Form24::saatMasada(bool cards::KartMasasi::Saatler::*saat)
     return false;
 }
 
+bool Form24::ayrilanMasadaDurdu(bool cards::KartMasasi::Saatler::*saat)
+{
+    if (!masadanAyrildi()) return false;
+    d.saatler.*saat = false;
+    saatleriEsle();
+    return true;
+}
+
 void Form24::oyunSaatleriniDurdur()
 {
     cards::KartMasasi::Saatler& s = d.saatler;

@@ -84,7 +84,7 @@ std::function<void(int, QObject*, std::function<void()>)>& gecikme()
 
 void kartmasamesaji(const QString& body, int code)
 {
-    tables::kartmasamesaji(body, code, &kartHedefi);
+    tables::kartmasamesaji(body, code, &kartHedefi, &masadanAyrildi);
 }
 
 void tasmasamesaji(const QString& body, int code)
@@ -99,6 +99,9 @@ void tavlamesaji(const QString& body, int code)
 
 void kozSecimPaneli(int table)
 {
+    // A bot's window confirms the trump as soon as the panel shows: not for a table the
+    // user has left.
+    if (masadanAyrildi(table)) return;
     kartmasalari().al(table).form().cntvisiblekontrol(2);
 }
 
@@ -118,6 +121,9 @@ void masaoyunislemleri(const QString& body, int code)
         yeniOyun(masa);
         break;
     case 7:
+        // Going on shows the user's turn again and starts his clocks; in the trump
+        // phase a bot answers at once. A table he has left goes on without him.
+        if (masadanAyrildi(masa)) break;
         masanotu(tables::devamNotu(masa));
         if (tables::tasMasasi(masa)) tasmasalari().al(masa).form().oyundurdur(2);
         if (tables::kartVeyaTavla(masa)) kartmasalari().al(masa).form().oyundurdur(2);
@@ -171,11 +177,17 @@ void masaayardegisti(const QString& table, int show)
 
 void oyunyonetimi(int16_t table, int kind)
 {
+    // The four signals are for the table the user sits at, whatever table the message
+    // named. Once he has left it (closed, the link lost, the interface reset) a late one
+    // neither builds its window again nor sends: the tile window would answer ":450" at
+    // once, a bot's card window press "Başlat", and the report would name a table he
+    // is no longer at.
     const int16_t benim = state().benimmasam;
+    MasaPenceresi* w = oturulanPencere(benim);
+    if (!w) return;
     if (table != benim)
         gonder(QStringLiteral(":000 ") + QString::number(benim) + u' ' + QString::number(table));
-    // The signal goes to the user's own table, whatever table the message named.
-    masaPenceresi(benim).oyunyonetimkontrol(kind);
+    w->oyunyonetimkontrol(kind);
 }
 
 // ---- Nudges and the partner's hand ------------------------------------------------
@@ -201,7 +213,10 @@ void titresimislem(int16_t table, int kind)
 void elimigonder(int16_t table)
 {
     // Only a player at the user's own partners' table, with a hand running, answers
-    // with the own hand; the window's state says, no window is built for it.
+    // with the own hand; the window's state says, no window is built for it. The state
+    // outlives the window: a table he has left (its window closed) keeps its last hand
+    // and its running flag, and answers no more.
+    if (!oturulanPencere(table)) return;
     const bool tas = tables::tasMasasi(table);
     const tables::MasaDurumu& d = masaDurumu(table);
     if (!tables::eliGonder(table, state().benimmasam, d.seyirci, Module4::masaayaralani(table, 5),

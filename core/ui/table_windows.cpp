@@ -88,6 +88,32 @@ MasaPenceresi* yukluPencere(int table, bool tile)
     return n ? n->yuklu() : nullptr;
 }
 
+bool masadanAyrildi(int table)
+{
+    bool girildi = false;
+    for (const bool tas : {false, true}) {
+        const tables::MasaDurumu* d = nullptr;
+        if (tas) {
+            if (const TasMasasiNesnesi* n = tasmasalari().varsa(table)) d = &n->durum;
+        } else if (const KartMasasiNesnesi* n = kartmasalari().varsa(table)) {
+            d = &n->durum;
+        }
+        if (d) girildi = girildi || d->masayaGirildi;
+        if (const MasaPenceresi* w = yukluPencere(table, tas); w && w->masada()) return false;
+    }
+    return girildi;
+}
+
+MasaPenceresi* oturulanPencere(int table)
+{
+    const bool tas = tables::tasMasasi(table);
+    for (const bool tur : {tas, !tas}) {
+        MasaPenceresi* w = yukluPencere(table, tur);
+        if (w && w->masada() && !w->durum().seyirci) return w;
+    }
+    return nullptr;
+}
+
 void masaPencereleriniBosalt()
 {
     kartmasalari().bosalt();
@@ -110,6 +136,7 @@ void gamer(const QString& direct)
     guarded([&] { pencere().izleyici(0); });
     guarded([&] { pencere().setWindowTitle(baslik(numbers::whole16(c.masa))); });
     guarded([&] { benimMasamOlsun(numbers::whole16(c.masa)); });
+    guarded([&] { pencere().durum().masayaGirildi = true; });
     guarded([&] { acikmasaguncelle(2, numbers::whole16(c.masa)); });
     guarded([&] { pencere().oyunoyuncukontrol(numbers::whole16(c.koltuk)); });
 }
@@ -127,6 +154,7 @@ void watch(const QString& direct)
     guarded([&] { pencere().izleyici(-1); });
     guarded([&] { saatleriDurdur(masa()); }); // he only watches this table now
     guarded([&] { pencere().setWindowTitle(baslik(masa())); });
+    guarded([&] { pencere().durum().masayaGirildi = true; });
     guarded([&] { acikmasaguncelle(2, masa()); });
     guarded([&] { pencere().oyunoyuncukontrol(1); });
 }
@@ -143,6 +171,7 @@ void oamer(const QString& direct)
     });
     guarded([&] { pencere().izleyici(0); });
     guarded([&] { benimMasamOlsun(numbers::whole16(c.masa)); });
+    guarded([&] { pencere().durum().masayaGirildi = true; });
     guarded([&] { acikmasaguncelle(2, numbers::whole16(c.masa)); });
     guarded([&] { pencere().yuklemeayarlari(); });
     guarded([&] { pencere().oyunoyuncukontrol(numbers::whole16(c.koltuk)); });
@@ -160,6 +189,7 @@ void oatch(const QString& direct)
     });
     guarded([&] { pencere().izleyici(-1); });
     guarded([&] { saatleriDurdur(masa()); }); // he only watches this table now
+    guarded([&] { pencere().durum().masayaGirildi = true; });
     guarded([&] { acikmasaguncelle(2, masa()); });
     guarded([&] { pencere().oyunoyuncukontrol(1); });
 }

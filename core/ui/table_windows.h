@@ -36,6 +36,16 @@ MasaPenceresi* yukluPencere(int table, bool tile);
 // The window's own state by the game type, without building the window.
 tables::MasaDurumu& masaDurumu(int table);
 
+// Whether the user has left the table: a seat or watch reply opened one of its windows
+// once, and none of them is open for him now (MasaPenceresi::masada). What would
+// answer the server for such a table (the answers carry no table number, so the
+// server counts them at whatever table he is at now) is not done, and no window is
+// built for it. A table he has yet to join has not been left.
+bool masadanAyrildi(int table);
+// The built window of the table at which the user sits as a player, open for him; the
+// kind the game type names first. Null when he does not sit there: builds nothing.
+MasaPenceresi* oturulanPencere(int table);
+
 // Removes every table window object and the partner's-hand viewer (the lobby's end,
 // tests).
 void masaPencereleriniBosalt();

@@ -256,6 +256,11 @@ bool MasaPenceresi::masada() const
     return d_.seyirci || Module1::state().benimmasam == masa_;
 }
 
+bool MasaPenceresi::masadanAyrildi() const
+{
+    return d_.masayaGirildi && !masada();
+}
+
 void MasaPenceresi::setBackColor(int32_t colour)
 {
     BackColor = colour;

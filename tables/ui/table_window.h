@@ -110,6 +110,10 @@ public:
     // table's clocks play or send for him carries no table number, and the server
     // takes it for whatever table he is at now: they act only while this holds.
     bool masada() const;
+    // Whether the user has left this table: a seat or watch reply opened the window
+    // once, and he is no longer at the table. A window built for a table he has yet to
+    // join has not been left.
+    bool masadanAyrildi() const;
     // Stops the clocks that would play or send for the user at this table: his move
     // clocks, automatic plays and delayed sends. The window stays; its close, a
     // watcher's reply, a seat at another table and the interface reset call it.

@@ -50,12 +50,10 @@ TEST_F(LobbyExtrasEndToEnd, NickChangeCountsOnlyTheWebHostsOwnAnswer)
     web.serve(QStringLiteral("/chgnick.php"), " Request:2 ", "text/plain");
     changeNick(QStringLiteral("Yeni"));
     EXPECT_TRUE(hall.expect(QStringLiteral(":738 Yeni")));
-    // The lobby's own panes may still be loading their pages: the last nick request
-    // is the one to read.
-    const QStringList nickIstekleri = web.requests().filter(QStringLiteral("/chgnick.php"));
-    ASSERT_FALSE(nickIstekleri.isEmpty());
-    EXPECT_EQ(nickIstekleri.last(),
-              QStringLiteral("/chgnick.php?usr=97-98-99&ps1=254-49&usr2=89-101-110-105"));
+    // The lobby's own pages may be fetched meanwhile: only the nick change's request counts.
+    EXPECT_EQ(
+        web.requests().filter(QStringLiteral("/chgnick.php")),
+        QStringList{QStringLiteral("/chgnick.php?usr=97-98-99&ps1=254-49&usr2=89-101-110-105")});
     EXPECT_FALSE(Form5::acik() && Form5::acik()->isVisible());
 
     // Another host answers "request:2" too; the web host now sends the request there.

@@ -1,9 +1,11 @@
 // A table's clocks end with the table: a card, a tile and a backgammon table left in
 // the middle of the user's turn play and send nothing more when their clocks are
-// driven on, and the delayed sends stop with their table; the same flows at a table
-// the user stays at still send what they send.
+// driven on, and the delayed sends stop with their table; a late message that would
+// answer at once builds no window for a table the user has left and sends nothing.
+// The same flows at a table the user stays at still send what they send.
 #include "backgammon/backgammon_panel.h"
 #include "cards/card_window_fixture.h"
+#include "core/ui/interface_reset.h"
 #include "tiles/tile_fixture.h"
 #include "widgets/html_pane.h"
 
@@ -11,6 +13,7 @@
 #include <tuple>
 
 using cardtest::c;
+using cardtest::p;
 using cardtest::stones;
 
 namespace
@@ -21,7 +24,7 @@ const QString zamanAsimi = QStringLiteral("bilgisayar yerinize oynadı");
 enum class Oyun { Kart, Tas, Tavla };
 
 // The ways a user stops being seated at a table, and staying for the control.
-enum class Ayrilis { Kalir, Kapanir, BaglantiGider, BaskaMasa, Izler };
+enum class Ayrilis { Kalir, Kapanir, BaglantiGider, Sifirlanir, BaskaMasa, Izler };
 
 const char* ad(Ayrilis a)
 {
@@ -32,6 +35,8 @@ const char* ad(Ayrilis a)
         return "closes the window and the server agrees";
     case Ayrilis::BaglantiGider:
         return "loses the link and connects again";
+    case Ayrilis::Sifirlanir:
+        return "has the interface reset";
     case Ayrilis::BaskaMasa:
         return "sits down at another table";
     case Ayrilis::Izler:
@@ -121,6 +126,9 @@ protected:
             ASSERT_TRUE(hall.waitForClient());
             ASSERT_TRUE(waitFor([&] { return f->link().isConnected(); }));
             break;
+        case Ayrilis::Sifirlanir:
+            Module4::arayuzusifirla();
+            break;
         case Ayrilis::BaskaMasa:
             in(QStringLiteral("GAMER300 1"));
             break;
@@ -147,14 +155,15 @@ protected:
 
     // The table's clocks driven on to the end of the user's time. At the card and tile
     // tables the server's message that crossed the leave comes first, giving the turn
-    // to the user again on the table's window (built hidden when it had gone).
+    // to the user again on the table's window: the tile window is built hidden when it
+    // had gone, the card window, for which ":434" can answer, is not.
     void suresiDolsun(Oyun oyun, int t)
     {
         switch (oyun) {
         case Oyun::Kart: {
             in(QStringLiteral(":434 %1 4 1 %2").arg(t).arg(c("MQ")));
             Form24* w = kart(t);
-            ASSERT_TRUE(w);
+            if (!w) break; // nothing left to tick
             w->Timer11_Timer();
             w->d.kalanhamlesuresi = 1;
             w->Timer7_Timer();
@@ -228,8 +237,9 @@ TEST_F(TableClocksTest, ATableLeftMidTurnPlaysAndSendsNothingMore)
             EXPECT_TRUE(giden.isEmpty()) << giden.join(u'|').toStdString();
             EXPECT_FALSE(notVar(t));
             EXPECT_FALSE(saatCalisiyor(oyun, t));
-            // No notice builds a window for the table the user left.
-            if (oyun == Oyun::Tavla && pencereGitti) {
+            // Neither the notice nor the crossing ":434" builds a card window for the
+            // table the user left.
+            if (oyun != Oyun::Tas && pencereGitti) {
                 EXPECT_FALSE(kart(t));
             }
         }
@@ -337,4 +347,175 @@ TEST_F(TableClocksTest, DelayedSendsStopWithTheirTable)
             EXPECT_EQ(sent(), beklenen);
         }
     }
+}
+
+TEST_F(TableClocksTest, ALateMessageForALeftTableBuildsNoWindowAndAnswersNothing)
+{
+    // The user at a card table of a game type, with "Bot" chosen or not.
+    auto kartta = [this](int t, int tur, bool bot) {
+        Form24* w = otur(t, tur, QStringLiteral("Ben Ali Veli Can"), 1);
+        ASSERT_TRUE(w);
+        if (!bot) return;
+        Module1::state().botbayragi = true;
+        w->Option2[1]->click();
+    };
+    // A hand dealt for bidding (phase 1: a hand runs, nothing is answered yet).
+    auto dagitildi = [this, kartta](int t, int tur, std::initializer_list<int> el, bool bot) {
+        kartta(t, tur, bot);
+        in(stones(t, el, {-1, -1, -1, -1}, 1, 0, 1, QStringLiteral("-"), -1));
+    };
+    const QString kingBidi = QStringLiteral(":430 %1 4 -1 1 2 0 0 0 0 0 0 2 0 0 1 0");
+
+    // Each message in a state where it answers at once, and its answer at a table the
+    // user stays at.
+    struct Gec {
+        const char* ad;
+        std::function<void(int t)> hazirla;
+        std::function<QString(int t)> mesaj;
+        QStringList giden;
+        bool sinyal = false; // ":410".. ":413": for the table he sits at, whichever is named
+    };
+    auto metin = [](const char* kalip) {
+        return [kalip](int t) { return QString::fromUtf8(kalip).arg(t); };
+    };
+    const Gec gecler[] = {
+        {"a snapshot in trick play",
+         [&](int t) { kartta(t, 3, false); },
+         [](int t) {
+             return stones(t, {c("MA"), c("K3")}, {-1, -1, -1, c("MQ")}, 1, 3, 5,
+                           QStringLiteral("Ali"), c("MQ"));
+         },
+         {":45x 0"}},
+        {"King(Kanlı)'s bid turn takes the first open contract",
+         [&](int t) { dagitildi(t, 7, {c("K2")}, false); },
+         [&](int t) { return kingBidi.arg(t); },
+         {":437 2"}},
+        {"King(Kanlı)'s closed contracts",
+         [&](int t) {
+             dagitildi(t, 7, {c("K2")}, false);
+             in(kingBidi.arg(t));
+         },
+         metin(":442 %1 2 2 0 0 0 0 0 0 0 0 0 0"),
+         {":437 3"}},
+        {"the Pelvat trump in the scoring phase",
+         [&](int t) {
+             dagitildi(t, 1, {p("KJ"), p("MQ")}, false);
+         },
+         metin(":432 %1 2 Ben 360 1 4"),
+         {":433 40 1 7{}"}},
+        {"the Pelvat meld count",
+         [&](int t) {
+             dagitildi(t, 1, {p("KJ"), p("MQ")}, false);
+         },
+         metin(":439 %1 -"),
+         {":433 40 1 7{}"}},
+        {"the trump panel of a bot",
+         [&](int t) { dagitildi(t, 3, {c("K2")}, true); },
+         metin(":431 %1"),
+         {":431 2"}},
+        {"a bot's game going on, his trump to choose",
+         [&](int t) {
+             dagitildi(t, 3, {c("K2")}, true);
+             in(stones(t, {c("K2")}, {-1, -1, -1, -1}, 1, 0, 2, QStringLiteral("-"), -1));
+         },
+         metin("DEVAM %1 -"),
+         {":431 2"}},
+        {"the partner asks for the hand",
+         [&](int t) {
+             masa(t, QStringLiteral("Batak,11,1,1,1,0,1,3,0,0,0"),
+                  QStringLiteral("Ben Ali Veli Can"));
+             in(QStringLiteral("GAMER%1 1").arg(t));
+             in(stones(t, {c("K2"), c("U9")}, {-1, -1, -1, -1}, 1, 0, 1, QStringLiteral("-"), -1));
+         },
+         metin(":794 %1"),
+         {QStringLiteral(":793 %1 %2").arg(c("K2")).arg(c("U9"))}},
+        {"the tile table's start signal",
+         [&](int t) {
+             masa(t, QStringLiteral("Okey,7,1,1,0,0,1,9,1,0,0"),
+                  QStringLiteral("Ben Ali Veli Can"));
+             in(QStringLiteral("OAMER%1 1").arg(t));
+             ASSERT_TRUE(tas(t));
+         },
+         metin(":410 %1"),
+         {":450"},
+         true},
+        {"the card table's start signal to a bot",
+         [&](int t) { kartta(t, 3, true); },
+         metin(":410 %1"),
+         {":450"},
+         true},
+    };
+
+    int t = 400;
+    for (const Gec& g : gecler) {
+        for (const Ayrilis yol : {Ayrilis::Kalir, Ayrilis::Kapanir, Ayrilis::BaglantiGider,
+                                  Ayrilis::Sifirlanir, Ayrilis::BaskaMasa}) {
+            ++t;
+            SCOPED_TRACE(::testing::Message()
+                         << g.ad << ", table " << t << ": the user " << ad(yol));
+            Module1::state().botbayragi = false;
+            g.hazirla(t);
+            if (HasFatalFailure()) return;
+            sent();
+            ayril(yol, tas(t) ? Oyun::Tas : Oyun::Kart, t);
+            if (HasFatalFailure()) return;
+            sent();
+            Form24* kartPenceresi = kart(t);
+            Form20* tasPenceresi = tas(t);
+
+            in(g.mesaj(t));
+            QStringList beklenen;
+            if (yol == Ayrilis::Kalir)
+                beklenen = g.giden;
+            else if (g.sinyal && yol == Ayrilis::BaskaMasa)
+                beklenen = {QStringLiteral(":000 300 %1").arg(t)}; // he sits at 300 now
+            EXPECT_EQ(sent(), beklenen);
+            // No window of the table is built again, nor one of the other kind.
+            EXPECT_EQ(kart(t), kartPenceresi);
+            EXPECT_EQ(tas(t), tasPenceresi);
+        }
+    }
+}
+
+TEST_F(TableClocksTest, TheTurnDisplayOfATableLeftForAnotherAnswersNothing)
+{
+    // A bot to choose the trump at a Batak table: the turn display's tick chooses it.
+    for (const Ayrilis yol : {Ayrilis::Kalir, Ayrilis::BaskaMasa}) {
+        const int t = yol == Ayrilis::Kalir ? 451 : 452;
+        SCOPED_TRACE(ad(yol));
+        Form24* w = otur(t, 3, QStringLiteral("Ben Ali Veli Can"), 1);
+        ASSERT_TRUE(w);
+        Module1::state().botbayragi = true;
+        w->Option2[1]->click();
+        in(stones(t, {c("K2")}, {-1, -1, -1, -1}, 1, 0, 1, QStringLiteral("-"), -1));
+        in(stones(t, {c("K2")}, {-1, -1, -1, -1}, 1, 0, 2, QStringLiteral("-"), -1));
+        ASSERT_TRUE(w->Timer11->isActive());
+        sent();
+        ayril(yol, Oyun::Kart, t);
+        w->Timer11_Timer();
+        EXPECT_EQ(sent(), yol == Ayrilis::Kalir ? QStringList{":431 2"} : QStringList{});
+        EXPECT_FALSE(w->Timer11->isActive());
+    }
+}
+
+TEST_F(TableClocksTest, ATableYetToJoinIsNotALeftOne)
+{
+    // A snapshot before the seat reply still reaches a hidden window and answers; once
+    // the user has left, it does nothing until he joins the table again.
+    masa(460, QStringLiteral("Keyifli,11,1,1,0,0,1,3,0,0,0"), QStringLiteral("Ben Ali Veli Can"));
+    const QString snapshot =
+        stones(460, {c("MA")}, {-1, -1, -1, c("MQ")}, 1, 3, 5, QStringLiteral("Ali"), c("MQ"));
+    in(snapshot);
+    ASSERT_TRUE(kart(460));
+    EXPECT_FALSE(kart(460)->isVisible());
+    EXPECT_EQ(sent(), QStringList{":45x 0"});
+    in(QStringLiteral("GAMER460 1"));
+    in(QStringLiteral("ROOMCL 460"));
+    sent();
+    in(snapshot);
+    EXPECT_FALSE(kart(460));
+    EXPECT_TRUE(sent().isEmpty());
+    in(QStringLiteral("WATCH460"));
+    in(snapshot);
+    EXPECT_EQ(sent(), QStringList{":45x 0"});
 }

@@ -140,11 +140,11 @@ TEST_F(TableTest, TheAnswerTo451WaitsAHundredMilliseconds)
 
 TEST_F(TableTest, StartSignalsGoToTheOwnTable)
 {
-    masa(5, QStringLiteral("Okey,7,1,1,0,0,1,9,1,0,0"));
-    Module1::state().benimmasam = 5;
+    masa(5, QStringLiteral("Okey,7,1,1,0,0,1,9,1,0,0"), QStringLiteral("Ben - - -"));
+    in(QStringLiteral("OAMER5 1"));
+    sent();
     in(QStringLiteral(":410 8"));
     EXPECT_EQ(sent(), (QStringList{":000 5 8", ":450"})); // the tile window answers at once
-    EXPECT_TRUE(Module1::tasmasalari().varsa(5));
     EXPECT_FALSE(Module1::kartmasalari().varsa(5));
     EXPECT_FALSE(Module1::tasmasalari().varsa(8));
     in(QStringLiteral(":411 5"));
