@@ -51,9 +51,6 @@ OzelPencereler::OzelPencereler(QWidget& lobi, SalonSohbeti& salon,
     h.ozelPencereyeYaz = [this](int16_t numara, const QString& metin) {
         guarded([&] { formimageekle(numara, metin); });
     };
-    lobby::ozelPencereKancalari().ozeloyundanayrilma = [this](const QString& nick) {
-        guarded([&] { ozeloyundanayrilma(nick); });
-    };
     if (QTreeWidget* liste = kullanicilar.kullaniciListesi())
         connect(liste, &QTreeWidget::itemDoubleClicked, this,
                 [this] { guarded([&] { ListView2_DblClick(); }); });
@@ -69,7 +66,6 @@ OzelPencereler::~OzelPencereler()
     h.ozelPencereAc = bos.ozelPencereAc;
     h.ozelPencereleriKapat = bos.ozelPencereleriKapat;
     h.ozelPencereyeYaz = bos.ozelPencereyeYaz;
-    lobby::ozelPencereKancalari().ozeloyundanayrilma = nullptr;
     if (calisan == this) calisan = nullptr;
     // The windows go with the lobby.
     QList<QPointer<Form10>> pencereler;

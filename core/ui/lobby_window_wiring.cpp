@@ -11,6 +11,7 @@
 #include "chat/ui/hall_chat.h"
 #include "chat/ui/log_saver.h"
 #include "chat/ui/managers_window.h"
+#include "chat/ui/private_registry.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 #include "core/login_boxes.h"
@@ -22,6 +23,7 @@
 #include "core/ui/splash_window.h"
 #include "core/ui/table_windows.h"
 #include "lobby/lobby_hooks.h"
+#include "lobby/online_users.h"
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/invitation_window.h"
 #include "lobby/ui/new_table_window.h"
@@ -149,6 +151,10 @@ void Form1::arayuzleriKur()
         if (Form1* f = lobbyWindow(); f && f->sohbet) f->sohbet->salonnotu(body);
     };
     chat.yoneticiMenusu = yoneticiMenusu;
+    // A peer who left the hall ends his private conversation.
+    lobby::ozelPencereKancalari().ozeloyundanayrilma = [](const QString& nick) {
+        if (OzelPencereler* r = ozelpencereler()) guarded([&] { r->ozeloyundanayrilma(nick); });
+    };
     moderation::hooks().islemnick = [] {
         const Form1* f = lobbyWindow();
         return f ? f->islemnick : QString();
@@ -281,7 +287,17 @@ void Form1::connectStaffWindows()
     chathooks::hooks().islemnickim = [](const QString& nick) {
         if (Form1* f = lobbyWindow()) f->islemnickim(nick);
     };
-    Form14::kancalariKur();
+    // The user list greets and corrects as the bot window's switches say; a window that
+    // is not loaded reads as its design state, both switches off.
+    lobby::karsilamaBotuKancasi() = [] {
+        lobby::KarsilamaBotu bot;
+        if (Form14* w = Form14::instance(false)) {
+            bot.karsilama = w->Check1->isChecked();
+            bot.metin = w->Text2->text();
+            bot.puanDuzeltici = w->Check2->isChecked();
+        }
+        return bot;
+    };
     // A close by the server switches the welcome bot and the points corrector off.
     botAnahtarlariniKapat = [] {
         if (Form14* w = Form14::instance(false)) {

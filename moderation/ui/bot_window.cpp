@@ -2,7 +2,6 @@
 #include "moderation/ui/bot_window.h"
 
 #include "core/step_failure.h"
-#include "lobby/online_users.h"
 #include "widgets/form_building.h"
 
 #include <QCheckBox>
@@ -75,20 +74,6 @@ Form14::Form14() : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
 
     Command1_1 = forms::diziDugmesi(this, QStringLiteral("Kapat"), 1, QRect(4800, 3280, 1470, 360));
     connect(Command1_1, &QPushButton::clicked, this, &QWidget::hide);
-}
-
-void Form14::kancalariKur()
-{
-    // A window that is not loaded reads as its design state: both switches off.
-    lobby::karsilamaBotuKancasi() = [] {
-        lobby::KarsilamaBotu bot;
-        if (Form14* w = instance(false)) {
-            bot.karsilama = w->Check1->isChecked();
-            bot.metin = w->Text2->text();
-            bot.puanDuzeltici = w->Check2->isChecked();
-        }
-        return bot;
-    };
 }
 
 void Form14::closeEvent(QCloseEvent* event)
