@@ -123,6 +123,55 @@ int satirAlani(int token)
 
 QString nickAnahtari(QStringView nick) { return nick.toString().toCaseFolded(); }
 
+namespace {
+
+// The folding of each character below U+0800 (Latin, Turkish, Greek, Cyrillic and
+// the like): one to three characters ("İ" folds to "i" and a combining dot). Folding
+// is the same for a character wherever it stands, so a nick's key is the folding of
+// its characters one after the other.
+struct Katlama {
+    std::array<char16_t, 3> birimler{};
+    int boy = 0; // 0: left to QString's own folding
+};
+constexpr char16_t katlamaSiniri = 0x800;
+
+const std::array<Katlama, katlamaSiniri>& katlamalar()
+{
+    static const auto table = [] {
+        std::array<Katlama, katlamaSiniri> t;
+        for (char16_t u = 0; u < katlamaSiniri; ++u) {
+            const QString f = QString(QChar(u)).toCaseFolded();
+            if (f.size() > 3)
+                continue;
+            t[u].boy = int(f.size());
+            std::copy(f.utf16(), f.utf16() + f.size(), t[u].birimler.begin());
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+const QString& NickKey::of(QStringView nick)
+{
+    const auto& table = katlamalar();
+    buffer_.resize(nick.size() * 3);
+    QChar* out = buffer_.data();
+    for (QChar c : nick) {
+        const Katlama* k = c.unicode() < katlamaSiniri ? &table[c.unicode()] : nullptr;
+        if (!k || k->boy == 0) {
+            // Beyond the table (and surrogates): QString folds the whole nick.
+            buffer_ = nickAnahtari(nick);
+            return buffer_;
+        }
+        for (int i = 0; i < k->boy; ++i)
+            *out++ = QChar(k->birimler[size_t(i)]);
+    }
+    buffer_.truncate(out - buffer_.constData());
+    return buffer_;
+}
+
 QString ozellik(const oyuncukaydi& k, int sec)
 {
     switch (sec) {

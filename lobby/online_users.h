@@ -55,6 +55,16 @@ SatirBasi satirBasi(QStringView token0);
 // kept per peer use the same.
 QString nickAnahtari(QStringView nick);
 
+// The same key, written into a buffer of its own that each call reuses: a lookup by
+// nick then allocates nothing. The text it returns holds until the next call.
+class NickKey {
+public:
+    const QString& of(QStringView nick);
+
+private:
+    QString buffer_;
+};
+
 // ---- The record -------------------------------------------------------------------
 
 // Counters and the id are kept 32-bit: a long-standing player's counters and the
@@ -168,7 +178,7 @@ public:
     const std::array<QString, halkaBoyu>& girennickler() const { return girennickler_; }
 
 private:
-    static QString anahtar(QStringView nick) { return nickAnahtari(nick); }
+    const QString& anahtar(QStringView nick) const { return anahtar_.of(nick); }
     int ilk(QStringView nick, bool harfDuyarli) const;
     void bosalt(int index);
 
@@ -177,6 +187,7 @@ private:
     QHash<QString, QVector<int>> dizin_;
     std::array<QString, halkaBoyu> girennickler_;
     int halkaYeri_ = 0;
+    mutable NickKey anahtar_;
 };
 
 // ---- Headcount ----------------------------------------------------------------------

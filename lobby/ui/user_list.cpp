@@ -22,8 +22,6 @@ namespace {
 
 using lobby::ui::windowsRengi;
 
-QString anahtar(QStringView nick) { return lobby::nickAnahtari(nick); }
-
 } // namespace
 
 UserList::UserList(Form1& lobi) : QObject(&lobi), lobi_(lobi)
@@ -65,13 +63,13 @@ int UserList::ikonYeri(const QTreeWidgetItem* row)
 
 QTreeWidgetItem* UserList::satir(QStringView nick, bool harfDuyarli) const
 {
-    return ilkSatir(anahtar(nick), nick, harfDuyarli);
+    return ilkSatir(anahtar_.of(nick), nick, harfDuyarli);
 }
 
 QVector<QTreeWidgetItem*> UserList::satirlar(QStringView nick) const
 {
     QVector<QTreeWidgetItem*> out;
-    const auto it = satirlar_.constFind(anahtar(nick));
+    const auto it = satirlar_.constFind(anahtar_.of(nick));
     if (it != satirlar_.cend())
         for (QTreeWidgetItem* row : *it)
             if (row->text(0) == nick)
@@ -81,7 +79,7 @@ QVector<QTreeWidgetItem*> UserList::satirlar(QStringView nick) const
 
 UserList::Oturan UserList::oturan(QStringView nick) const
 {
-    const QString key = anahtar(nick);
+    const QString& key = anahtar_.of(nick);
     return {kayitlar.kayit(nick.isEmpty() ? 0 : kayitlar.onlineuserozellikAnahtarla(key)),
             ilkSatir(key, nick, true)};
 }
@@ -171,7 +169,7 @@ void UserList::dizineEkle(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    satirlar_[anahtar(row->text(0))].append(row);
+    satirlar_[anahtar_.of(row->text(0))].append(row);
     if (lobby::yoneticiSeviyesi(row->text(3)))
         ++yonetici_;
 }
@@ -180,7 +178,7 @@ void UserList::dizindenCikar(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    const auto it = satirlar_.find(anahtar(row->text(0)));
+    const auto it = satirlar_.find(anahtar_.of(row->text(0)));
     if (it != satirlar_.end() && it->removeOne(row)) {
         if (it->isEmpty())
             satirlar_.erase(it);

@@ -93,6 +93,7 @@ private:
     Form1& lobi_;
     // Folded nick -> its rows; several when a nick arrived twice.
     QHash<QString, QVector<QTreeWidgetItem*>> satirlar_;
+    mutable lobby::NickKey anahtar_;
     int yonetici_ = 0;
     QTreeWidgetItem* enYeni_ = nullptr; // the newest row a user line fills
     QTreeWidgetItem* bekleyen_ = nullptr; // that row while its line is read, not yet listed
