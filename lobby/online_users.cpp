@@ -264,13 +264,16 @@ int OnlineUsers::kaydet(const QString& nick, const Rutbe& rutbe)
 
     if (nick.isEmpty())
         return 0;
+    // The lowest free record: none below ilkBos_ is free, so a full table (a busy
+    // hall past its 200th user) is not searched again for each arrival.
     int bos = 0;
-    for (int i = 1; i <= kapasite; ++i) {
+    for (int i = ilkBos_; i <= kapasite; ++i) {
         if (kayitlar_[size_t(i)].nick.isEmpty()) {
             bos = i;
             break;
         }
     }
+    ilkBos_ = bos == 0 ? kapasite + 1 : bos + 1;
     if (bos == 0)
         return 0;
     oyuncukaydi& k = kayitlar_[size_t(bos)];
@@ -317,24 +320,35 @@ Uye16 uye16(int alan)
 
 } // namespace
 
-void OnlineUsers::sakla(const QString& nick, int alan, QStringView token)
+int32_t OnlineUsers::sakla(int index, int alan, QStringView token)
 {
     // The token is read first: a token that does not read fails whether or not the
     // user has a record.
+    oyuncukaydi* k = index > 0 && index <= kapasite ? &kayitlar_[size_t(index)] : nullptr;
     if (alan == Yetkisalon) {
-        if (int i = bul(nick))
-            kayitlar_[size_t(i)].yetkisalon = token.toString();
-    } else if (Uye32 m = uye32(alan)) {
-        const int32_t v = numbers::whole32(token);
-        if (int i = bul(nick))
-            kayitlar_[size_t(i)].*m = v;
-    } else if (Uye16 m = uye16(alan)) {
-        const int16_t v = numbers::whole16(token);
-        if (int i = bul(nick))
-            kayitlar_[size_t(i)].*m = v;
-    } else {
-        throw StepFailure("no such user-line member");
+        if (k)
+            k->yetkisalon = token.toString();
+        return 0;
     }
+    if (Uye32 m = uye32(alan)) {
+        const int32_t v = numbers::whole32(token);
+        if (k)
+            k->*m = v;
+        return v;
+    }
+    if (Uye16 m = uye16(alan)) {
+        const int16_t v = numbers::whole16(token);
+        if (k)
+            k->*m = v;
+        return v;
+    }
+    throw StepFailure("no such user-line member");
+}
+
+void OnlineUsers::renkAyarla(int index, int32_t renk)
+{
+    if (index > 0 && index <= kapasite)
+        kayitlar_[size_t(index)].renk = renk;
 }
 
 void OnlineUsers::ayarla(const QString& nick, int is1, int32_t deger)
@@ -378,6 +392,7 @@ void OnlineUsers::bosalt(int index)
         }
     }
     k = oyuncukaydi{};
+    ilkBos_ = std::min(ilkBos_, index);
 }
 
 void OnlineUsers::sil(const QString& nick)
@@ -420,11 +435,15 @@ Sayim salonSayimi(int satir, int yonetici, bool salonsohbetacik, bool yoneticiba
     s.etiket = QString::number(satir) + QStringLiteral(" Oyuncu-") + QString::number(yonetici)
              + QStringLiteral(" Op");
     s.yoneticiVar = yonetici > 0;
-    if (!s.yoneticiVar)
-        s.kapi = SohbetKapisi::Kapat;
-    else if (salonsohbetacik || yoneticibayragi)
-        s.kapi = SohbetKapisi::Ac;
+    s.kapi = sohbetKapisi(yonetici, salonsohbetacik, yoneticibayragi);
     return s;
+}
+
+SohbetKapisi sohbetKapisi(int yonetici, bool salonsohbetacik, bool yoneticibayragi)
+{
+    if (yonetici <= 0)
+        return SohbetKapisi::Kapat;
+    return salonsohbetacik || yoneticibayragi ? SohbetKapisi::Ac : SohbetKapisi::Degismez;
 }
 
 // ---- The welcome bot and the points corrector ------------------------------------

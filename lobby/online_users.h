@@ -157,7 +157,12 @@ public:
     // Stores token `alan` (3..12) of a user line into the first record with the
     // nick exactly; nothing without such a record. Throws StepFailure when the
     // token does not read as a number of the member's width.
-    void sakla(const QString& nick, int alan, QStringView token);
+    void sakla(const QString& nick, int alan, QStringView token) { sakla(bul(nick), alan, token); }
+    // The same into record `index` (0: none); returns the number read (0 for the
+    // hall role, which is text).
+    int32_t sakla(int index, int alan, QStringView token);
+    // The colour (the setter's modes 0 and 1) of record `index`; 0 is none.
+    void renkAyarla(int index, int32_t renk);
     // The setter's store: modes 0 and 1 the colour, 2 `davetkapali`, 3 `gozardi`,
     // 4 `ozelizin`, 5 `ozelkapali` (a change resets `ozelizin`), 6 `ozelacik`.
     // The first record with the nick exactly; nothing without one.
@@ -187,6 +192,7 @@ private:
     QHash<QString, QVector<int>> dizin_;
     std::array<QString, halkaBoyu> girennickler_;
     int halkaYeri_ = 0;
+    int ilkBos_ = 1; // no record below it is free
     mutable NickKey anahtar_;
 };
 
@@ -200,6 +206,8 @@ struct Sayim {
     bool yoneticiVar = false;
 };
 Sayim salonSayimi(int satir, int yonetici, bool salonsohbetacik, bool yoneticibayragi);
+// What the count does to the hall chat input, without the label.
+SohbetKapisi sohbetKapisi(int yonetici, bool salonsohbetacik, bool yoneticibayragi);
 
 inline const QString kapaliSohbetMetni = QStringLiteral("Salon konuşmaya kapalıdır...");
 
