@@ -1,20 +1,85 @@
 #pragma once
 
-// Writing the cells of the lobby's lists (tables and users), which hold thousands of
-// rows in a full hall.
+// The lobby's lists (tables and users), which hold thousands of rows in a full hall,
+// their rows and how a cell is written.
 
 #include <QString>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <QVarLengthArray>
 #include <QVariant>
 
-class QTreeWidgetItem;
+class QEvent;
 
 namespace lobby::ui {
 
-// Sets one value (`role`) of one cell. A row that is in a list changes without the
-// model's change signal, whose first step looks for the row's place among all the
-// rows (and in a full hall, every row behind one that came or left in the middle has
-// to be looked for again); the list repaints what it shows instead. While an
-// assistive tool listens, the signal goes as usual.
+// A lobby list. A changed cell asks for one repaint of the rows on screen, which
+// the event loop does once for all the changes before it, rather than first looking
+// for the cell's place among every row of the list. Its rows all have one height, so
+// no change moves a row.
+class LobbyList : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+    // A cell of a row in the list has changed: the rows on screen are painted again
+    // when the event loop next turns (once, whatever changed before it).
+    void cellChanged();
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    bool repaintAsked_ = false; // asked since the viewport last painted
+};
+
+// A row of a lobby list. It keeps what it shows in a slot per cell and role (the
+// text, the picture and the colour of each cell; anything else in a short list),
+// where QTreeWidgetItem keeps a list of values per cell that a change copies: a row
+// is built and changed at a fraction of the cost, and reads the same through data().
+class LobbyRow : public QTreeWidgetItem
+{
+public:
+    static constexpr int Type = QTreeWidgetItem::UserType + 1;
+
+    explicit LobbyRow(int columns);
+    explicit LobbyRow(const QStringList& texts);
+    ~LobbyRow() override;
+
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
+private:
+    // The roles with a slot of their own in every cell.
+    static int slotOf(int role);
+    static constexpr int slotCount = 3;
+    struct Cell {
+        QVariant values[slotCount];
+    };
+    struct Other {
+        int column;
+        int role;
+        QVariant value;
+    };
+
+    QVariant* find(int column, int role);
+    const QVariant* find(int column, int role) const
+    {
+        return const_cast<LobbyRow*>(this)->find(column, role);
+    }
+
+    QVarLengthArray<Cell, 8> cells_;
+    QVarLengthArray<Other, 2> others_; // a font, the place of a picture
+
+};
+
+// Sets one value (`role`) of one cell. A lobby row changes by itself; another row
+// that is in a list changes without the model's change signal, whose first step
+// looks for the row's place among all the rows (and in a full hall, every row behind
+// one that came or left in the middle has to be looked for again); the list repaints
+// what it shows instead. While an assistive tool listens, the signal goes as usual.
 void hucreYaz(QTreeWidgetItem* row, int column, int role, const QVariant& value);
 
 inline void hucreMetni(QTreeWidgetItem* row, int column, const QString& text)

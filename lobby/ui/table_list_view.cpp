@@ -240,7 +240,7 @@ QTreeWidgetItem* Form1::MasaListesi::yeniSatir(const QString& isim, const QStrin
     for (const KoltukYazimi::Hucre& h : y.hucreler)
         texts << (h.yazilir ? h.metin : bos);
     texts << QStringLiteral("0");
-    auto* row = new QTreeWidgetItem(texts);
+    auto* row = new lobby::ui::LobbyRow(texts);
     for (int c = 0; c < 4; ++c) {
         const KoltukYazimi::Hucre& h = y.hucreler[size_t(c)];
         row->setIcon(IlkKoltukSutunu + c, imageList2().icon(h.ikon));

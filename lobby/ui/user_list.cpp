@@ -114,7 +114,7 @@ QTreeWidgetItem* UserList::satirEkle(const QString& nick, int ikonYeri, int sevi
     // The row is built whole, its line's later tokens included, while it is not in
     // the list yet; the rows of one message go in together when it ends
     // (satirlariEkle).
-    auto* row = new QTreeWidgetItem;
+    auto* row = new lobby::ui::LobbyRow(liste()->columnCount());
     row->setText(0, nick);
     row->setText(3, QString::number(seviye));
     satirIkonu(row, ikonYeri);
