@@ -6,6 +6,7 @@
 #include "core/wire.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lobby {
 
@@ -153,23 +154,42 @@ const std::array<Katlama, katlamaSiniri>& katlamalar()
 
 } // namespace
 
-const QString& NickKey::of(QStringView nick)
+const NickText& NickKey::of(QStringView nick)
 {
     const auto& table = katlamalar();
-    buffer_.resize(nick.size() * 3);
-    QChar* out = buffer_.data();
+    QString& out = buffer_.text;
+    out.resize(nick.size() * 3);
+    QChar* at = out.data();
     for (QChar c : nick) {
         const Katlama* k = c.unicode() < katlamaSiniri ? &table[c.unicode()] : nullptr;
         if (!k || k->boy == 0) {
             // Beyond the table (and surrogates): QString folds the whole nick.
-            buffer_ = nickAnahtari(nick);
+            out = nickAnahtari(nick);
             return buffer_;
         }
         for (int i = 0; i < k->boy; ++i)
-            *out++ = QChar(k->birimler[size_t(i)]);
+            *at++ = QChar(k->birimler[size_t(i)]);
     }
-    buffer_.truncate(out - buffer_.constData());
+    out.truncate(at - out.constData());
     return buffer_;
+}
+
+size_t qHash(const NickText& nick, size_t seed) noexcept
+{
+    // Four characters at a time, then the rest one by one.
+    constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
+    const auto* p = nick.text.utf16();
+    qsizetype n = nick.text.size();
+    uint64_t h = seed ^ (uint64_t(n) * k);
+    for (; n >= 4; n -= 4, p += 4) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        h = (h ^ w) * k;
+        h ^= h >> 29;
+    }
+    for (; n > 0; --n, ++p)
+        h = (h ^ *p) * k;
+    return size_t(h ^ (h >> 32));
 }
 
 QString ozellik(const oyuncukaydi& k, int sec)
@@ -241,7 +261,7 @@ int OnlineUsers::ilk(QStringView nick, bool harfDuyarli) const
 
 int OnlineUsers::onlineuserozellik(QStringView nick) const { return ilk(nick, false); }
 
-int OnlineUsers::onlineuserozellikAnahtarla(const QString& key) const
+int OnlineUsers::onlineuserozellikAnahtarla(const NickText& key) const
 {
     const auto it = dizin_.constFind(key);
     return it == dizin_.cend() || it->isEmpty() ? 0 : it->first();

@@ -55,14 +55,25 @@ SatirBasi satirBasi(QStringView token0);
 // kept per peer use the same.
 QString nickAnahtari(QStringView nick);
 
-// The same key, written into a buffer of its own that each call reuses: a lookup by
-// nick then allocates nothing. The text it returns holds until the next call.
+// A nick, or a nick's key, as the lobby's indexes keep it. Its hash is a short
+// multiply-and-xor over the characters, seeded by the program's hash seed: nicks
+// are short, these indexes are looked up for every seat of every table, and the
+// general string hash costs several times as much for so few characters.
+struct NickText {
+    QString text;
+    friend bool operator==(const NickText& a, const NickText& b) { return a.text == b.text; }
+};
+size_t qHash(const NickText& nick, size_t seed) noexcept;
+
+// The key of nickAnahtari, written into a buffer of its own that each call reuses: a
+// lookup by nick then allocates nothing. The key it returns holds until the next
+// call.
 class NickKey {
 public:
-    const QString& of(QStringView nick);
+    const NickText& of(QStringView nick);
 
 private:
-    QString buffer_;
+    NickText buffer_;
 };
 
 // ---- The record -------------------------------------------------------------------
@@ -146,7 +157,7 @@ public:
     // Index of the first record with the nick exactly; 0 for none.
     int bul(QStringView nick) const;
     // onlineuserozellik for a nick already folded with nickAnahtari.
-    int onlineuserozellikAnahtarla(const QString& key) const;
+    int onlineuserozellikAnahtarla(const NickText& key) const;
     // Attribute `sec` of the first record with the nick, letter case ignored; "0"
     // for a nick nobody holds, empty text outside 1..16.
     QString onlineuserozellik2(QStringView nick, int sec) const;
@@ -183,13 +194,13 @@ public:
     const std::array<QString, halkaBoyu>& girennickler() const { return girennickler_; }
 
 private:
-    const QString& anahtar(QStringView nick) const { return anahtar_.of(nick); }
+    const NickText& anahtar(QStringView nick) const { return anahtar_.of(nick); }
     int ilk(QStringView nick, bool harfDuyarli) const;
     void bosalt(int index);
 
     std::array<oyuncukaydi, kapasite + 1> kayitlar_;
     // Folded nick -> indexes of the records that hold it, ascending.
-    QHash<QString, QVector<int>> dizin_;
+    QHash<NickText, QVector<int>> dizin_;
     std::array<QString, halkaBoyu> girennickler_;
     int halkaYeri_ = 0;
     int ilkBos_ = 1; // no record below it is free

@@ -3,7 +3,10 @@
 // The lobby's lists (tables and users), which hold thousands of rows in a full hall,
 // their rows and how a cell is written.
 
+#include <QColor>
+#include <QIcon>
 #include <QString>
+#include <QStringView>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QVarLengthArray>
@@ -35,10 +38,10 @@ private:
     bool repaintAsked_ = false; // asked since the viewport last painted
 };
 
-// A row of a lobby list. It keeps what it shows in a slot per cell and role (the
-// text, the picture and the colour of each cell; anything else in a short list),
-// where QTreeWidgetItem keeps a list of values per cell that a change copies: a row
-// is built and changed at a fraction of the cost, and reads the same through data().
+// A row of a lobby list. It keeps each cell's text, picture and colour (of a plain
+// brush) as they are, and any other value in a short list, where QTreeWidgetItem
+// keeps a list of variants per cell that a change copies: a row is built, read and
+// changed at a fraction of the cost, and reads the same through data().
 class LobbyRow : public QTreeWidgetItem
 {
 public:
@@ -51,12 +54,20 @@ public:
     QVariant data(int column, int role) const override;
     void setData(int column, int role, const QVariant& value) override;
 
+    // The same values without a variant on the way.
+    void setCellText(int column, const QString& text);
+    void setCellIcon(int column, const QIcon& icon);
+    void setColour(int column, const QColor& colour);
+    // The cell's text as it stands (empty when it holds no text).
+    const QString& cellText(int column) const;
+
 private:
-    // The roles with a slot of their own in every cell.
-    static int slotOf(int role);
-    static constexpr int slotCount = 3;
     struct Cell {
-        QVariant values[slotCount];
+        QString text;
+        QIcon icon;
+        QColor colour; // invalid: none, or a brush that is more than a colour
+        bool hasText = false;
+        bool hasIcon = false;
     };
     struct Other {
         int column;
@@ -64,15 +75,16 @@ private:
         QVariant value;
     };
 
-    QVariant* find(int column, int role);
-    const QVariant* find(int column, int role) const
-    {
-        return const_cast<LobbyRow*>(this)->find(column, role);
-    }
+    Cell& cell(int column);
+    template <typename T>
+    void setSlot(int column, int role, T Cell::*slot, bool Cell::*has, const T& value);
+    const QVariant* other(int column, int role) const;
+    void setOther(int column, int role, const QVariant& value);
+    // The list hears of a change of a cell's value.
+    void changed(int column, int role, const QVariant& value);
 
     QVarLengthArray<Cell, 8> cells_;
     QVarLengthArray<Other, 2> others_; // a font, the place of a picture
-
 };
 
 // Sets one value (`role`) of one cell. A lobby row changes by itself; another row
@@ -81,10 +93,10 @@ private:
 // one that came or left in the middle has to be looked for again); the list repaints
 // what it shows instead. While an assistive tool listens, the signal goes as usual.
 void hucreYaz(QTreeWidgetItem* row, int column, int role, const QVariant& value);
-
-inline void hucreMetni(QTreeWidgetItem* row, int column, const QString& text)
-{
-    hucreYaz(row, column, Qt::DisplayRole, text);
-}
+void hucreMetni(QTreeWidgetItem* row, int column, const QString& text);
+// The text's colour of one cell, as a plain brush.
+void hucreRengi(QTreeWidgetItem* row, int column, const QColor& colour);
+// A cell's text, read without a copy from a lobby row.
+QString hucreMetniOku(const QTreeWidgetItem* row, int column);
 
 } // namespace lobby::ui

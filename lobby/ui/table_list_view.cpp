@@ -30,7 +30,10 @@ std::function<void(int16_t, bool, const QString&)> oyuncuListesindenCikar;
 
 using namespace lobby;
 using lobby::ui::hucreMetni;
+using lobby::ui::hucreMetniOku;
+using lobby::ui::hucreRengi;
 using lobby::ui::hucreYaz;
+using lobby::ui::LobbyRow;
 
 namespace
 {
@@ -142,7 +145,7 @@ void Form1::MasaListesi::unindex(QTreeWidgetItem* row)
 {
     if (!row) return;
     bosSatirlar_.remove(row);
-    rows_.cikar(row->text(NoSutunu), row);
+    rows_.cikar(hucreMetniOku(row, NoSutunu), row);
 }
 
 QTreeWidgetItem* Form1::MasaListesi::ilkSatir(QStringView masaNo) const
@@ -154,7 +157,7 @@ QTreeWidgetItem* Form1::MasaListesi::ilkSatir(QStringView masaNo) const
 bool Form1::MasaListesi::koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView))
 {
     for (int c = 0; c < 4; ++c)
-        if (!bos(row->text(IlkKoltukSutunu + c))) return false;
+        if (!bos(hucreMetniOku(row, IlkKoltukSutunu + c))) return false;
     return true;
 }
 
@@ -223,14 +226,14 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
         hucreMetni(row, IsimSutunu, isim);
         const auto renk =
             satirRenkleri[QRandomGenerator::global()->bounded(int(satirRenkleri.size()))];
-        hucreYaz(row, IsimSutunu, Qt::ForegroundRole, QBrush(winColour(renk)));
+        hucreRengi(row, IsimSutunu, winColour(renk));
         hucreMetni(row, AyarSutunu, ozet);
     }
     masaoyunculari(m->koltuklar);
     guarded([&] { f_.actions().masaayardegisti(masaNo, 0); });
 }
 
-QTreeWidgetItem* Form1::MasaListesi::yeniSatir(const QString& isim, const QString& ozet,
+LobbyRow* Form1::MasaListesi::yeniSatir(const QString& isim, const QString& ozet,
                                                const QString& masaNo, const QString& bos,
                                                const KoltukYazimi& y)
 {
@@ -240,11 +243,11 @@ QTreeWidgetItem* Form1::MasaListesi::yeniSatir(const QString& isim, const QStrin
     for (const KoltukYazimi::Hucre& h : y.hucreler)
         texts << (h.yazilir ? h.metin : bos);
     texts << QStringLiteral("0");
-    auto* row = new lobby::ui::LobbyRow(texts);
+    auto* row = new LobbyRow(texts);
     for (int c = 0; c < 4; ++c) {
         const KoltukYazimi::Hucre& h = y.hucreler[size_t(c)];
-        row->setIcon(IlkKoltukSutunu + c, imageList2().icon(h.ikon));
-        if (h.renk) row->setForeground(IlkKoltukSutunu + c, QBrush(winColour(*h.renk)));
+        row->setCellIcon(IlkKoltukSutunu + c, imageList2().icon(h.ikon));
+        if (h.renk) row->setColour(IlkKoltukSutunu + c, winColour(*h.renk));
     }
     if (y.tamam) sahibiYaz(row, y);
     return row;
@@ -289,19 +292,20 @@ void Form1::MasaListesi::masaoyunculari(QStringView body)
     int p = -1;
     for (int i = 0, top = ustSatir(list_); i < 19 && p < 0; ++i)
         if (list_->topLevelItem(top + i) == row) p = i;
-    const KoltukYazimi y = koltuklariOku(b, row->text(NoSutunu));
+    const QString masaNo = hucreMetniOku(row, NoSutunu);
+    const KoltukYazimi y = koltuklariOku(b, masaNo);
     for (int seat = 1; seat <= 4; ++seat) {
         const KoltukYazimi::Hucre& h = y.hucreler[size_t(seat - 1)];
         if (!h.yazilir) continue;
         const int column = IlkKoltukSutunu + seat - 1;
         hucreMetni(row, column, h.metin);
         hucreYaz(row, column, Qt::DecorationRole, imageList2().icon(h.ikon));
-        if (h.renk) hucreYaz(row, column, Qt::ForegroundRole, QBrush(winColour(*h.renk)));
+        if (h.renk) hucreRengi(row, column, winColour(*h.renk));
         guarded([&] { butonGuncelle(p, seat, h.metin); });
     }
     if (y.tamam) sahibiYaz(row, y);
     isaretle(row);
-    if (y.tamam) bitir(row, row->text(NoSutunu));
+    if (y.tamam) bitir(row, masaNo);
 }
 
 Form1::MasaListesi::KoltukYazimi Form1::MasaListesi::koltuklariOku(const KoltukBildirimi& b,
@@ -344,7 +348,7 @@ void Form1::MasaListesi::sahibiYaz(QTreeWidgetItem* row, const KoltukYazimi& y)
 {
     hucreYaz(row, IsimSutunu, Qt::DecorationRole,
              imageList2().icon(satirIkonu(y.oyunturu, y.sahip.gold)));
-    hucreYaz(row, IsimSutunu, Qt::ForegroundRole, QBrush(winColour(y.sahip.renk)));
+    hucreRengi(row, IsimSutunu, winColour(y.sahip.renk));
     QFont font = row->font(IsimSutunu);
     font.setBold(y.sahip.gold);
     hucreYaz(row, IsimSutunu, Qt::FontRole, font);

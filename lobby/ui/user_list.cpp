@@ -74,19 +74,19 @@ QVector<QTreeWidgetItem*> UserList::satirlar(QStringView nick) const
     const auto it = satirlar_.constFind(anahtar_.of(nick));
     if (it != satirlar_.cend())
         for (QTreeWidgetItem* row : *it)
-            if (row->text(0) == nick)
+            if (lobby::ui::hucreMetniOku(row, 0) == nick)
                 out.append(row);
     return out;
 }
 
 UserList::Oturan UserList::oturan(QStringView nick) const
 {
-    const QString& key = anahtar_.of(nick);
+    const lobby::NickText& key = anahtar_.of(nick);
     return {kayitlar.kayit(nick.isEmpty() ? 0 : kayitlar.onlineuserozellikAnahtarla(key)),
             ilkSatir(key, nick, true)};
 }
 
-QTreeWidgetItem* UserList::ilkSatir(const QString& key, QStringView nick, bool harfDuyarli) const
+QTreeWidgetItem* UserList::ilkSatir(const lobby::NickText& key, QStringView nick, bool harfDuyarli) const
 {
     const auto it = satirlar_.constFind(key);
     if (it == satirlar_.cend())
@@ -94,7 +94,7 @@ QTreeWidgetItem* UserList::ilkSatir(const QString& key, QStringView nick, bool h
     QTreeWidgetItem* ilk = nullptr;
     int ilkYer = 0;
     for (QTreeWidgetItem* row : *it) {
-        if (harfDuyarli && row->text(0) != nick)
+        if (harfDuyarli && lobby::ui::hucreMetniOku(row, 0) != nick)
             continue;
         if (it->size() == 1)
             return row;
@@ -107,7 +107,7 @@ QTreeWidgetItem* UserList::ilkSatir(const QString& key, QStringView nick, bool h
     return ilk;
 }
 
-QTreeWidgetItem* UserList::satirEkle(const QString& nick, int ikonYeri, int seviye)
+lobby::ui::LobbyRow* UserList::satirEkle(const QString& nick, int ikonYeri, int seviye)
 {
     if (!liste())
         return nullptr;
@@ -115,8 +115,8 @@ QTreeWidgetItem* UserList::satirEkle(const QString& nick, int ikonYeri, int sevi
     // the list yet; the rows of one message go in together when it ends
     // (satirlariEkle).
     auto* row = new lobby::ui::LobbyRow(liste()->columnCount());
-    row->setText(0, nick);
-    row->setText(3, QString::number(seviye));
+    row->setCellText(0, nick);
+    row->setCellText(3, QString::number(seviye));
     satirIkonu(row, ikonYeri);
     return row;
 }
@@ -129,7 +129,7 @@ int UserList::yeri(const QString& seviye) const
     int lo = 0, hi = l->topLevelItemCount();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (l->topLevelItem(mid)->text(3) <= seviye)
+        if (lobby::ui::hucreMetniOku(l->topLevelItem(mid), 3) <= seviye)
             lo = mid + 1;
         else
             hi = mid;
@@ -142,9 +142,9 @@ void UserList::satiriBitir(Satir& s)
     QTreeWidgetItem* row = std::exchange(s.row, nullptr);
     if (!row)
         return;
-    const QString seviye = row->text(3);
+    const QString seviye = lobby::ui::hucreMetniOku(row, 3);
     bekleyenler_.push_back({seviye, row});
-    bekleyenNickler_.insert(s.nick);
+    bekleyenNickler_.insert({s.nick});
     if (lobby::yoneticiSeviyesi(seviye))
         ++bekleyenYonetici_;
     // The hall chat input as the row's arrival leaves it; the label is written once
@@ -184,7 +184,10 @@ void UserList::satirIkonu(QTreeWidgetItem* row, int yer)
 {
     if (!row)
         return;
-    lobby::ui::hucreYaz(row, 0, Qt::DecorationRole, imageList2().icon(yer));
+    if (row->type() == lobby::ui::LobbyRow::Type)
+        static_cast<lobby::ui::LobbyRow*>(row)->setCellIcon(0, imageList2().icon(yer));
+    else
+        lobby::ui::hucreYaz(row, 0, Qt::DecorationRole, imageList2().icon(yer));
     lobby::ui::hucreYaz(row, 0, ikonRolu, yer);
 }
 
@@ -192,17 +195,17 @@ void UserList::satirRengi(QTreeWidgetItem* row, int32_t renk)
 {
     if (!row)
         return;
-    const QBrush b(windowsRengi(renk));
+    const QColor colour = windowsRengi(renk);
     for (int c = 0; c < 3; ++c)
-        lobby::ui::hucreYaz(row, c, Qt::ForegroundRole, b);
+        lobby::ui::hucreRengi(row, c, colour);
 }
 
 void UserList::dizineEkle(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    satirlar_[anahtar_.of(row->text(0))].append(row);
-    if (lobby::yoneticiSeviyesi(row->text(3)))
+    satirlar_[anahtar_.of(lobby::ui::hucreMetniOku(row, 0))].append(row);
+    if (lobby::yoneticiSeviyesi(lobby::ui::hucreMetniOku(row, 3)))
         ++yonetici_;
 }
 
@@ -210,13 +213,13 @@ void UserList::dizindenCikar(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    const auto it = satirlar_.find(anahtar_.of(row->text(0)));
+    const auto it = satirlar_.find(anahtar_.of(lobby::ui::hucreMetniOku(row, 0)));
     const auto at = it == satirlar_.end() ? nullptr : std::find(it->begin(), it->end(), row);
     if (at && at != it->end()) {
         it->erase(at);
         if (it->isEmpty())
             satirlar_.erase(it);
-        if (lobby::yoneticiSeviyesi(row->text(3)))
+        if (lobby::yoneticiSeviyesi(lobby::ui::hucreMetniOku(row, 3)))
             --yonetici_;
     }
 }
@@ -279,11 +282,11 @@ void UserList::satirAlani(int token, QStringView text, Satir& s)
     switch (token) {
     case 1:
         if (s.row)
-            s.row->setText(2, numbers::leadingValue(text) > 0 ? text.toString() : QStringLiteral("-"));
+            s.row->setCellText(2, numbers::leadingValue(text) > 0 ? text.toString() : QStringLiteral("-"));
         return;
     case 2:
         if (s.row)
-            s.row->setText(1, text.toString());
+            s.row->setCellText(1, text.toString());
         s.puanDusuk = bot_.puanDuzeltici && lobby::puanDusuk(text);
         return;
     case 6:
@@ -338,10 +341,10 @@ void UserList::satirRenginiYaz(int32_t renk, Satir& s)
     // take. A row of this message that has the nick too goes in first, so that its
     // place is known.
     kayitlar.renkAyarla(s.kayit, renk);
-    if (bekleyenNickler_.contains(s.nick))
+    if (bekleyenNickler_.contains({s.nick}))
         satirlariEkle();
     QTreeWidgetItem* row = satir(s.nick, true);
-    if (s.row && (!row || liste()->indexOfTopLevelItem(row) >= yeri(s.row->text(3))))
+    if (s.row && (!row || liste()->indexOfTopLevelItem(row) >= yeri(lobby::ui::hucreMetniOku(s.row, 3))))
         row = s.row;
     satirRengi(row, renk);
 }

@@ -20,6 +20,9 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+namespace lobby::ui {
+class LobbyRow;
+}
 
 class UserList : public QObject {
 public:
@@ -70,7 +73,7 @@ private:
     struct Satir {
         QString nick;
         int kayit = 0; // the first record with the nick exactly; 0: none
-        QTreeWidgetItem* row = nullptr;
+        lobby::ui::LobbyRow* row = nullptr;
         bool bozuk = true;
         bool kendisi = false; // the line's nick is the login nick, letter case counting
         bool puanDusuk = false;
@@ -78,7 +81,7 @@ private:
     };
 
     QTreeWidget* liste() const;
-    QTreeWidgetItem* ilkSatir(const QString& key, QStringView nick, bool harfDuyarli) const;
+    QTreeWidgetItem* ilkSatir(const lobby::NickText& key, QStringView nick, bool harfDuyarli) const;
     QString girisNicki() const;
     void satirBasi(QStringView token, Satir& s);
     void satirAlani(int token, QStringView text, Satir& s);
@@ -90,7 +93,7 @@ private:
     // The lobby chat input and its button as the headcount leaves them.
     void sohbetGirisi(bool acik);
 
-    QTreeWidgetItem* satirEkle(const QString& nick, int ikonYeri, int seviye);
+    lobby::ui::LobbyRow* satirEkle(const QString& nick, int ikonYeri, int seviye);
     // The place a row of this level takes in the list's order.
     int yeri(const QString& seviye) const;
     // The line has ended: its row waits for the message's end.
@@ -105,7 +108,7 @@ private:
 
     Form1& lobi_;
     // Folded nick -> its rows; several when a nick arrived twice.
-    QHash<QString, QVarLengthArray<QTreeWidgetItem*, 1>> satirlar_;
+    QHash<lobby::NickText, QVarLengthArray<QTreeWidgetItem*, 1>> satirlar_;
     mutable lobby::NickKey anahtar_;
     int yonetici_ = 0;
     // The rows of the message being read, in the order of their lines, their nicks
@@ -115,7 +118,7 @@ private:
         QTreeWidgetItem* row;
     };
     std::vector<Bekleyen> bekleyenler_;
-    QSet<QString> bekleyenNickler_;
+    QSet<lobby::NickText> bekleyenNickler_;
     int bekleyenYonetici_ = 0;
     QString giris_;               // the login nick, while a message is read
     lobby::KarsilamaBotu bot_;    // the bot window's switches, likewise

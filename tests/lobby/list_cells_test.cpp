@@ -44,8 +44,13 @@ TEST(LobbyRow, ReadsAsAPlainRowWrittenTheSameWay)
         {0, Qt::DisplayRole, QStringLiteral("ali")},
         {3, Qt::EditRole, QStringLiteral("9")}, // the same value as the display
         {0, Qt::DecorationRole, QIcon(picture)},
+        {2, Qt::DisplayRole, 42},                       // not a text: kept as it came
+        {2, Qt::DecorationRole, QColor(Qt::red)},       // not an icon, likewise
         {1, Qt::ForegroundRole, QBrush(Qt::blue)},
         {1, Qt::ForegroundRole, QBrush(Qt::green)}, // written over
+        {2, Qt::ForegroundRole, QBrush(Qt::red, Qt::Dense4Pattern)}, // more than a colour
+        {3, Qt::ForegroundRole, QBrush(Qt::red)},
+        {3, Qt::ForegroundRole, QVariant()}, // taken away
         {0, Qt::FontRole, bold},
         {0, Qt::UserRole + 1, 42},
         {2, Qt::ToolTipRole, QStringLiteral("ipucu")},
@@ -68,6 +73,15 @@ TEST(LobbyRow, ReadsAsAPlainRowWrittenTheSameWay)
                 EXPECT_EQ(mine, theirs) << "column " << c << " role " << role;
         }
     EXPECT_EQ(row.text(5), QStringLiteral("beyond the columns"));
+    // The typed writes read as the variants do.
+    row.setCellText(1, QStringLiteral("1500"));
+    row.setColour(0, Qt::magenta);
+    plain.setText(1, QStringLiteral("1500"));
+    plain.setForeground(0, QBrush(Qt::magenta));
+    EXPECT_EQ(row.data(1, Qt::EditRole), plain.data(1, Qt::EditRole));
+    EXPECT_EQ(row.data(0, Qt::ForegroundRole), plain.data(0, Qt::ForegroundRole));
+    EXPECT_EQ(row.cellText(1), QStringLiteral("1500"));
+    EXPECT_EQ(row.cellText(2), QString()); // holds a number
     EXPECT_EQ(row.foreground(1).color(), QColor(Qt::green));
 
     // Built from its texts, as a plain row is.

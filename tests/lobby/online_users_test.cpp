@@ -66,10 +66,10 @@ TEST(UserLine, NickKeyIsTheFoldedNickWithoutANewStringEachTime)
           << QStringLiteral("straße") << QStringLiteral("ǅemal") << QStringLiteral("ﬁrat")
           << QStringLiteral("漢字Ab") << QString::fromUtf8("\xF0\x9D\x90\x80x") << QString();
     for (const QString& nick : nicks)
-        EXPECT_EQ(key.of(nick), nickAnahtari(nick)) << nick.toStdString();
+        EXPECT_EQ(key.of(nick).text, nickAnahtari(nick)) << nick.toStdString();
 
     // Kept as another string's value, the buffer is not written over.
-    const QString kept = key.of(u"Ali");
+    const QString kept = key.of(u"Ali").text;
     key.of(u"Veli");
     EXPECT_EQ(kept, QStringLiteral("ali"));
 }
