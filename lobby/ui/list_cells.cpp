@@ -244,6 +244,14 @@ void hucreMetni(QTreeWidgetItem* row, int column, const QString& text)
         hucreYaz(row, column, Qt::DisplayRole, text);
 }
 
+void hucreIkonu(QTreeWidgetItem* row, int column, const QIcon& icon)
+{
+    if (row->type() == LobbyRow::Type)
+        static_cast<LobbyRow*>(row)->setCellIcon(column, icon);
+    else
+        hucreYaz(row, column, Qt::DecorationRole, icon);
+}
+
 void hucreRengi(QTreeWidgetItem* row, int column, const QColor& colour)
 {
     if (row->type() == LobbyRow::Type)

@@ -94,6 +94,8 @@ private:
 // what it shows instead. While an assistive tool listens, the signal goes as usual.
 void hucreYaz(QTreeWidgetItem* row, int column, int role, const QVariant& value);
 void hucreMetni(QTreeWidgetItem* row, int column, const QString& text);
+// The picture of one cell.
+void hucreIkonu(QTreeWidgetItem* row, int column, const QIcon& icon);
 // The text's colour of one cell, as a plain brush.
 void hucreRengi(QTreeWidgetItem* row, int column, const QColor& colour);
 // A cell's text, read without a copy from a lobby row.

@@ -29,6 +29,7 @@ std::function<void(int16_t, bool, const QString&)> oyuncuListesindenCikar;
 }
 
 using namespace lobby;
+using lobby::ui::hucreIkonu;
 using lobby::ui::hucreMetni;
 using lobby::ui::hucreMetniOku;
 using lobby::ui::hucreRengi;
@@ -237,18 +238,17 @@ LobbyRow* Form1::MasaListesi::yeniSatir(const QString& isim, const QString& ozet
                                                const QString& masaNo, const QString& bos,
                                                const KoltukYazimi& y)
 {
-    QStringList texts;
-    texts.reserve(IzleSutunu + 1);
-    texts << isim << ozet << masaNo;
-    for (const KoltukYazimi::Hucre& h : y.hucreler)
-        texts << (h.yazilir ? h.metin : bos);
-    texts << QStringLiteral("0");
-    auto* row = new LobbyRow(texts);
+    auto* row = new LobbyRow(IzleSutunu + 1);
+    row->setCellText(IsimSutunu, isim);
+    row->setCellText(AyarSutunu, ozet);
+    row->setCellText(NoSutunu, masaNo);
     for (int c = 0; c < 4; ++c) {
         const KoltukYazimi::Hucre& h = y.hucreler[size_t(c)];
+        row->setCellText(IlkKoltukSutunu + c, h.yazilir ? h.metin : bos);
         row->setCellIcon(IlkKoltukSutunu + c, imageList2().icon(h.ikon));
         if (h.renk) row->setColour(IlkKoltukSutunu + c, winColour(*h.renk));
     }
+    row->setCellText(IzleSutunu, QStringLiteral("0"));
     if (y.tamam) sahibiYaz(row, y);
     return row;
 }
@@ -299,7 +299,7 @@ void Form1::MasaListesi::masaoyunculari(QStringView body)
         if (!h.yazilir) continue;
         const int column = IlkKoltukSutunu + seat - 1;
         hucreMetni(row, column, h.metin);
-        hucreYaz(row, column, Qt::DecorationRole, imageList2().icon(h.ikon));
+        hucreIkonu(row, column, imageList2().icon(h.ikon));
         if (h.renk) hucreRengi(row, column, winColour(*h.renk));
         guarded([&] { butonGuncelle(p, seat, h.metin); });
     }
@@ -346,10 +346,22 @@ Form1::MasaListesi::KoltukYazimi Form1::MasaListesi::koltuklariOku(const KoltukB
 
 void Form1::MasaListesi::sahibiYaz(QTreeWidgetItem* row, const KoltukYazimi& y)
 {
-    hucreYaz(row, IsimSutunu, Qt::DecorationRole,
-             imageList2().icon(satirIkonu(y.oyunturu, y.sahip.gold)));
+    hucreIkonu(row, IsimSutunu, imageList2().icon(satirIkonu(y.oyunturu, y.sahip.gold)));
     hucreRengi(row, IsimSutunu, winColour(y.sahip.renk));
-    QFont font = row->font(IsimSutunu);
+    // The row's font made bold or not. A row without a font of its own takes a font
+    // that sets its weight alone (the list draws the rest with its own), made once.
+    static const QFont kalin = [] {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }();
+    static const QFont ince = [] {
+        QFont f;
+        f.setBold(false);
+        return f;
+    }();
+    const QVariant current = row->data(IsimSutunu, Qt::FontRole);
+    QFont font = current.isValid() ? current.value<QFont>() : y.sahip.gold ? kalin : ince;
     font.setBold(y.sahip.gold);
     hucreYaz(row, IsimSutunu, Qt::FontRole, font);
 }

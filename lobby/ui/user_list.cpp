@@ -184,10 +184,7 @@ void UserList::satirIkonu(QTreeWidgetItem* row, int yer)
 {
     if (!row)
         return;
-    if (row->type() == lobby::ui::LobbyRow::Type)
-        static_cast<lobby::ui::LobbyRow*>(row)->setCellIcon(0, imageList2().icon(yer));
-    else
-        lobby::ui::hucreYaz(row, 0, Qt::DecorationRole, imageList2().icon(yer));
+    lobby::ui::hucreIkonu(row, 0, imageList2().icon(yer));
     lobby::ui::hucreYaz(row, 0, ikonRolu, yer);
 }
 
