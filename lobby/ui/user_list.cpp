@@ -410,9 +410,12 @@ void UserList::sohbetGirisi(bool acik)
 {
     if (lobi_.Text1) {
         lobi_.Text1->setEnabled(acik);
-        if (!acik)
+        const bool notice = lobi_.Text1->text() == lobby::kapaliSohbetMetni;
+        // Closed again while it shows the notice: nothing to write (and nothing to
+        // paint again), as every arrival before the first staff member's finds it.
+        if (!acik && !notice)
             lobi_.Text1->setText(lobby::kapaliSohbetMetni);
-        else if (lobi_.Text1->text() == lobby::kapaliSohbetMetni)
+        else if (acik && notice)
             lobi_.Text1->clear();
     }
     if (lobi_.Command1)
