@@ -337,7 +337,8 @@ Form1::MasaListesi::KoltukYazimi Form1::MasaListesi::koltuklariOku(const KoltukB
             return y;
         }
         h.yazilir = true;
-        h.metin = nick.toString();
+        // The seated user's own row holds the nick already: its text is shared.
+        h.metin = user.satir ? hucreMetniOku(user.satir, 0) : nick.toString();
         h.ikon = koltukIkonu(nick, user.ikon);
         h.renk = user.renk;
     }

@@ -18,6 +18,7 @@
 #include <QStringTokenizer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -116,7 +117,14 @@ lobby::ui::LobbyRow* UserList::satirEkle(const QString& nick, int ikonYeri, int 
     // (satirlariEkle).
     auto* row = new lobby::ui::LobbyRow(liste()->columnCount());
     row->setCellText(0, nick);
-    row->setCellText(3, QString::number(seviye));
+    // The levels are few: their texts are made once and shared by the rows.
+    static const auto seviyeler = [] {
+        std::array<QString, 10> t;
+        for (int i = 0; i < 10; ++i)
+            t[size_t(i)] = QString::number(i);
+        return t;
+    }();
+    row->setCellText(3, seviye >= 0 && seviye < 10 ? seviyeler[size_t(seviye)] : QString::number(seviye));
     satirIkonu(row, ikonYeri);
     return row;
 }
