@@ -102,18 +102,22 @@ std::optional<double> plainInteger(QStringView s, qsizetype& i)
 {
     qsizetype j = i;
     const bool negative = j < s.size() && s[j] == u'-';
-    if (j < s.size() && (s[j] == u'-' || s[j] == u'+'))
-        ++j;
+    if (j < s.size() && (s[j] == u'-' || s[j] == u'+')) ++j;
     const qsizetype first = j;
     int64_t value = 0;
     while (j < s.size() && j - first < 10 && s[j] >= u'0' && s[j] <= u'9')
         value = value * 10 + (s[j++].unicode() - u'0');
-    if (j == first || j - first == 10)
-        return std::nullopt;
+    if (j == first || j - first == 10) return std::nullopt;
     if (j < s.size()) {
         switch (s[j].unicode()) {
-        case u'.': case u'e': case u'E': case u'd': case u'D':
-        case u' ': case u'\t': case u'\n':
+        case u'.':
+        case u'e':
+        case u'E':
+        case u'd':
+        case u'D':
+        case u' ':
+        case u'\t':
+        case u'\n':
             return std::nullopt;
         default:
             break;
@@ -140,8 +144,7 @@ double wholeValue(QStringView text)
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     qsizetype end = i;
-    if (const auto v = plainInteger(text, end); v && end == text.size())
-        return *v;
+    if (const auto v = plainInteger(text, end); v && end == text.size()) return *v;
     auto v = parseNumber(text, i, false);
     if (!v)
         throw StepFailure("not a number");
@@ -157,8 +160,7 @@ double wholeValue(QStringView text)
 double leadingValue(QStringView text)
 {
     qsizetype i = 0;
-    if (const auto v = plainInteger(text, i))
-        return *v;
+    if (const auto v = plainInteger(text, i)) return *v;
     return parseNumber(text, i, true).value_or(0.0);
 }
 

@@ -124,7 +124,8 @@ int satirAlani(int token)
 
 QString nickAnahtari(QStringView nick) { return nick.toString().toCaseFolded(); }
 
-namespace {
+namespace
+{
 
 // The folding of each character below U+0800 (Latin, Turkish, Greek, Cyrillic and
 // the like): one to three characters ("İ" folds to "i" and a combining dot). Folding
@@ -142,8 +143,7 @@ const std::array<Katlama, katlamaSiniri>& katlamalar()
         std::array<Katlama, katlamaSiniri> t;
         for (char16_t u = 0; u < katlamaSiniri; ++u) {
             const QString f = QString(QChar(u)).toCaseFolded();
-            if (f.size() > 3)
-                continue;
+            if (f.size() > 3) continue;
             t[u].boy = int(f.size());
             std::copy(f.utf16(), f.utf16() + f.size(), t[u].birimler.begin());
         }
@@ -346,20 +346,17 @@ int32_t OnlineUsers::sakla(int index, int alan, QStringView token)
     // user has a record.
     oyuncukaydi* k = index > 0 && index <= kapasite ? &kayitlar_[size_t(index)] : nullptr;
     if (alan == Yetkisalon) {
-        if (k)
-            k->yetkisalon = token.toString();
+        if (k) k->yetkisalon = token.toString();
         return 0;
     }
     if (Uye32 m = uye32(alan)) {
         const int32_t v = numbers::whole32(token);
-        if (k)
-            k->*m = v;
+        if (k) k->*m = v;
         return v;
     }
     if (Uye16 m = uye16(alan)) {
         const int16_t v = numbers::whole16(token);
-        if (k)
-            k->*m = v;
+        if (k) k->*m = v;
         return v;
     }
     throw StepFailure("no such user-line member");
@@ -367,8 +364,7 @@ int32_t OnlineUsers::sakla(int index, int alan, QStringView token)
 
 void OnlineUsers::renkAyarla(int index, int32_t renk)
 {
-    if (index > 0 && index <= kapasite)
-        kayitlar_[size_t(index)].renk = renk;
+    if (index > 0 && index <= kapasite) kayitlar_[size_t(index)].renk = renk;
 }
 
 void OnlineUsers::ayarla(const QString& nick, int is1, int32_t deger)
@@ -461,8 +457,7 @@ Sayim salonSayimi(int satir, int yonetici, bool salonsohbetacik, bool yoneticiba
 
 SohbetKapisi sohbetKapisi(int yonetici, bool salonsohbetacik, bool yoneticibayragi)
 {
-    if (yonetici <= 0)
-        return SohbetKapisi::Kapat;
+    if (yonetici <= 0) return SohbetKapisi::Kapat;
     return salonsohbetacik || yoneticibayragi ? SohbetKapisi::Ac : SohbetKapisi::Degismez;
 }
 

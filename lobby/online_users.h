@@ -68,7 +68,8 @@ size_t qHash(const NickText& nick, size_t seed) noexcept;
 // The key of nickAnahtari, written into a buffer of its own that each call reuses: a
 // lookup by nick then allocates nothing. The key it returns holds until the next
 // call.
-class NickKey {
+class NickKey
+{
 public:
     const NickText& of(QStringView nick);
 

@@ -13,8 +13,7 @@ void LobbyList::cellChanged()
 {
     // Once asked, the repaint covers every change until the viewport paints; asking
     // again for each of thousands of changes would only cost time.
-    if (repaintAsked_)
-        return;
+    if (repaintAsked_) return;
     repaintAsked_ = true;
     viewport()->update();
 }
@@ -30,20 +29,19 @@ void LobbyList::dataChanged(const QModelIndex& topLeft, const QModelIndex& botto
 
 bool LobbyList::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Paint)
-        repaintAsked_ = false;
+    if (event->type() == QEvent::Paint) repaintAsked_ = false;
     return QTreeWidget::viewportEvent(event);
 }
 
 // ---- LobbyRow -----------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // A brush that is its colour and nothing more.
 bool plainColour(const QVariant& value, QColor& colour)
 {
-    if (value.metaType() != QMetaType::fromType<QBrush>())
-        return false;
+    if (value.metaType() != QMetaType::fromType<QBrush>()) return false;
     const QBrush brush = value.value<QBrush>();
     if (brush.style() != Qt::SolidPattern || !brush.color().isValid() ||
         !brush.transform().isIdentity())
@@ -87,16 +85,14 @@ LobbyRow::~LobbyRow()
 
 LobbyRow::Cell& LobbyRow::cell(int column)
 {
-    if (column >= cells_.size())
-        cells_.resize(column + 1);
+    if (column >= cells_.size()) cells_.resize(column + 1);
     return cells_[column];
 }
 
 const QVariant* LobbyRow::other(int column, int role) const
 {
     for (const Other& o : others_)
-        if (o.column == column && o.role == role)
-            return &o.value;
+        if (o.column == column && o.role == role) return &o.value;
     return nullptr;
 }
 
@@ -113,20 +109,15 @@ void LobbyRow::setOther(int column, int role, const QVariant& value)
 QVariant LobbyRow::data(int column, int role) const
 {
     // A check state is QTreeWidgetItem's, which ties it to children and parent.
-    if (role == Qt::CheckStateRole)
-        return QTreeWidgetItem::data(column, role);
-    if (column < 0)
-        return {};
+    if (role == Qt::CheckStateRole) return QTreeWidgetItem::data(column, role);
+    if (column < 0) return {};
     if (role == Qt::EditRole) // one value, as QTreeWidgetItem has it
         role = Qt::DisplayRole;
     if (column < cells_.size()) {
         const Cell& c = cells_[column];
-        if (role == Qt::DisplayRole && c.hasText)
-            return c.text;
-        if (role == Qt::DecorationRole && c.hasIcon)
-            return c.icon;
-        if (role == Qt::ForegroundRole && c.colour.isValid())
-            return QBrush(c.colour);
+        if (role == Qt::DisplayRole && c.hasText) return c.text;
+        if (role == Qt::DecorationRole && c.hasIcon) return c.icon;
+        if (role == Qt::ForegroundRole && c.colour.isValid()) return QBrush(c.colour);
     }
     const QVariant* value = other(column, role);
     return value ? *value : QVariant();
@@ -134,14 +125,12 @@ QVariant LobbyRow::data(int column, int role) const
 
 void LobbyRow::setData(int column, int role, const QVariant& value)
 {
-    if (column < 0)
-        return;
+    if (column < 0) return;
     if (role == Qt::CheckStateRole) {
         QTreeWidgetItem::setData(column, role, value);
         return;
     }
-    if (role == Qt::EditRole)
-        role = Qt::DisplayRole;
+    if (role == Qt::EditRole) role = Qt::DisplayRole;
     // A value of another kind than the cell's own is kept in the short list.
     QColor colour;
     switch (role) {
@@ -156,8 +145,7 @@ void LobbyRow::setData(int column, int role, const QVariant& value)
         cell(column).hasIcon = false;
         break;
     case Qt::ForegroundRole:
-        if (plainColour(value, colour))
-            return setColour(column, colour);
+        if (plainColour(value, colour)) return setColour(column, colour);
         cell(column).colour = QColor();
         break;
     default:
@@ -170,13 +158,11 @@ void LobbyRow::setData(int column, int role, const QVariant& value)
 template <typename T>
 void LobbyRow::setSlot(int column, int role, T Cell::*slot, bool Cell::*has, const T& value)
 {
-    if (column < 0)
-        return;
+    if (column < 0) return;
     Cell& c = cell(column);
     c.*slot = value;
     c.*has = true;
-    if (treeWidget())
-        changed(column, role, value);
+    if (treeWidget()) changed(column, role, value);
 }
 
 void LobbyRow::setCellText(int column, const QString& text)
@@ -191,26 +177,22 @@ void LobbyRow::setCellIcon(int column, const QIcon& icon)
 
 void LobbyRow::setColour(int column, const QColor& colour)
 {
-    if (column < 0)
-        return;
+    if (column < 0) return;
     cell(column).colour = colour;
-    if (treeWidget())
-        changed(column, Qt::ForegroundRole, QBrush(colour));
+    if (treeWidget()) changed(column, Qt::ForegroundRole, QBrush(colour));
 }
 
 const QString& LobbyRow::cellText(int column) const
 {
     static const QString none;
-    if (column < 0 || column >= cells_.size() || !cells_[column].hasText)
-        return none;
+    if (column < 0 || column >= cells_.size() || !cells_[column].hasText) return none;
     return cells_[column].text;
 }
 
 void LobbyRow::changed(int column, int role, const QVariant& value)
 {
     QTreeWidget* list = treeWidget();
-    if (!list)
-        return;
+    if (!list) return;
     if (LobbyList* lobbyList = quietList(list))
         lobbyList->cellChanged();
     else
@@ -262,8 +244,7 @@ void hucreRengi(QTreeWidgetItem* row, int column, const QColor& colour)
 
 QString hucreMetniOku(const QTreeWidgetItem* row, int column)
 {
-    if (row->type() == LobbyRow::Type)
-        return static_cast<const LobbyRow*>(row)->cellText(column);
+    if (row->type() == LobbyRow::Type) return static_cast<const LobbyRow*>(row)->cellText(column);
     return row->text(column);
 }
 

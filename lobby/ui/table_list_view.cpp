@@ -235,8 +235,8 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
 }
 
 LobbyRow* Form1::MasaListesi::yeniSatir(const QString& isim, const QString& ozet,
-                                               const QString& masaNo, const QString& bos,
-                                               const KoltukYazimi& y)
+                                        const QString& masaNo, const QString& bos,
+                                        const KoltukYazimi& y)
 {
     auto* row = new LobbyRow(IzleSutunu + 1);
     row->setCellText(IsimSutunu, isim);
@@ -280,7 +280,10 @@ void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
     });
 }
 
-void Form1::MasaListesi::masaoyunculari(const QString& body, int) { masaoyunculari(body); }
+void Form1::MasaListesi::masaoyunculari(const QString& body, int)
+{
+    masaoyunculari(body);
+}
 
 void Form1::MasaListesi::masaoyunculari(QStringView body)
 {
@@ -309,7 +312,7 @@ void Form1::MasaListesi::masaoyunculari(QStringView body)
 }
 
 Form1::MasaListesi::KoltukYazimi Form1::MasaListesi::koltuklariOku(const KoltukBildirimi& b,
-                                                                     const QString& masaNo)
+                                                                   const QString& masaNo)
 {
     KoltukYazimi y;
     int table = -1;

@@ -11,14 +11,15 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QVarLengthArray>
-#include <optional>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <functional>
+#include <optional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
-namespace lobby::ui {
+namespace lobby::ui
+{
 class LobbyRow;
 }
 
@@ -93,8 +94,8 @@ private:
     void unindex(QTreeWidgetItem* row);
     // A new row with its texts, its seats' cells as `y` has them (the others free, as
     // `bos` reads) and, when the report was whole, its owner's marks.
-    lobby::ui::LobbyRow* yeniSatir(const QString& isim, const QString& ozet,
-                                   const QString& masaNo, const QString& bos, const KoltukYazimi& y);
+    lobby::ui::LobbyRow* yeniSatir(const QString& isim, const QString& ozet, const QString& masaNo,
+                                   const QString& bos, const KoltukYazimi& y);
     // Adds a row at the list's end, indexed.
     void ekle(QTreeWidgetItem* row, const QString& masaNo);
     // Keeps the set of rows whose seats are all free in step with the row's cells.

@@ -75,8 +75,7 @@ QVector<QTreeWidgetItem*> UserList::satirlar(QStringView nick) const
     const auto it = satirlar_.constFind(anahtar_.of(nick));
     if (it != satirlar_.cend())
         for (QTreeWidgetItem* row : *it)
-            if (lobby::ui::hucreMetniOku(row, 0) == nick)
-                out.append(row);
+            if (lobby::ui::hucreMetniOku(row, 0) == nick) out.append(row);
     return out;
 }
 
@@ -87,7 +86,8 @@ UserList::Oturan UserList::oturan(QStringView nick) const
             ilkSatir(key, nick, true)};
 }
 
-QTreeWidgetItem* UserList::ilkSatir(const lobby::NickText& key, QStringView nick, bool harfDuyarli) const
+QTreeWidgetItem* UserList::ilkSatir(const lobby::NickText& key, QStringView nick,
+                                    bool harfDuyarli) const
 {
     const auto it = satirlar_.constFind(key);
     if (it == satirlar_.cend())
@@ -95,8 +95,7 @@ QTreeWidgetItem* UserList::ilkSatir(const lobby::NickText& key, QStringView nick
     QTreeWidgetItem* ilk = nullptr;
     int ilkYer = 0;
     for (QTreeWidgetItem* row : *it) {
-        if (harfDuyarli && lobby::ui::hucreMetniOku(row, 0) != nick)
-            continue;
+        if (harfDuyarli && lobby::ui::hucreMetniOku(row, 0) != nick) continue;
         if (it->size() == 1)
             return row;
         const int yer = liste()->indexOfTopLevelItem(row);
@@ -124,7 +123,8 @@ lobby::ui::LobbyRow* UserList::satirEkle(const QString& nick, int ikonYeri, int 
             t[size_t(i)] = QString::number(i);
         return t;
     }();
-    row->setCellText(3, seviye >= 0 && seviye < 10 ? seviyeler[size_t(seviye)] : QString::number(seviye));
+    row->setCellText(3, seviye >= 0 && seviye < 10 ? seviyeler[size_t(seviye)]
+                                                   : QString::number(seviye));
     satirIkonu(row, ikonYeri);
     return row;
 }
@@ -153,8 +153,7 @@ void UserList::satiriBitir(Satir& s)
     const QString seviye = lobby::ui::hucreMetniOku(row, 3);
     bekleyenler_.push_back({seviye, row});
     bekleyenNickler_.insert({s.nick});
-    if (lobby::yoneticiSeviyesi(seviye))
-        ++bekleyenYonetici_;
+    if (lobby::yoneticiSeviyesi(seviye)) ++bekleyenYonetici_;
     // The hall chat input as the row's arrival leaves it; the label is written once
     // the message's rows are in.
     const Module1::ConnectionState& st = Module1::state();
@@ -166,8 +165,7 @@ void UserList::satiriBitir(Satir& s)
 
 void UserList::satirlariEkle()
 {
-    if (bekleyenler_.empty())
-        return;
+    if (bekleyenler_.empty()) return;
     std::vector<Bekleyen> rows = std::move(bekleyenler_);
     bekleyenler_.clear();
     bekleyenNickler_.clear();
@@ -210,8 +208,7 @@ void UserList::dizineEkle(QTreeWidgetItem* row)
     if (!row)
         return;
     satirlar_[anahtar_.of(lobby::ui::hucreMetniOku(row, 0))].append(row);
-    if (lobby::yoneticiSeviyesi(lobby::ui::hucreMetniOku(row, 3)))
-        ++yonetici_;
+    if (lobby::yoneticiSeviyesi(lobby::ui::hucreMetniOku(row, 3))) ++yonetici_;
 }
 
 void UserList::dizindenCikar(QTreeWidgetItem* row)
@@ -224,8 +221,7 @@ void UserList::dizindenCikar(QTreeWidgetItem* row)
         it->erase(at);
         if (it->isEmpty())
             satirlar_.erase(it);
-        if (lobby::yoneticiSeviyesi(lobby::ui::hucreMetniOku(row, 3)))
-            --yonetici_;
+        if (lobby::yoneticiSeviyesi(lobby::ui::hucreMetniOku(row, 3))) --yonetici_;
     }
 }
 
@@ -287,11 +283,11 @@ void UserList::satirAlani(int token, QStringView text, Satir& s)
     switch (token) {
     case 1:
         if (s.row)
-            s.row->setCellText(2, numbers::leadingValue(text) > 0 ? text.toString() : QStringLiteral("-"));
+            s.row->setCellText(2, numbers::leadingValue(text) > 0 ? text.toString()
+                                                                  : QStringLiteral("-"));
         return;
     case 2:
-        if (s.row)
-            s.row->setCellText(1, text.toString());
+        if (s.row) s.row->setCellText(1, text.toString());
         s.puanDusuk = bot_.puanDuzeltici && lobby::puanDusuk(text);
         return;
     case 6:
@@ -306,15 +302,13 @@ void UserList::satirAlani(int token, QStringView text, Satir& s)
     const bool kendisi = s.kendisi;
     switch (alan) {
     case lobby::Kullaniciid:
-        if (s.puanDusuk)
-            Module1::gonder(lobby::zerola(value, s.nick));
+        if (s.puanDusuk) Module1::gonder(lobby::zerola(value, s.nick));
         break;
     case lobby::Davetkapali:
         s.davetkapali = int16_t(value);
         break;
     case lobby::Gold:
-        if (kendisi && value == 0)
-            form2().yaziRengiSiyah();
+        if (kendisi && value == 0) form2().yaziRengiSiyah();
         break;
     case lobby::Ozelkapali:
         // The settings window starts from what the server knows of the user, so
@@ -346,10 +340,10 @@ void UserList::satirRenginiYaz(int32_t renk, Satir& s)
     // take. A row of this message that has the nick too goes in first, so that its
     // place is known.
     kayitlar.renkAyarla(s.kayit, renk);
-    if (bekleyenNickler_.contains({s.nick}))
-        satirlariEkle();
+    if (bekleyenNickler_.contains({s.nick})) satirlariEkle();
     QTreeWidgetItem* row = satir(s.nick, true);
-    if (s.row && (!row || liste()->indexOfTopLevelItem(row) >= yeri(lobby::ui::hucreMetniOku(s.row, 3))))
+    if (s.row &&
+        (!row || liste()->indexOfTopLevelItem(row) >= yeri(lobby::ui::hucreMetniOku(s.row, 3))))
         row = s.row;
     satirRengi(row, renk);
 }
@@ -384,8 +378,7 @@ void UserList::onlineusercolor(const QString& kimisil, int is1)
 {
     const lobby::AyarCagrisi c = lobby::ayarCagrisi(kimisil, is1);
     kayitlar.ayarla(c.nick, is1, c.deger);
-    if (is1 == 0 || is1 == 1)
-        satirRengi(satir(c.nick, true), c.deger);
+    if (is1 == 0 || is1 == 1) satirRengi(satir(c.nick, true), c.deger);
 }
 
 // ---- Headcount and greeting --------------------------------------------------------
@@ -400,8 +393,7 @@ bool UserList::salontoplamoyuncu()
         etiket->setTextFormat(Qt::PlainText);
         etiket->setText(s.etiket);
     }
-    if (s.kapi != lobby::SohbetKapisi::Degismez)
-        sohbetKapisi(s.kapi == lobby::SohbetKapisi::Ac);
+    if (s.kapi != lobby::SohbetKapisi::Degismez) sohbetKapisi(s.kapi == lobby::SohbetKapisi::Ac);
     return s.yoneticiVar;
 }
 
@@ -430,7 +422,10 @@ void UserList::sohbetGirisi(bool acik)
         lobi_.Command1->setEnabled(acik);
 }
 
-void UserList::karsilamabotu(const QString& nick) { karsilamabotu(lobby::karsilamaBotu(), nick); }
+void UserList::karsilamabotu(const QString& nick)
+{
+    karsilamabotu(lobby::karsilamaBotu(), nick);
+}
 
 void UserList::karsilamabotu(const lobby::KarsilamaBotu& bot, const QString& nick)
 {

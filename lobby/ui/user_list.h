@@ -20,7 +20,8 @@ class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-namespace lobby::ui {
+namespace lobby::ui
+{
 class LobbyRow;
 }
 
@@ -120,8 +121,8 @@ private:
     std::vector<Bekleyen> bekleyenler_;
     QSet<lobby::NickText> bekleyenNickler_;
     int bekleyenYonetici_ = 0;
-    QString giris_;               // the login nick, while a message is read
-    lobby::KarsilamaBotu bot_;    // the bot window's switches, likewise
+    QString giris_;            // the login nick, while a message is read
+    lobby::KarsilamaBotu bot_; // the bot window's switches, likewise
 };
 
 namespace lobby::ui {

@@ -3,8 +3,8 @@
 
 #include <clocale>
 #include <cmath>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
             Reading{u"1e-999", 0, 0},
             // Plain integers and what may follow them.
             Reading{u"000123", 123, 123}, Reading{u"12,5", std::nullopt, 12},
-            Reading{u"12-3", std::nullopt, 12}, Reading{u"12d2", 1200, 1200},
-            Reading{u"-0", 0, 0}, Reading{u"-", std::nullopt, 0},
-            Reading{u"0000000032767", 32767, 32767}, Reading{u"12\n3", std::nullopt, 123}),
+            Reading{u"12-3", std::nullopt, 12}, Reading{u"12d2", 1200, 1200}, Reading{u"-0", 0, 0},
+            Reading{u"-", std::nullopt, 0}, Reading{u"0000000032767", 32767, 32767},
+            Reading{u"12\n3", std::nullopt, 123}),
         ::testing::ValuesIn(kLocales)));
 
 TEST(NumberReadings, TextUnderEveryLocale)

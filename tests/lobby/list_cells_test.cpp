@@ -11,12 +11,12 @@
 using lobby::ui::LobbyList;
 using lobby::ui::LobbyRow;
 
-namespace {
+namespace
+{
 
 constexpr int kColumns = 4;
-const int kRoles[] = {Qt::DisplayRole, Qt::EditRole,      Qt::DecorationRole,
-                      Qt::ForegroundRole, Qt::FontRole,   Qt::ToolTipRole,
-                      Qt::UserRole + 1, Qt::CheckStateRole};
+const int kRoles[] = {Qt::DisplayRole, Qt::EditRole,    Qt::DecorationRole, Qt::ForegroundRole,
+                      Qt::FontRole,    Qt::ToolTipRole, Qt::UserRole + 1,   Qt::CheckStateRole};
 
 // Counts the paints of a widget.
 struct PaintCounter : QObject {
@@ -44,10 +44,10 @@ TEST(LobbyRow, ReadsAsAPlainRowWrittenTheSameWay)
         {0, Qt::DisplayRole, QStringLiteral("ali")},
         {3, Qt::EditRole, QStringLiteral("9")}, // the same value as the display
         {0, Qt::DecorationRole, QIcon(picture)},
-        {2, Qt::DisplayRole, 42},                       // not a text: kept as it came
-        {2, Qt::DecorationRole, QColor(Qt::red)},       // not an icon, likewise
+        {2, Qt::DisplayRole, 42},                 // not a text: kept as it came
+        {2, Qt::DecorationRole, QColor(Qt::red)}, // not an icon, likewise
         {1, Qt::ForegroundRole, QBrush(Qt::blue)},
-        {1, Qt::ForegroundRole, QBrush(Qt::green)}, // written over
+        {1, Qt::ForegroundRole, QBrush(Qt::green)},                  // written over
         {2, Qt::ForegroundRole, QBrush(Qt::red, Qt::Dense4Pattern)}, // more than a colour
         {3, Qt::ForegroundRole, QBrush(Qt::red)},
         {3, Qt::ForegroundRole, QVariant()}, // taken away

@@ -114,8 +114,8 @@ TEST_F(UserListTest, OneMessageOrdersItsRowsAsOneArrivalAtATimeWouldAndColoursTh
     Line b2{QStringLiteral("660b")};
     b2.renk = QStringLiteral("16711680");
     QStringList body;
-    for (const Line& l : {a1, b1, a2, Line{QStringLiteral("160c")}, b2, Line{QStringLiteral("960d")},
-                          Line{QStringLiteral("660e")}})
+    for (const Line& l : {a1, b1, a2, Line{QStringLiteral("160c")}, b2,
+                          Line{QStringLiteral("960d")}, Line{QStringLiteral("660e")}})
         body << l.text();
     in(QStringLiteral(":105 ") + body.join(u' '));
     EXPECT_EQ(rows(), (QStringList{"c", "b", "e", "eski", "a", "b", "a", "d"}));
