@@ -93,6 +93,41 @@ std::optional<double> parseNumber(QStringView s, qsizetype& i, bool skipBlanks)
     return cReading(buf);
 }
 
+// Most numbers on the wire are plain integers: a sign and a few digits, followed by
+// the end of the text or by a character that cannot continue a number. Those are read
+// here, exactly as the full reading would read them; anything else (more digits than
+// fit, a point, an exponent, blanks that the reading might skip) is left to it.
+// `i` is where the number starts and moves past it.
+std::optional<double> plainInteger(QStringView s, qsizetype& i)
+{
+    qsizetype j = i;
+    const bool negative = j < s.size() && s[j] == u'-';
+    if (j < s.size() && (s[j] == u'-' || s[j] == u'+')) ++j;
+    const qsizetype first = j;
+    int64_t value = 0;
+    while (j < s.size() && j - first < 10 && s[j] >= u'0' && s[j] <= u'9')
+        value = value * 10 + (s[j++].unicode() - u'0');
+    if (j == first || j - first == 10) return std::nullopt;
+    if (j < s.size()) {
+        switch (s[j].unicode()) {
+        case u'.':
+        case u'e':
+        case u'E':
+        case u'd':
+        case u'D':
+        case u' ':
+        case u'\t':
+        case u'\n':
+            return std::nullopt;
+        default:
+            break;
+        }
+    }
+    i = j;
+    // -0 stays -0.0, as the C library reads it.
+    return negative ? -double(value) : double(value);
+}
+
 template <typename T> T roundInto(double v)
 {
     if (!std::isfinite(v))
@@ -108,6 +143,8 @@ double wholeValue(QStringView text)
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
+    qsizetype end = i;
+    if (const auto v = plainInteger(text, end); v && end == text.size()) return *v;
     auto v = parseNumber(text, i, false);
     if (!v)
         throw StepFailure("not a number");
@@ -123,6 +160,7 @@ double wholeValue(QStringView text)
 double leadingValue(QStringView text)
 {
     qsizetype i = 0;
+    if (const auto v = plainInteger(text, i)) return *v;
     return parseNumber(text, i, true).value_or(0.0);
 }
 

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString body = fuzz::text(data, size);
 
     if (const auto open = lobby::masaAcCoz(body)) {
-        QString again = open->masaNo + u' ' + open->kayit;
+        QString again = open->masaNo.toString() + u' ' + open->kayit.toString();
         if (!open->koltuklar.isEmpty() || body.size() > again.size())
-            again += u' ' + open->koltuklar;
+            again += u' ' + open->koltuklar.toString();
         FUZZ_CHECK(again == body);
         lobby::ayarOzeti(open->kayit);
     } else {
@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const lobby::KoltukBildirimi seats = lobby::koltukCoz(body);
-    QString again = seats.masaNo;
+    QString again = seats.masaNo.toString();
     for (const auto& token : seats.jetonlar)
-        if (token) again += u' ' + *token;
+        if (token) again += u' ' + token->toString();
     FUZZ_CHECK(again == body);
     if (seats.tam()) FUZZ_CHECK(seats.koltukdizisi() == body.mid(seats.masaNo.size() + 1));
     for (const auto& token : seats.jetonlar)
@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
 
     if (const auto left = lobby::ayrilmaCoz(body))
-        FUZZ_CHECK(left->masaNo + u' ' + left->nick + u' ' + left->kalan == body);
+        FUZZ_CHECK(left->masaNo.toString() + u' ' + left->nick.toString() + u' ' +
+                       left->kalan.toString() ==
+                   body);
     if (const auto top = lobby::enlerCoz(body)) FUZZ_CHECK(top->ikon >= 7 && top->ikon <= 16);
 
     // The record's fields: as many as it has commas.

@@ -6,6 +6,7 @@
 #include "core/wire.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lobby {
 
@@ -123,6 +124,74 @@ int satirAlani(int token)
 
 QString nickAnahtari(QStringView nick) { return nick.toString().toCaseFolded(); }
 
+namespace
+{
+
+// The folding of each character below U+0800 (Latin, Turkish, Greek, Cyrillic and
+// the like): one to three characters ("İ" folds to "i" and a combining dot). Folding
+// is the same for a character wherever it stands, so a nick's key is the folding of
+// its characters one after the other.
+struct Katlama {
+    std::array<char16_t, 3> birimler{};
+    int boy = 0; // 0: left to QString's own folding
+};
+constexpr char16_t katlamaSiniri = 0x800;
+
+const std::array<Katlama, katlamaSiniri>& katlamalar()
+{
+    static const auto table = [] {
+        std::array<Katlama, katlamaSiniri> t;
+        for (char16_t u = 0; u < katlamaSiniri; ++u) {
+            const QString f = QString(QChar(u)).toCaseFolded();
+            if (f.size() > 3) continue;
+            t[u].boy = int(f.size());
+            std::copy(f.utf16(), f.utf16() + f.size(), t[u].birimler.begin());
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+const NickText& NickKey::of(QStringView nick)
+{
+    const auto& table = katlamalar();
+    QString& out = buffer_.text;
+    out.resize(nick.size() * 3);
+    QChar* at = out.data();
+    for (QChar c : nick) {
+        const Katlama* k = c.unicode() < katlamaSiniri ? &table[c.unicode()] : nullptr;
+        if (!k || k->boy == 0) {
+            // Beyond the table (and surrogates): QString folds the whole nick.
+            out = nickAnahtari(nick);
+            return buffer_;
+        }
+        for (int i = 0; i < k->boy; ++i)
+            *at++ = QChar(k->birimler[size_t(i)]);
+    }
+    out.truncate(at - out.constData());
+    return buffer_;
+}
+
+size_t qHash(const NickText& nick, size_t seed) noexcept
+{
+    // Four characters at a time, then the rest one by one.
+    constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
+    const auto* p = nick.text.utf16();
+    qsizetype n = nick.text.size();
+    uint64_t h = seed ^ (uint64_t(n) * k);
+    for (; n >= 4; n -= 4, p += 4) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        h = (h ^ w) * k;
+        h ^= h >> 29;
+    }
+    for (; n > 0; --n, ++p)
+        h = (h ^ *p) * k;
+    return size_t(h ^ (h >> 32));
+}
+
 QString ozellik(const oyuncukaydi& k, int sec)
 {
     switch (sec) {
@@ -192,7 +261,7 @@ int OnlineUsers::ilk(QStringView nick, bool harfDuyarli) const
 
 int OnlineUsers::onlineuserozellik(QStringView nick) const { return ilk(nick, false); }
 
-int OnlineUsers::onlineuserozellikAnahtarla(const QString& key) const
+int OnlineUsers::onlineuserozellikAnahtarla(const NickText& key) const
 {
     const auto it = dizin_.constFind(key);
     return it == dizin_.cend() || it->isEmpty() ? 0 : it->first();
@@ -215,13 +284,16 @@ int OnlineUsers::kaydet(const QString& nick, const Rutbe& rutbe)
 
     if (nick.isEmpty())
         return 0;
+    // The lowest free record: none below ilkBos_ is free, so a full table (a busy
+    // hall past its 200th user) is not searched again for each arrival.
     int bos = 0;
-    for (int i = 1; i <= kapasite; ++i) {
+    for (int i = ilkBos_; i <= kapasite; ++i) {
         if (kayitlar_[size_t(i)].nick.isEmpty()) {
             bos = i;
             break;
         }
     }
+    ilkBos_ = bos == 0 ? kapasite + 1 : bos + 1;
     if (bos == 0)
         return 0;
     oyuncukaydi& k = kayitlar_[size_t(bos)];
@@ -268,24 +340,31 @@ Uye16 uye16(int alan)
 
 } // namespace
 
-void OnlineUsers::sakla(const QString& nick, int alan, QStringView token)
+int32_t OnlineUsers::sakla(int index, int alan, QStringView token)
 {
     // The token is read first: a token that does not read fails whether or not the
     // user has a record.
+    oyuncukaydi* k = index > 0 && index <= kapasite ? &kayitlar_[size_t(index)] : nullptr;
     if (alan == Yetkisalon) {
-        if (int i = bul(nick))
-            kayitlar_[size_t(i)].yetkisalon = token.toString();
-    } else if (Uye32 m = uye32(alan)) {
-        const int32_t v = numbers::whole32(token);
-        if (int i = bul(nick))
-            kayitlar_[size_t(i)].*m = v;
-    } else if (Uye16 m = uye16(alan)) {
-        const int16_t v = numbers::whole16(token);
-        if (int i = bul(nick))
-            kayitlar_[size_t(i)].*m = v;
-    } else {
-        throw StepFailure("no such user-line member");
+        if (k) k->yetkisalon = token.toString();
+        return 0;
     }
+    if (Uye32 m = uye32(alan)) {
+        const int32_t v = numbers::whole32(token);
+        if (k) k->*m = v;
+        return v;
+    }
+    if (Uye16 m = uye16(alan)) {
+        const int16_t v = numbers::whole16(token);
+        if (k) k->*m = v;
+        return v;
+    }
+    throw StepFailure("no such user-line member");
+}
+
+void OnlineUsers::renkAyarla(int index, int32_t renk)
+{
+    if (index > 0 && index <= kapasite) kayitlar_[size_t(index)].renk = renk;
 }
 
 void OnlineUsers::ayarla(const QString& nick, int is1, int32_t deger)
@@ -329,6 +408,7 @@ void OnlineUsers::bosalt(int index)
         }
     }
     k = oyuncukaydi{};
+    ilkBos_ = std::min(ilkBos_, index);
 }
 
 void OnlineUsers::sil(const QString& nick)
@@ -371,11 +451,14 @@ Sayim salonSayimi(int satir, int yonetici, bool salonsohbetacik, bool yoneticiba
     s.etiket = QString::number(satir) + QStringLiteral(" Oyuncu-") + QString::number(yonetici)
              + QStringLiteral(" Op");
     s.yoneticiVar = yonetici > 0;
-    if (!s.yoneticiVar)
-        s.kapi = SohbetKapisi::Kapat;
-    else if (salonsohbetacik || yoneticibayragi)
-        s.kapi = SohbetKapisi::Ac;
+    s.kapi = sohbetKapisi(yonetici, salonsohbetacik, yoneticibayragi);
     return s;
+}
+
+SohbetKapisi sohbetKapisi(int yonetici, bool salonsohbetacik, bool yoneticibayragi)
+{
+    if (yonetici <= 0) return SohbetKapisi::Kapat;
+    return salonsohbetacik || yoneticibayragi ? SohbetKapisi::Ac : SohbetKapisi::Degismez;
 }
 
 // ---- The welcome bot and the points corrector ------------------------------------

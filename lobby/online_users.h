@@ -55,6 +55,28 @@ SatirBasi satirBasi(QStringView token0);
 // kept per peer use the same.
 QString nickAnahtari(QStringView nick);
 
+// A nick, or a nick's key, as the lobby's indexes keep it. Its hash is a short
+// multiply-and-xor over the characters, seeded by the program's hash seed: nicks
+// are short, these indexes are looked up for every seat of every table, and the
+// general string hash costs several times as much for so few characters.
+struct NickText {
+    QString text;
+    friend bool operator==(const NickText& a, const NickText& b) { return a.text == b.text; }
+};
+size_t qHash(const NickText& nick, size_t seed) noexcept;
+
+// The key of nickAnahtari, written into a buffer of its own that each call reuses: a
+// lookup by nick then allocates nothing. The key it returns holds until the next
+// call.
+class NickKey
+{
+public:
+    const NickText& of(QStringView nick);
+
+private:
+    NickText buffer_;
+};
+
 // ---- The record -------------------------------------------------------------------
 
 // Counters and the id are kept 32-bit: a long-standing player's counters and the
@@ -136,7 +158,7 @@ public:
     // Index of the first record with the nick exactly; 0 for none.
     int bul(QStringView nick) const;
     // onlineuserozellik for a nick already folded with nickAnahtari.
-    int onlineuserozellikAnahtarla(const QString& key) const;
+    int onlineuserozellikAnahtarla(const NickText& key) const;
     // Attribute `sec` of the first record with the nick, letter case ignored; "0"
     // for a nick nobody holds, empty text outside 1..16.
     QString onlineuserozellik2(QStringView nick, int sec) const;
@@ -147,7 +169,12 @@ public:
     // Stores token `alan` (3..12) of a user line into the first record with the
     // nick exactly; nothing without such a record. Throws StepFailure when the
     // token does not read as a number of the member's width.
-    void sakla(const QString& nick, int alan, QStringView token);
+    void sakla(const QString& nick, int alan, QStringView token) { sakla(bul(nick), alan, token); }
+    // The same into record `index` (0: none); returns the number read (0 for the
+    // hall role, which is text).
+    int32_t sakla(int index, int alan, QStringView token);
+    // The colour (the setter's modes 0 and 1) of record `index`; 0 is none.
+    void renkAyarla(int index, int32_t renk);
     // The setter's store: modes 0 and 1 the colour, 2 `davetkapali`, 3 `gozardi`,
     // 4 `ozelizin`, 5 `ozelkapali` (a change resets `ozelizin`), 6 `ozelacik`.
     // The first record with the nick exactly; nothing without one.
@@ -168,15 +195,17 @@ public:
     const std::array<QString, halkaBoyu>& girennickler() const { return girennickler_; }
 
 private:
-    static QString anahtar(QStringView nick) { return nickAnahtari(nick); }
+    const NickText& anahtar(QStringView nick) const { return anahtar_.of(nick); }
     int ilk(QStringView nick, bool harfDuyarli) const;
     void bosalt(int index);
 
     std::array<oyuncukaydi, kapasite + 1> kayitlar_;
     // Folded nick -> indexes of the records that hold it, ascending.
-    QHash<QString, QVector<int>> dizin_;
+    QHash<NickText, QVector<int>> dizin_;
     std::array<QString, halkaBoyu> girennickler_;
     int halkaYeri_ = 0;
+    int ilkBos_ = 1; // no record below it is free
+    mutable NickKey anahtar_;
 };
 
 // ---- Headcount ----------------------------------------------------------------------
@@ -189,6 +218,8 @@ struct Sayim {
     bool yoneticiVar = false;
 };
 Sayim salonSayimi(int satir, int yonetici, bool salonsohbetacik, bool yoneticibayragi);
+// What the count does to the hall chat input, without the label.
+SohbetKapisi sohbetKapisi(int yonetici, bool salonsohbetacik, bool yoneticibayragi);
 
 inline const QString kapaliSohbetMetni = QStringLiteral("Salon konuşmaya kapalıdır...");
 

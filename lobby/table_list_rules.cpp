@@ -10,26 +10,32 @@ std::optional<MasaAcBildirimi> masaAcCoz(QStringView body)
     const qsizetype blank = body.indexOf(u' ');
     if (blank < 0) return std::nullopt;
     MasaAcBildirimi b;
-    b.masaNo = body.left(blank).toString();
+    b.masaNo = body.left(blank);
     const QStringView rest = body.mid(blank + 1);
     // The name may hold blanks; the first blank after the name's comma ends the record.
     const qsizetype comma = rest.indexOf(u',');
     const qsizetype end = comma < 0 ? -1 : rest.indexOf(u' ', comma);
     if (end < 0) {
-        b.kayit = rest.toString();
+        b.kayit = rest;
     } else {
-        b.kayit = rest.left(end).toString();
-        b.koltuklar = rest.mid(end + 1).toString();
+        b.kayit = rest.left(end);
+        b.koltuklar = rest.mid(end + 1);
     }
     return b;
 }
 
 QString KoltukBildirimi::koltukdizisi() const
 {
+    // The tokens stand in the body one after the other, a blank between each two.
+    if (tam()) {
+        const char16_t* first = jetonlar[0]->utf16();
+        const char16_t* end = jetonlar[3]->utf16() + jetonlar[3]->size();
+        return QStringView(first, end).toString();
+    }
     QString s;
     for (size_t i = 0; i < jetonlar.size(); ++i) {
         if (i) s += u' ';
-        s += jetonlar[i].value_or(QString());
+        if (jetonlar[i]) s += *jetonlar[i];
     }
     return s;
 }
@@ -38,12 +44,11 @@ KoltukBildirimi koltukCoz(QStringView body)
 {
     KoltukBildirimi b;
     qsizetype blank = body.indexOf(u' ');
-    b.masaNo = (blank < 0 ? body : body.left(blank)).toString();
+    b.masaNo = blank < 0 ? body : body.left(blank);
     for (int seat = 0; seat < 4 && blank >= 0; ++seat) {
         const qsizetype start = blank + 1;
         const qsizetype next = seat < 3 ? body.indexOf(u' ', start) : -1;
-        b.jetonlar[size_t(seat)] =
-            (next < 0 ? body.mid(start) : body.mid(start, next - start)).toString();
+        b.jetonlar[size_t(seat)] = next < 0 ? body.mid(start) : body.mid(start, next - start);
         blank = next;
     }
     return b;
@@ -54,24 +59,31 @@ std::optional<AyrilmaBildirimi> ayrilmaCoz(QStringView body)
     const qsizetype first = body.indexOf(u' ');
     const qsizetype second = first < 0 ? -1 : body.indexOf(u' ', first + 1);
     if (second < 0) return std::nullopt;
-    return AyrilmaBildirimi{body.left(first).toString(),
-                            body.mid(first + 1, second - first - 1).toString(),
-                            body.mid(second + 1).toString()};
+    return AyrilmaBildirimi{body.left(first), body.mid(first + 1, second - first - 1),
+                            body.mid(second + 1)};
 }
 
 QString ayarOzeti(QStringView kayit)
 {
-    const QString record = kayit.toString() + u',';
-    const QString hands = recordField(record, 2);
-    const QString esli =
-        fieldNumber(recordField(record, 5)) != 0 ? QStringLiteral(",Eşli") : QString();
-    const int type = fieldNumber(recordField(record, 8));
+    // The record as the store keeps it, with a comma after its last field.
+    const auto field = [&](int n) { return alanGorunumu(kayit, n, true); };
+    const QStringView hands = field(2);
+    const bool esli = fieldNumber(field(5)) != 0;
+    const int type = fieldNumber(field(8));
+    QString s;
+    s.reserve(hands.size() + 16);
     if (type == 8 || type == 10 || type == 11) {
-        const QString ceza = fieldNumber(recordField(record, 9)) == 1 ? QStringLiteral("Cezalı")
-                                                                      : QStringLiteral("Cezasız");
-        return u',' + ceza + u',' + hands + QStringLiteral(" EL,") + esli;
+        s += u',';
+        s += fieldNumber(field(9)) == 1 ? u"Cezalı" : u"Cezasız";
+        s += u',';
+        s += hands;
+        s += u" EL,";
+    } else {
+        s += hands;
+        s += u" EL";
     }
-    return hands + QStringLiteral(" EL") + esli;
+    if (esli) s += u",Eşli";
+    return s;
 }
 
 bool bosKoltuk(QStringView hucre)
@@ -82,8 +94,10 @@ bool bosKoltuk(QStringView hucre)
 
 int koltukIkonu(QStringView nick, int kullaniciIkonu)
 {
-    if (nick.compare(u"(Gömü)", Qt::CaseInsensitive) == 0) return 17;
-    if (nick.compare(u"(Tavla)", Qt::CaseInsensitive) == 0) return 16;
+    if (nick.startsWith(u'(')) {
+        if (nick.compare(u"(Gömü)", Qt::CaseInsensitive) == 0) return 17;
+        if (nick.compare(u"(Tavla)", Qt::CaseInsensitive) == 0) return 16;
+    }
     switch (kullaniciIkonu) {
     case 1:
     case 3:

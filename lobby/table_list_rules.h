@@ -16,12 +16,15 @@ namespace lobby
 // The free seat's icon, and the icon of a seat cell that no report has touched yet.
 inline constexpr int bosKoltukIkonu = 20;
 
+// The parts of a message body below are views into the body: they hold as long as
+// the body does.
+
 // "OPEN" / "MOPEN": the table number text, the record (without the extra comma)
 // and the seat part, itself an "ADDGAME" body.
 struct MasaAcBildirimi {
-    QString masaNo;
-    QString kayit;
-    QString koltuklar;
+    QStringView masaNo;
+    QStringView kayit;
+    QStringView koltuklar;
 };
 // Empty when the body has no blank after its table number.
 std::optional<MasaAcBildirimi> masaAcCoz(QStringView body);
@@ -29,8 +32,8 @@ std::optional<MasaAcBildirimi> masaAcCoz(QStringView body);
 // "ADDGAME": the table number text and up to four seat tokens (missing ones empty
 // optionals when the body has too few blanks; seat 4 is all after the fourth blank).
 struct KoltukBildirimi {
-    QString masaNo;
-    std::array<std::optional<QString>, 4> jetonlar;
+    QStringView masaNo;
+    std::array<std::optional<QStringView>, 4> jetonlar;
     bool tam() const { return jetonlar[3].has_value(); }
     // The four tokens joined with single blanks, as koltukdizisi keeps them.
     QString koltukdizisi() const;
@@ -40,9 +43,9 @@ KoltukBildirimi koltukCoz(QStringView body);
 // "XART": the table number text, the nick that left and the rest, an "ADDGAME" body.
 // Empty when the body has fewer than two blanks.
 struct AyrilmaBildirimi {
-    QString masaNo;
-    QString nick;
-    QString kalan;
+    QStringView masaNo;
+    QStringView nick;
+    QStringView kalan;
 };
 std::optional<AyrilmaBildirimi> ayrilmaCoz(QStringView body);
 

@@ -16,9 +16,10 @@ bool TableRecords::masaayar(int table, const QString& record)
     return true;
 }
 
-QString TableRecords::masaayaral(int table) const
+const QString& TableRecords::kayit(int table) const
 {
-    if (table < 0 || table > maxTable) return {};
+    static const QString none;
+    if (table < 0 || table > maxTable) return none;
     return records_[size_t(table)];
 }
 
@@ -30,16 +31,33 @@ TableRecords& tableRecords()
 
 QString recordField(QStringView text, int n)
 {
+    return alanGorunumu(text, n).toString();
+}
+
+QStringView alanGorunumu(QStringView text, int n, bool sonVirgul)
+{
     if (n < 1) return {};
+    // One pass over the text, up to the field's end.
     qsizetype start = 0;
-    for (int i = 1; i < n; ++i) {
-        const qsizetype comma = text.indexOf(u',', start);
-        if (comma < 0) return {};
-        start = comma + 1;
+    int field = 1;
+    const char16_t* p = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (p[i] != u',') continue;
+        if (field == n) return text.mid(start, i - start);
+        ++field;
+        start = i + 1;
     }
-    const qsizetype end = text.indexOf(u',', start);
-    if (end < 0) return {};
-    return text.mid(start, end - start).toString();
+    if (sonVirgul && field == n) return text.mid(start);
+    return {};
+}
+
+QStringView kayitAlani(int table, int n)
+{
+    // A number that has no record at all reads empty, unlike a table without one.
+    if (table < 0 || table > TableRecords::maxTable) return {};
+    const QString& stored = tableRecords().kayit(table);
+    if (stored.isEmpty()) return u"0";
+    return alanGorunumu(stored, n, true);
 }
 
 int fieldNumber(QStringView field)
@@ -73,11 +91,7 @@ namespace Module4
 
 QString masaayaralani(int table, int n)
 {
-    // A number that has no record at all reads empty, unlike a table without one.
-    if (table < 0 || table > lobby::TableRecords::maxTable) return {};
-    const QString stored = lobby::tableRecords().masaayaral(table);
-    if (stored.isEmpty()) return QStringLiteral("0");
-    return lobby::recordField(QString(stored + u','), n);
+    return lobby::kayitAlani(table, n).toString();
 }
 
 } // namespace Module4

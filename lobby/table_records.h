@@ -23,7 +23,8 @@ public:
     // Stores the record; a number outside 0..5000 stores nothing (returns false).
     bool masaayar(int table, const QString& record);
     // The stored text; empty when none was stored or the number is out of range.
-    QString masaayaral(int table) const;
+    QString masaayaral(int table) const { return kayit(table); }
+    const QString& kayit(int table) const;
 
 private:
     std::vector<QString> records_;
@@ -36,6 +37,13 @@ TableRecords& tableRecords();
 // n = 1, between the (n - 1)-th and the n-th comma otherwise. A field that has no
 // comma after it reads empty, as does any n below 1.
 QString recordField(QStringView text, int n);
+// The same field as a view into the text (null when there is none); with `sonVirgul`
+// the text's end counts as one more comma.
+QStringView alanGorunumu(QStringView text, int n, bool sonVirgul = false);
+
+// Field n of a table's record as Module4::masaayaralani reads it, as a view into the
+// store: it holds until the table's record is replaced.
+QStringView kayitAlani(int table, int n);
 
 // Val(): the leading reading of a field as a whole number, 0 when it is no number
 // or lies outside the 32-bit range.

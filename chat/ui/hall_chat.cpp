@@ -252,9 +252,12 @@ void SalonSohbeti::girisAcik(bool acik)
 {
     if (Text1) {
         Text1->setEnabled(acik);
-        if (!acik)
+        const bool notice = Text1->text() == lobby::kapaliSohbetMetni;
+        // Closed again while it shows the notice: nothing to write (and nothing to
+        // paint again), as every arrival before the first staff member's finds it.
+        if (!acik && !notice)
             Text1->setText(lobby::kapaliSohbetMetni);
-        else if (Text1->text() == lobby::kapaliSohbetMetni)
+        else if (acik && notice)
             Text1->clear();
     }
     if (Command1) Command1->setEnabled(acik);

@@ -2,10 +2,10 @@
 // creates them. Their rows are filled by the lobby's handlers.
 #include "core/ui/lobby_window.h"
 
+#include "lobby/ui/list_cells.h"
 #include "widgets/form_building.h"
 #include "widgets/image_list.h"
 
-#include <QAccessible>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -14,30 +14,10 @@ namespace {
 
 using forms::px;
 
-// A lobby list, whose cells change by the thousand in a busy hall: a changed cell
-// asks for one repaint of the rows on screen, which the event loop does once for
-// all the changes before it, rather than first looking for the cell's place among
-// every row of the list. Its rows all have one height, so no change moves a row.
-class LobbyList : public QTreeWidget
-{
-public:
-    using QTreeWidget::QTreeWidget;
-
-protected:
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles) override
-    {
-        if (QAccessible::isActive())
-            QTreeWidget::dataChanged(topLeft, bottomRight, roles);
-        else
-            viewport()->update();
-    }
-};
-
 QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& headers,
                         QRect twips)
 {
-    auto* list = new LobbyList(parent);
+    auto* list = new lobby::ui::LobbyList(parent);
     list->setObjectName(QLatin1String(name));
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);

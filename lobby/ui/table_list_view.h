@@ -10,11 +10,18 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QStringView>
+#include <QVarLengthArray>
 #include <functional>
+#include <optional>
 
 class QTreeWidget;
 class UserList;
 class QTreeWidgetItem;
+namespace lobby::ui
+{
+class LobbyRow;
+}
 
 namespace lobby
 {
@@ -67,9 +74,7 @@ public:
     void izleyicisayisi(const QString& body);
 
     // The first row whose "Masa No" is exactly `masaNo`, or null.
-    QTreeWidgetItem* ilkSatir(const QString& masaNo) const;
-    // Every row with that number, in list order.
-    QList<QTreeWidgetItem*> satirlar(const QString& masaNo) const { return rows_.value(masaNo); }
+    QTreeWidgetItem* ilkSatir(QStringView masaNo) const;
     // Removes every row whose four seat cells all satisfy `bos`; returns how many.
     int satirlariSil(bool (*bos)(QStringView));
     // The same for rows whose seats are all free (bosKoltuk), found without a scan.
@@ -78,15 +83,44 @@ public:
     static bool koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView));
 
 private:
+    struct KoltukYazimi;
+
+    // The rows by their "Masa No" text, in list order. A number written the plain way
+    // (digits without a leading zero), as the server writes them, is kept under its
+    // value: finding it reads no text.
+    class Dizin
+    {
+    public:
+        using Satirlar = QVarLengthArray<QTreeWidgetItem*, 2>;
+        const Satirlar* bul(QStringView masaNo) const;
+        void ekle(QStringView masaNo, QTreeWidgetItem* row);
+        void cikar(QStringView masaNo, QTreeWidgetItem* row);
+        // Empties the index; the room it had stays for the next hall.
+        void temizle();
+
+    private:
+        static std::optional<int> sayi(QStringView masaNo);
+        QHash<int, Satirlar> sayilar_;
+        QHash<QString, Satirlar> metinler_;
+    };
+
     void unindex(QTreeWidgetItem* row);
+    // A new row with its texts, its seats' cells as `y` has them (the others free, as
+    // `bos` reads) and, when the report was whole, its owner's marks.
+    lobby::ui::LobbyRow* yeniSatir(const QString& isim, const QString& ozet, const QString& masaNo,
+                                   const QString& bos, const KoltukYazimi& y);
     // Adds a row at the list's end, indexed.
-    void ekle(QTreeWidgetItem* row);
+    void ekle(QTreeWidgetItem* row, const QString& masaNo);
     // Keeps the set of rows whose seats are all free in step with the row's cells.
     void isaretle(QTreeWidgetItem* row);
     void koltukdizisiSakla(const lobby::KoltukBildirimi& b);
-    // The seat cells, icons and colours of an "ADDGAME" body written into `row`, whose
-    // button row is p (-1 or beyond 18: none). False when a bare owner mark ended it.
-    bool koltuklariYaz(const lobby::KoltukBildirimi& b, QTreeWidgetItem* row, int p);
+    // The seat update of an "ADDGAME" body on the first row with its number.
+    void masaoyunculari(QStringView body);
+    // What the report writes into a row with the number `masaNo`. Seated users' rows
+    // in the user list get the number in their "Masa" column on the way.
+    KoltukYazimi koltuklariOku(const lobby::KoltukBildirimi& b, const QString& masaNo);
+    // The row's icon by game type and its owner's colour and bold mark.
+    void sahibiYaz(QTreeWidgetItem* row, const KoltukYazimi& y);
     // After a whole seat update: a row left with no player goes; the open window of
     // the table hears of the change.
     void bitir(QTreeWidgetItem* row, const QString& masaNo);
@@ -96,6 +130,6 @@ private:
 
     Lobi& f_;
     QTreeWidget* list_;
-    QHash<QString, QList<QTreeWidgetItem*>> rows_;
+    Dizin rows_;
     QSet<QTreeWidgetItem*> bosSatirlar_;
 };

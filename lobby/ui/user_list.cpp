@@ -16,14 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringTokenizer>
 #include <QTreeWidget>
+#include <algorithm>
+#include <array>
 #include <utility>
-
-namespace {
-
-QString anahtar(QStringView nick) { return lobby::nickAnahtari(nick); }
-
-} // namespace
 
 UserList::UserList(QTreeWidget* satirlar, QLabel* sayac, QObject* sahip)
     : QObject(sahip), liste_(satirlar), sayac_(sayac)
@@ -67,28 +64,28 @@ int UserList::ikonYeri(const QTreeWidgetItem* row)
 
 QTreeWidgetItem* UserList::satir(QStringView nick, bool harfDuyarli) const
 {
-    return ilkSatir(anahtar(nick), nick, harfDuyarli);
+    return ilkSatir(anahtar_.of(nick), nick, harfDuyarli);
 }
 
 QVector<QTreeWidgetItem*> UserList::satirlar(QStringView nick) const
 {
     QVector<QTreeWidgetItem*> out;
-    const auto it = satirlar_.constFind(anahtar(nick));
+    const auto it = satirlar_.constFind(anahtar_.of(nick));
     if (it != satirlar_.cend())
         for (QTreeWidgetItem* row : *it)
-            if (row->text(0) == nick)
-                out.append(row);
+            if (lobby::ui::hucreMetniOku(row, 0) == nick) out.append(row);
     return out;
 }
 
 UserList::Oturan UserList::oturan(QStringView nick) const
 {
-    const QString key = anahtar(nick);
+    const lobby::NickText& key = anahtar_.of(nick);
     return {kayitlar.kayit(nick.isEmpty() ? 0 : kayitlar.onlineuserozellikAnahtarla(key)),
             ilkSatir(key, nick, true)};
 }
 
-QTreeWidgetItem* UserList::ilkSatir(const QString& key, QStringView nick, bool harfDuyarli) const
+QTreeWidgetItem* UserList::ilkSatir(const lobby::NickText& key, QStringView nick,
+                                    bool harfDuyarli) const
 {
     const auto it = satirlar_.constFind(key);
     if (it == satirlar_.cend())
@@ -96,8 +93,7 @@ QTreeWidgetItem* UserList::ilkSatir(const QString& key, QStringView nick, bool h
     QTreeWidgetItem* ilk = nullptr;
     int ilkYer = 0;
     for (QTreeWidgetItem* row : *it) {
-        if (harfDuyarli && row->text(0) != nick)
-            continue;
+        if (harfDuyarli && lobby::ui::hucreMetniOku(row, 0) != nick) continue;
         if (it->size() == 1)
             return row;
         const int yer = liste()->indexOfTopLevelItem(row);
@@ -109,32 +105,37 @@ QTreeWidgetItem* UserList::ilkSatir(const QString& key, QStringView nick, bool h
     return ilk;
 }
 
-QTreeWidgetItem* UserList::satirEkle(const QString& nick, int ikonYeri, int seviye)
+lobby::ui::LobbyRow* UserList::satirEkle(const QString& nick, int ikonYeri, int seviye)
 {
     if (!liste())
         return nullptr;
-    satiriBitir();
-    // The row is built whole, its line's later tokens included, and goes into the
-    // list when its line ends (satiriBitir), so the list changes once for it.
-    auto* row = new QTreeWidgetItem;
-    row->setText(0, nick);
-    row->setText(3, QString::number(seviye));
+    // The row is built whole, its line's later tokens included, while it is not in
+    // the list yet; the rows of one message go in together when it ends
+    // (satirlariEkle).
+    auto* row = new lobby::ui::LobbyRow(liste()->columnCount());
+    row->setCellText(0, nick);
+    // The levels are few: their texts are made once and shared by the rows.
+    static const auto seviyeler = [] {
+        std::array<QString, 10> t;
+        for (int i = 0; i < 10; ++i)
+            t[size_t(i)] = QString::number(i);
+        return t;
+    }();
+    row->setCellText(3, seviye >= 0 && seviye < 10 ? seviyeler[size_t(seviye)]
+                                                   : QString::number(seviye));
     satirIkonu(row, ikonYeri);
-    bekleyen_ = row;
-    enYeni_ = row;
     return row;
 }
 
-int UserList::yeri(const QTreeWidgetItem* row) const
+int UserList::yeri(const QString& seviye) const
 {
     // The list is kept in the order of its hidden level column, ascending as text;
     // a new row goes after the rows of its own level, so arrivals keep their order.
     QTreeWidget* l = liste();
-    const QString key = row->text(3);
     int lo = 0, hi = l->topLevelItemCount();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (l->topLevelItem(mid)->text(3) <= key)
+        if (lobby::ui::hucreMetniOku(l->topLevelItem(mid), 3) <= seviye)
             lo = mid + 1;
         else
             hi = mid;
@@ -142,21 +143,52 @@ int UserList::yeri(const QTreeWidgetItem* row) const
     return lo;
 }
 
-void UserList::satiriBitir()
+void UserList::satiriBitir(Satir& s)
 {
-    QTreeWidgetItem* row = std::exchange(bekleyen_, nullptr);
+    QTreeWidgetItem* row = std::exchange(s.row, nullptr);
     if (!row)
         return;
-    liste()->insertTopLevelItem(yeri(row), row); // indexed by the insertion's signal
-    // The headcount as the row's arrival leaves it.
-    guarded([&] { salontoplamoyuncu(); });
+    const QString seviye = lobby::ui::hucreMetniOku(row, 3);
+    bekleyenler_.push_back({seviye, row});
+    bekleyenNickler_.insert({s.nick});
+    if (lobby::yoneticiSeviyesi(seviye)) ++bekleyenYonetici_;
+    // The hall chat input as the row's arrival leaves it; the label is written once
+    // the message's rows are in.
+    const Module1::ConnectionState& st = Module1::state();
+    const lobby::SohbetKapisi kapi = lobby::sohbetKapisi(
+        yonetici_ + bekleyenYonetici_, st.salonsohbetacik, st.yoneticibayragi != 0);
+    if (kapi != lobby::SohbetKapisi::Degismez)
+        guarded([&] { sohbetKapisi(kapi == lobby::SohbetKapisi::Ac); });
+}
+
+void UserList::satirlariEkle()
+{
+    if (bekleyenler_.empty()) return;
+    std::vector<Bekleyen> rows = std::move(bekleyenler_);
+    bekleyenler_.clear();
+    bekleyenNickler_.clear();
+    bekleyenYonetici_ = 0;
+    // Row by row, each would go after the rows of its level; level by level, in the
+    // order they came, they end up in the same places with one insertion a level.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Bekleyen& a, const Bekleyen& b) { return a.seviye < b.seviye; });
+    QList<QTreeWidgetItem*> group;
+    for (auto first = rows.begin(); first != rows.end();) {
+        group.clear();
+        auto last = first;
+        for (; last != rows.end() && last->seviye == first->seviye; ++last)
+            group.append(last->row);
+        // Indexed by the insertion's signal.
+        liste()->insertTopLevelItems(yeri(first->seviye), group);
+        first = last;
+    }
 }
 
 void UserList::satirIkonu(QTreeWidgetItem* row, int yer)
 {
     if (!row)
         return;
-    lobby::ui::hucreYaz(row, 0, Qt::DecorationRole, imageList2().icon(yer));
+    lobby::ui::hucreIkonu(row, 0, imageList2().icon(yer));
     lobby::ui::hucreYaz(row, 0, ikonRolu, yer);
 }
 
@@ -164,127 +196,131 @@ void UserList::satirRengi(QTreeWidgetItem* row, int32_t renk)
 {
     if (!row)
         return;
-    const QBrush b(winColour(renk));
+    const QColor colour = winColour(renk);
     for (int c = 0; c < 3; ++c)
-        lobby::ui::hucreYaz(row, c, Qt::ForegroundRole, b);
+        lobby::ui::hucreRengi(row, c, colour);
 }
 
 void UserList::dizineEkle(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    satirlar_[anahtar(row->text(0))].append(row);
-    if (lobby::yoneticiSeviyesi(row->text(3)))
-        ++yonetici_;
+    satirlar_[anahtar_.of(lobby::ui::hucreMetniOku(row, 0))].append(row);
+    if (lobby::yoneticiSeviyesi(lobby::ui::hucreMetniOku(row, 3))) ++yonetici_;
 }
 
 void UserList::dizindenCikar(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    const auto it = satirlar_.find(anahtar(row->text(0)));
-    if (it != satirlar_.end() && it->removeOne(row)) {
+    const auto it = satirlar_.find(anahtar_.of(lobby::ui::hucreMetniOku(row, 0)));
+    const auto at = it == satirlar_.end() ? nullptr : std::find(it->begin(), it->end(), row);
+    if (at && at != it->end()) {
+        it->erase(at);
         if (it->isEmpty())
             satirlar_.erase(it);
-        if (lobby::yoneticiSeviyesi(row->text(3)))
-            --yonetici_;
+        if (lobby::yoneticiSeviyesi(lobby::ui::hucreMetniOku(row, 3))) --yonetici_;
     }
-    if (enYeni_ == row)
-        enYeni_ = nullptr;
 }
 
 void UserList::dizinSifirla()
 {
+    // The room stays for the next hall's users.
+    const qsizetype room = satirlar_.size();
     satirlar_.clear();
+    satirlar_.reserve(std::max<qsizetype>(room, 512));
     yonetici_ = 0;
-    enYeni_ = nullptr;
 }
 
 // ---- Arrivals -----------------------------------------------------------------------
 
 void UserList::kullanicilariekle(const QString& body)
 {
-    const QStringList tokens = lobby::kullaniciTokenlari(body);
+    // What stays the same for every line of the message: the login nick and the bot
+    // window's switches.
+    giris_ = girisNicki();
+    bot_ = lobby::karsilamaBotu();
     Satir s;
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const int token = int(i % lobby::satirTokenSayisi);
+    int token = 0;
+    for (QStringView piece : qTokenize(body, u' ', Qt::SkipEmptyParts)) {
         if (token == 0) {
+            satiriBitir(s);
             s = Satir{};
-            s.bozuk = !guarded([&] { satirBasi(tokens[i], s); });
+            s.bozuk = !guarded([&] { satirBasi(piece, s); });
         } else if (!s.bozuk) {
             // A token that does not read ends its own line; the next line still
             // starts at its own head.
-            s.bozuk = !guarded([&] { satirAlani(token, tokens[i], s); });
+            s.bozuk = !guarded([&] { satirAlani(token, piece, s); });
         }
+        token = (token + 1) % lobby::satirTokenSayisi;
     }
-    satiriBitir(); // the last line's row
+    satiriBitir(s); // the last line's row
+    satirlariEkle();
     guarded([&] { salontoplamoyuncu(); });
 }
 
-void UserList::satirBasi(const QString& token, Satir& s)
+void UserList::satirBasi(QStringView token, Satir& s)
 {
     const lobby::SatirBasi bas = lobby::satirBasi(token);
     const lobby::Rutbe rutbe = lobby::rutbekodu(bas.kod);
-    s.bas = token;
     s.nick = bas.nick;
     kayitlar.kaydet(s.nick, rutbe);
+    // The record the line's tokens go to: the first with the nick exactly.
+    s.kayit = kayitlar.bul(s.nick);
     // The user's own line: letter case is ignored for the staff flag only.
-    const QString giris = girisNicki();
-    s.kendisi = s.nick == giris;
-    if (QString::compare(s.nick, giris, Qt::CaseInsensitive) == 0)
+    s.kendisi = s.nick == giris_;
+    if (QString::compare(s.nick, giris_, Qt::CaseInsensitive) == 0)
         Module1::state().yoneticibayragi = rutbe.seviye < 9 ? 1 : 0;
-    guarded([&] { karsilamabotu(s.nick); });
+    guarded([&] { karsilamabotu(bot_, s.nick); });
     // A code that no rank has shows no picture: its number may belong to a table's.
-    satirEkle(s.nick, lobby::rutbeBilinen(bas.kod) ? rutbe.ikon : 0, rutbe.seviye);
+    s.row = satirEkle(s.nick, lobby::rutbeBilinen(bas.kod) ? rutbe.ikon : 0, rutbe.seviye);
 }
 
-void UserList::satirAlani(int token, const QString& text, Satir& s)
+void UserList::satirAlani(int token, QStringView text, Satir& s)
 {
     switch (token) {
     case 1:
-        if (enYeni_)
-            lobby::ui::hucreMetni(enYeni_, 2, numbers::leadingValue(text) > 0 ? text : QStringLiteral("-"));
+        if (s.row)
+            s.row->setCellText(2, numbers::leadingValue(text) > 0 ? text.toString()
+                                                                  : QStringLiteral("-"));
         return;
     case 2:
-        if (enYeni_)
-            lobby::ui::hucreMetni(enYeni_, 1, text);
-        s.puanDusuk = lobby::karsilamaBotu().puanDuzeltici && lobby::puanDusuk(text);
+        if (s.row) s.row->setCellText(1, text.toString());
+        s.puanDusuk = bot_.puanDuzeltici && lobby::puanDusuk(text);
         return;
     case 6:
-        onlineusercolor(s.bas + u' ' + text, 1);
+        satirRenginiYaz(numbers::whole32(text), s);
         return;
     default:
         break;
     }
 
     const int alan = lobby::satirAlani(token);
-    kayitlar.sakla(s.nick, alan, text);
+    const int32_t value = kayitlar.sakla(s.kayit, alan, text);
     const bool kendisi = s.kendisi;
     switch (alan) {
     case lobby::Kullaniciid:
-        if (s.puanDusuk)
-            Module1::gonder(lobby::zerola(numbers::whole32(text), s.nick));
+        if (s.puanDusuk) Module1::gonder(lobby::zerola(value, s.nick));
         break;
     case lobby::Davetkapali:
-        s.davetkapali = numbers::whole16(text);
+        s.davetkapali = int16_t(value);
         break;
     case lobby::Gold:
-        if (kendisi && numbers::whole16(text) == 0)
-            form2().yaziRengiSiyah();
+        if (kendisi && value == 0) form2().yaziRengiSiyah();
         break;
     case lobby::Ozelkapali:
         // The settings window starts from what the server knows of the user, so
         // its next ":150" does not reopen what the user closed.
         if (kendisi) {
-            form2().ayarlar.kendiSatiri(s.davetkapali, numbers::whole16(text));
+            form2().ayarlar.kendiSatiri(s.davetkapali, int16_t(value));
             form2().yenile();
         }
         break;
     case lobby::Avatar: {
-        const int16_t avatar = numbers::whole16(text);
+        const auto avatar = int16_t(value);
         if (avatar > 0) {
-            const int ikon = kayitlar.kayit(kayitlar.bul(s.nick)).ikon;
-            satirIkonu(enYeni_, form2().iconyap(lobby::rozet(ikon), avatar));
+            const int ikon = kayitlar.kayit(s.kayit).ikon;
+            satirIkonu(s.row, form2().iconyap(lobby::rozet(ikon), avatar));
             if (kendisi)
                 form2().kendiAvatari(avatar);
         }
@@ -293,6 +329,21 @@ void UserList::satirAlani(int token, const QString& text, Satir& s)
     default:
         break;
     }
+}
+
+void UserList::satirRenginiYaz(int32_t renk, Satir& s)
+{
+    // The setter's mode 1: the line's record, and the first row with the nick exactly
+    // in the list's order, the line's own row counting at the place it is about to
+    // take. A row of this message that has the nick too goes in first, so that its
+    // place is known.
+    kayitlar.renkAyarla(s.kayit, renk);
+    if (bekleyenNickler_.contains({s.nick})) satirlariEkle();
+    QTreeWidgetItem* row = satir(s.nick, true);
+    if (s.row &&
+        (!row || liste()->indexOfTopLevelItem(row) >= yeri(lobby::ui::hucreMetniOku(s.row, 3))))
+        row = s.row;
+    satirRengi(row, renk);
 }
 
 // ---- Departures, avatars, the setter ---------------------------------------------
@@ -325,15 +376,7 @@ void UserList::onlineusercolor(const QString& kimisil, int is1)
 {
     const lobby::AyarCagrisi c = lobby::ayarCagrisi(kimisil, is1);
     kayitlar.ayarla(c.nick, is1, c.deger);
-    if (is1 == 0 || is1 == 1) {
-        // The first row with the nick in the list's order: the row of the line being
-        // read counts at the place it is about to take.
-        QTreeWidgetItem* row = satir(c.nick, true);
-        if (bekleyen_ && bekleyen_->text(0) == c.nick &&
-            (!row || liste()->indexOfTopLevelItem(row) >= yeri(bekleyen_)))
-            row = bekleyen_;
-        satirRengi(row, c.deger);
-    }
+    if (is1 == 0 || is1 == 1) satirRengi(satir(c.nick, true), c.deger);
 }
 
 // ---- Headcount and greeting --------------------------------------------------------
@@ -348,17 +391,23 @@ bool UserList::salontoplamoyuncu()
         etiket->setTextFormat(Qt::PlainText);
         etiket->setText(s.etiket);
     }
-    if (s.kapi != lobby::SohbetKapisi::Degismez) {
-        const bool acik = s.kapi == lobby::SohbetKapisi::Ac;
-        st.konusmaizni = acik;
-        lobby::hooks().sohbetGirisi(acik);
-    }
+    if (s.kapi != lobby::SohbetKapisi::Degismez) sohbetKapisi(s.kapi == lobby::SohbetKapisi::Ac);
     return s.yoneticiVar;
+}
+
+void UserList::sohbetKapisi(bool acik)
+{
+    Module1::state().konusmaizni = acik;
+    lobby::hooks().sohbetGirisi(acik);
 }
 
 void UserList::karsilamabotu(const QString& nick)
 {
-    const lobby::KarsilamaBotu bot = lobby::karsilamaBotu();
+    karsilamabotu(lobby::karsilamaBotu(), nick);
+}
+
+void UserList::karsilamabotu(const lobby::KarsilamaBotu& bot, const QString& nick)
+{
     if (!bot.karsilama)
         return;
     const QString metin = lobby::karsilamaMetni(bot.metin, nick);

@@ -9,13 +9,20 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+namespace lobby::ui
+{
+class LobbyRow;
+}
 
 class UserList : public QObject {
 public:
@@ -62,9 +69,12 @@ public:
     QString puaninedir(const QString& nick) const;
 
 private:
+    // A user line as it is read: its nick, its record and its row, which goes into
+    // the list with the message's other rows.
     struct Satir {
-        QString bas;  // token 0: rank code and nick
         QString nick;
+        int kayit = 0; // the first record with the nick exactly; 0: none
+        lobby::ui::LobbyRow* row = nullptr;
         bool bozuk = true;
         bool kendisi = false; // the line's nick is the login nick, letter case counting
         bool puanDusuk = false;
@@ -72,16 +82,23 @@ private:
     };
 
     QTreeWidget* liste() const;
-    QTreeWidgetItem* ilkSatir(const QString& key, QStringView nick, bool harfDuyarli) const;
+    QTreeWidgetItem* ilkSatir(const lobby::NickText& key, QStringView nick, bool harfDuyarli) const;
     QString girisNicki() const;
-    void satirBasi(const QString& token, Satir& s);
-    void satirAlani(int token, const QString& text, Satir& s);
+    void satirBasi(QStringView token, Satir& s);
+    void satirAlani(int token, QStringView text, Satir& s);
+    // Token 6: the colour, stored and shown as the setter's mode 1 does.
+    void satirRenginiYaz(int32_t renk, Satir& s);
+    void karsilamabotu(const lobby::KarsilamaBotu& bot, const QString& nick);
+    // The hall chat input opened or closed by the count.
+    void sohbetKapisi(bool acik);
 
-    QTreeWidgetItem* satirEkle(const QString& nick, int ikonYeri, int seviye);
-    // The place a row takes in the list's order.
-    int yeri(const QTreeWidgetItem* row) const;
-    // Puts the row of the line just read into the list and recounts the hall.
-    void satiriBitir();
+    lobby::ui::LobbyRow* satirEkle(const QString& nick, int ikonYeri, int seviye);
+    // The place a row of this level takes in the list's order.
+    int yeri(const QString& seviye) const;
+    // The line has ended: its row waits for the message's end.
+    void satiriBitir(Satir& s);
+    // Puts the rows that wait into the list, each at its place.
+    void satirlariEkle();
     void satirIkonu(QTreeWidgetItem* row, int yer);
     void satirRengi(QTreeWidgetItem* row, int32_t renk);
     void dizineEkle(QTreeWidgetItem* row);
@@ -91,8 +108,18 @@ private:
     QTreeWidget* liste_;
     QLabel* sayac_;
     // Folded nick -> its rows; several when a nick arrived twice.
-    QHash<QString, QVector<QTreeWidgetItem*>> satirlar_;
+    QHash<lobby::NickText, QVarLengthArray<QTreeWidgetItem*, 1>> satirlar_;
+    mutable lobby::NickKey anahtar_;
     int yonetici_ = 0;
-    QTreeWidgetItem* enYeni_ = nullptr; // the newest row a user line fills
-    QTreeWidgetItem* bekleyen_ = nullptr; // that row while its line is read, not yet listed
+    // The rows of the message being read, in the order of their lines, their nicks
+    // and how many of them are staff.
+    struct Bekleyen {
+        QString seviye;
+        QTreeWidgetItem* row;
+    };
+    std::vector<Bekleyen> bekleyenler_;
+    QSet<lobby::NickText> bekleyenNickler_;
+    int bekleyenYonetici_ = 0;
+    QString giris_;            // the login nick, while a message is read
+    lobby::KarsilamaBotu bot_; // the bot window's switches, likewise
 };

@@ -2,7 +2,9 @@
 #include "core/step_failure.h"
 
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -69,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
             Reading{u".5", 0, 0}, Reading{u"1e", std::nullopt, 1},
             Reading{u"- 4", std::nullopt, -4}, Reading{u"1.5", 2, 2}, Reading{u"12.7", 13, 13},
             Reading{u"1,5", std::nullopt, 1}, Reading{u"1e999", std::nullopt, std::nullopt},
-            Reading{u"1e-999", 0, 0}),
+            Reading{u"1e-999", 0, 0},
+            // Plain integers and what may follow them.
+            Reading{u"000123", 123, 123}, Reading{u"12,5", std::nullopt, 12},
+            Reading{u"12-3", std::nullopt, 12}, Reading{u"12d2", 1200, 1200}, Reading{u"-0", 0, 0},
+            Reading{u"-", std::nullopt, 0}, Reading{u"0000000032767", 32767, 32767},
+            Reading{u"12\n3", std::nullopt, 123}),
         ::testing::ValuesIn(kLocales)));
 
 TEST(NumberReadings, TextUnderEveryLocale)
@@ -91,6 +98,10 @@ TEST(NumberReadings, ThirtyTwoBitAndText)
     EXPECT_EQ(numbers::whole32(u"16777215"), 16777215);
     EXPECT_EQ(numbers::lead32(u"2147483647"), 2147483647);
     EXPECT_THROW(numbers::whole32(u"2147483648"), StepFailure);
+    EXPECT_EQ(numbers::whole32(u"-2147483648"), std::numeric_limits<int32_t>::min());
+    EXPECT_THROW(numbers::lead32(u"9999999999"), StepFailure);
+    EXPECT_EQ(numbers::leadingValue(u"999999999,"), 999999999.0);
+    EXPECT_TRUE(std::signbit(numbers::leadingValue(u"-0")));
     EXPECT_EQ(numbers::leadText(u"12 abc"), QStringLiteral("12"));
     EXPECT_EQ(numbers::leadText(u"x"), QStringLiteral("0"));
     EXPECT_EQ(numbers::leadText(u"1.5"), QStringLiteral("1.5"));

@@ -54,6 +54,26 @@ TEST(UserLine, TokensSkipRepeatedBlanksAndHeadNeedsCodeAndNick)
     EXPECT_THROW(satirBasi(u"66"), StepFailure);
 }
 
+TEST(UserLine, NickKeyIsTheFoldedNickWithoutANewStringEachTime)
+{
+    NickKey key;
+    // Every character below the folding table's end, alone and between others; Turkish
+    // nicks; characters beyond the table, which QString folds itself.
+    QStringList nicks;
+    for (char16_t u = 0; u < 0x800; ++u)
+        nicks << QString(QChar(u)) << QStringLiteral("a") + QChar(u) + QStringLiteral("Z");
+    nicks << QStringLiteral("İbrahim") << QStringLiteral("ŞEBNEM") << QStringLiteral("Çağrı_9")
+          << QStringLiteral("straße") << QStringLiteral("ǅemal") << QStringLiteral("ﬁrat")
+          << QStringLiteral("漢字Ab") << QString::fromUtf8("\xF0\x9D\x90\x80x") << QString();
+    for (const QString& nick : nicks)
+        EXPECT_EQ(key.of(nick).text, nickAnahtari(nick)) << nick.toStdString();
+
+    // Kept as another string's value, the buffer is not written over.
+    const QString kept = key.of(u"Ali").text;
+    key.of(u"Veli");
+    EXPECT_EQ(kept, QStringLiteral("ali"));
+}
+
 TEST(OnlineUsers, GetterReadsEveryAttributeIgnoringCase)
 {
     OnlineUsers t;

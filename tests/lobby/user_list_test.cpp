@@ -102,6 +102,33 @@ TEST_F(UserListTest, ArrivalsKeepStaffOnTopAndTheSelection)
     EXPECT_EQ(label(), QStringLiteral("5 Oyuncu-3 Op"));
 }
 
+TEST_F(UserListTest, OneMessageOrdersItsRowsAsOneArrivalAtATimeWouldAndColoursTheFirstOfANick)
+{
+    in(QStringLiteral("JOIN ") + Line{QStringLiteral("760eski")}.text());
+    // A nick twice in one message: the colour of its second line goes to the row that
+    // stands first, the earlier one at the same level, the later one at a lower.
+    Line a1{QStringLiteral("860a")};
+    a1.renk = QStringLiteral("255");
+    Line a2{QStringLiteral("860a")};
+    a2.renk = QStringLiteral("65280");
+    Line b1{QStringLiteral("860b")};
+    Line b2{QStringLiteral("660b")};
+    b2.renk = QStringLiteral("16711680");
+    QStringList body;
+    for (const Line& l : {a1, b1, a2, Line{QStringLiteral("160c")}, b2,
+                          Line{QStringLiteral("960d")}, Line{QStringLiteral("660e")}})
+        body << l.text();
+    in(QStringLiteral(":105 ") + body.join(u' '));
+    EXPECT_EQ(rows(), (QStringList{"c", "b", "e", "eski", "a", "b", "a", "d"}));
+    const QList<QTreeWidgetItem*> items = list()->findItems(QStringLiteral("a"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->foreground(0).color(), QColor(0, 255, 0));
+    EXPECT_EQ(items[1]->data(0, Qt::ForegroundRole), QVariant());
+    EXPECT_EQ(row("b")->foreground(1).color(), QColor(0, 0, 255));
+    EXPECT_EQ(label(), QStringLiteral("8 Oyuncu-4 Op"));
+    EXPECT_EQ(attr("a", 2), QStringLiteral("65280")); // the first record of the nick
+}
+
 TEST_F(UserListTest, StaffOpenTheChatInputOnlyWhileOnline)
 {
     in(QStringLiteral("JOIN ") + Line{QStringLiteral("860oyuncu")}.text());
