@@ -1,8 +1,9 @@
 #pragma once
 
 // What the chat code needs of windows that other parts of the program build. Each
-// hook does nothing (or gives a neutral value) until its window exists; the window's
-// code sets it when the program starts.
+// hook does nothing (or gives a neutral value) until its window exists; the lobby
+// window's wiring sets it when the program starts, and the private windows' registry
+// its own three while it lives.
 
 #include <QPoint>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the staff tools need of windows that other parts of the program build. Each
-// hook does nothing until its window exists; the window's code sets it when the
-// program starts.
+// hook does nothing until its window exists; the lobby window's wiring sets it when
+// the program starts.
 
 #include <QString>
 #include <QUrl>
