@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -111,18 +112,34 @@ Form1& lobby()
 }
 
 // Plain lists shown in a plain window of the lobby's size, with the lobby lists'
-// columns and icon size: the baseline's rows lay out and paint as the lobby's do.
+// columns and icon size, and the seat buttons over the table list as the lobby
+// shows them: the baseline's rows and buttons lay out and paint as the lobby's do.
 struct BareLists {
     QWidget window;
     QTreeWidget* users;
     QTreeWidget* tables;
+    std::vector<std::pair<QPushButton*, bool>> seats; // each with the lobby's visibility
 
     BareLists()
     {
         window.resize(lobby().size());
         users = copyOf(lobby().ListView2);
         tables = copyOf(lobby().ListView1);
+        for (const QPushButton* real : lobby().Command5) {
+            auto* b = new QPushButton(real->text(), &window);
+            b->setFont(real->font());
+            b->setStyleSheet(real->styleSheet());
+            b->setGeometry(real->geometry());
+            b->hide();
+            seats.emplace_back(b, real->isVisibleTo(&lobby()));
+        }
         window.show();
+    }
+    // The seat buttons of the listed tables shown, as the lobby shows them.
+    void showSeats()
+    {
+        for (auto& [b, visible] : seats)
+            b->setVisible(visible);
     }
     QTreeWidget* copyOf(const QTreeWidget* real)
     {
@@ -142,6 +159,8 @@ struct BareLists {
     {
         users->clear();
         tables->clear();
+        for (auto& seat : seats)
+            seat.first->hide();
     }
 };
 
@@ -280,6 +299,7 @@ void BM_LobbyFullState(benchmark::State& state)
         baseline.time([&] {
             addBareRows(bare.users, users);
             addBareRows(bare.tables, tables);
+            bare.showSeats();
             QCoreApplication::processEvents();
         });
     }
