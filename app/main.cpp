@@ -1,9 +1,9 @@
 // hallclient: the game hall client.
 #include "core/service_hosts.h"
-#include "core/ui/drawn_icons.h"
 #include "core/ui/fonts.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/web_engine_setup.h"
+#include "widgets/drawn_icons.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -17,14 +17,14 @@
 #include "cards/turn_clock.h"
 #include "cards/ui/card_table_window.h"
 #include "chat/chat_hooks.h"
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/numbers.h"
+#include "core/ui/table_windows.h"
 #include "lobby/table_records.h"
 #include "support/recording_actions.h"
 #include "tables/table_state.h"
-#include "tables/ui/table_windows.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -14,8 +14,8 @@
 #include "core/program_end.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/splash_window.h"
-#include "lobby/ui/image_list.h"
 #include "support/hall_traffic.h"
+#include "widgets/image_list.h"
 
 #include <QApplication>
 #include <QLabel>

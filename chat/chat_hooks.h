@@ -1,9 +1,11 @@
 #pragma once
 
 // What the chat code needs of windows that other parts of the program build. Each
-// hook does nothing (or gives a neutral value) until its window exists; the window's
-// code sets it when the program starts.
+// hook does nothing (or gives a neutral value) until its window exists; the lobby
+// window's wiring sets it when the program starts, and the private windows' registry
+// its own three while it lives.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -16,6 +18,10 @@ struct Hooks {
     // The settings window's text colour sample (Form2.Label2), a Windows colour
     // number; black until the settings window exists.
     std::function<int32_t()> yaziRengi = [] { return int32_t(0); };
+    // The hall chat pane's notices (Form1.salonuyari, salonnotu): an "ALERT" or
+    // "ZLERT" body rendered into the pane. Nothing while there is no hall chat.
+    std::function<void(const QString& body)> salonuyari = [](const QString&) {};
+    std::function<void(const QString& body)> salonnotu = [](const QString&) {};
     // Appends a rendered line to a table window's chat pane and scrolls it to its
     // end; the table code picks the card or tile window by the table's game type.
     std::function<void(int16_t masa, const QString& html)> masaPaneliEkle = [](int16_t,
@@ -59,6 +65,8 @@ struct Hooks {
     std::function<bool()> ayarlarGorunur = [] { return false; };
     // Form1.islemnickim: the nick the staff pop-up menu's items act on.
     std::function<void(const QString& nick)> islemnickim = [](const QString&) {};
+    // The staff pop-up menu at a global position (a private window's "i" button).
+    std::function<void(const QPoint& global)> yoneticiMenusu = [](const QPoint&) {};
 };
 
 Hooks& hooks();

@@ -287,4 +287,10 @@ void SoundQueue::arm(int64_t now)
     timer_.start(int(std::clamp<int64_t>(*nextStart() - now, 0, spacing)));
 }
 
+std::function<void(int64_t)>& calici()
+{
+    static std::function<void(int64_t)> c;
+    return c;
+}
+
 } // namespace sounds

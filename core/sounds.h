@@ -116,4 +116,12 @@ private:
     std::array<QByteArray, size> entries_;
 };
 
+// Form1.sescal as the windows of every subsystem ask for a sound: the lobby window
+// installs its own player; while there is none, nothing plays.
+std::function<void(int64_t number)>& calici();
+inline void sescal(int64_t number)
+{
+    if (const auto& c = calici()) c(number);
+}
+
 } // namespace sounds

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the staff tools need of windows that other parts of the program build. Each
-// hook does nothing until its window exists; the window's code sets it when the
-// program starts.
+// hook does nothing until its window exists; the lobby window's wiring sets it when
+// the program starts.
 
+#include <QString>
 #include <QUrl>
 #include <functional>
 
@@ -16,6 +17,9 @@ struct Hooks {
     std::function<void(int label)> yonetimPenceresiAc = [](int) {};
     // A new web window (Form4) on a page. Unset, the page opens in the browser.
     std::function<void(const QUrl&)> yeniWebPenceresi;
+    // Form1.islemnick: the nick the staff menus' next command acts on; empty while
+    // there is no lobby window.
+    std::function<QString()> islemnick = [] { return QString(); };
 };
 
 Hooks& hooks();

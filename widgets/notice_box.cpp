@@ -1,5 +1,6 @@
 // uyarilarform, the shared notice window.
 #include "widgets/notice_box.h"
+#include "widgets/form_building.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,10 +12,7 @@ namespace
 
 uyarilarform* shared = nullptr;
 
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
+using forms::px;
 
 } // namespace
 

@@ -2,12 +2,12 @@
 #include "cards/ui/card_table_window.h"
 
 #include "backgammon/backgammon_panel.h"
-#include "backgammon/ui/backgammon_frame.h"
-#include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
-#include "core/ui/drawn_icons.h"
+#include "tables/table_hooks.h"
+#include "widgets/drawn_icons.h"
 #include "widgets/flat_button.h"
+#include "widgets/form_building.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
 #include "widgets/picture_canvas.h"
@@ -27,7 +27,7 @@
 namespace
 {
 
-using chatui::twips;
+using forms::twips;
 
 const char16_t* const sutunYazilari[11] = {
     u"Başlat",      u"Devam",    u"Davet",      u"Mola",       u"Yardım",       u"Puan Tablosu",
@@ -52,7 +52,7 @@ QPixmap isaretci()
 } // namespace
 
 Form24::Form24(KartMasasiNesnesi& nesne)
-    : MasaPenceresi(nesne.durum, nesne.masa(), true), d(nesne.durum)
+    : MasaPenceresi(nesne.durum, nesne.masa(), true), d(nesne.durum), nesne_(nesne)
 {
     setObjectName(QStringLiteral("Form24"));
     Form_Load();
@@ -212,11 +212,17 @@ void Form24::duzenle()
     connect(Check4, &QCheckBox::clicked, this, [this] { guarded([&] { Check4_Click(); }); });
     Check1->setGeometry(twips(11760, 9600, 1200, 255));
 
-    auto* tavla = new backgammon::BackgammonFrame(tavlaPaneli(), this);
-    Frame8 = tavla;
+    if (const auto& tahta = tables::hooks().tavlaTahtasi) {
+        std::tie(Frame8, Label11[4]) = tahta(tavlaPaneli(), this);
+    } else {
+        // A run without the backgammon code (no lobby was built): a bare frame and label
+        // hold the board's places.
+        Frame8 = new QFrame(this);
+        Frame8->setObjectName(QStringLiteral("Frame8"));
+        Label11[4] = new QLabel(Frame8);
+    }
     Frame8->setGeometry(twips(15, 555, 11415, 7200));
     Frame8->hide();
-    Label11[4] = tavla->Label11_4;
     // The top seat's name and points mark the backgammon opponent above the frame.
     oyuncu[2]->raise();
     Label11[2]->raise();

@@ -20,7 +20,8 @@
 //                                           move clock, the notice, game flow
 //   cards/ui/card_table_window_bidding.cpp  bids, trump, the kitty, King's contracts,
 //                                           the hand-end reveal
-//   backgammon/ui/card_table_backgammon.cpp the backgammon board frame's members
+//   cards/ui/card_table_window_backgammon.cpp the backgammon board frame's panel; the
+//                                           frame itself comes from the table hooks
 
 #include "cards/card_events.h"
 #include "cards/card_table_model.h"
@@ -197,7 +198,7 @@ public:
     void Timer2_Timer();
     void Timer4_Timer();
 
-    // ---- Backgammon (backgammon/ui/card_table_backgammon.cpp) ---------------------
+    // ---- Backgammon (card_table_window_backgammon.cpp) ----------------------------
     // The board frame's panel, made with the table's state the first time it is asked.
     backgammon::BackgammonPanel& tavlaPaneli();
     void taslaridiz(const QString& metin) override;
@@ -237,6 +238,10 @@ private:
     // a rule runs, so that a change from outside them (":796" enabling "Titreşim") is
     // what the rules see.
     void kontrolleriOku();
+
+    // The window's object in its registry: the backgammon panel finds the window
+    // through it while the window is built.
+    KartMasasiNesnesi& nesne_;
 };
 
 template <typename F> void Form24::kural(F&& f)

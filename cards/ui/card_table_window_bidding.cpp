@@ -8,9 +8,9 @@
 #include "cards/king_contracts.h"
 #include "cards/kitty.h"
 #include "cards/pelvat_melds.h"
-#include "core/ui/prompts.h"
-#include "lobby/ui/table_list_view.h"
+#include "tables/table_hooks.h"
 #include "tables/table_state.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -109,22 +109,16 @@ void Form24::oyunherkesineli(const QString& metin)
     // The seats' names come from the lobby's table list: every row of this table. The
     // list shows the owner without the "@" that the table's seat record keeps; the
     // mark is put back, so that the owner's window still says when to go on.
-    QList<std::array<QString, 4>> satirlar;
-    if (Form1* lobby = lobbyWindow(); lobby && lobby->ListView1) {
+    QList<std::array<QString, 4>> satirlar = tables::hooks().masaSatirlari(Label7->text());
+    if (!satirlar.isEmpty()) {
         const QStringList kayit = Module1::tableState().koltuklarigetir(masaNo()).split(u' ');
-        const QTreeWidget* liste = lobby->ListView1;
-        for (int r = 0; r < liste->topLevelItemCount(); ++r) {
-            const QTreeWidgetItem* satir = liste->topLevelItem(r);
-            if (satir->text(lobby::NoSutunu) != Label7->text()) continue;
-            std::array<QString, 4> adlar;
+        for (std::array<QString, 4>& adlar : satirlar)
             for (int s = 0; s < 4; ++s) {
-                const QString ad = satir->text(lobby::IlkKoltukSutunu + s);
-                const bool sahip = !ad.isEmpty() && !ad.startsWith(u'@') &&
-                                   kayit.value(s) == QStringLiteral("@") + ad;
-                adlar[size_t(s)] = sahip ? QStringLiteral("@") + ad : ad;
+                QString& ad = adlar[size_t(s)];
+                if (!ad.isEmpty() && !ad.startsWith(u'@') &&
+                    kayit.value(s) == QStringLiteral("@") + ad)
+                    ad.prepend(u'@');
             }
-            satirlar << adlar;
-        }
     }
     kural([&](const Baglam& b, Olaylar& o) { cards::oyunherkesineli(d, b, metin, satirlar, o); });
 }

@@ -3,13 +3,12 @@
 
 #include "cards/button_column.h"
 #include "core/connection_state.h"
-#include "core/ui/page_opener.h"
-#include "core/ui/prompts.h"
 #include "core/web_address.h"
-#include "lobby/ui/invite_list_window.h"
-#include "lobby/ui/new_table_window.h"
+#include "tables/table_hooks.h"
 #include "widgets/flat_button.h"
 #include "widgets/html_pane.h"
+#include "widgets/page_opener.h"
+#include "widgets/prompts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -60,7 +59,7 @@ void Form24::Flatbutton1_Click(int index)
         MasaPenceresi::masadanAt(cards::masadanAtabilir);
         break;
     case cards::DugmeIsi::Davet:
-        Form15::davetListesiniAc();
+        tables::hooks().davetListesi();
         break;
     case cards::DugmeIsi::ToplantiModu: {
         const cards::ToplantiDuzeni& y = cards::toplantiModu(Picture3->y());
@@ -83,7 +82,7 @@ void Form24::Command5_Click(int index)
         const QString sahibi = QStringLiteral("@") + Module1::state().benimnick;
         for (const QString& satir : uyeler(ListView1))
             if (satir.compare(sahibi, Qt::CaseInsensitive) == 0) sahip = true;
-        Form3::masaAyarlari(masaNo(), sahip);
+        tables::hooks().masaAyarlari(masaNo(), sahip);
     }
 }
 

@@ -4,7 +4,7 @@
 // The trick picture and the last-trick box measure in twips, 15 to the pixel.
 #include "cards/ui/card_table_window.h"
 
-#include "core/ui/lobby_window.h"
+#include "core/sounds.h"
 #include "lobby/table_records.h"
 #include "widgets/game_pictures.h"
 #include "widgets/picture_canvas.h"
@@ -111,8 +111,7 @@ void Form24::eslikagitlar53(int bosYer)
 void Form24::kagitciz(int yerNo, int kart)
 {
     if (kart < 1) return;
-    if (!sesKapali())
-        if (Form1* lobby = lobbyWindow()) lobby->sescal(101);
+    if (!sesKapali()) sounds::sescal(101);
     if (yerNo < 1 || yerNo > 4) return;
     const cards::Deste deste = masaDestesi(masaNo());
     const QPixmap yuz = yerNo == 1 || yerNo == 3 ? resimler::kart(kart, deste)

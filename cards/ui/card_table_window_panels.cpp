@@ -5,8 +5,8 @@
 #include "cards/ui/card_table_window.h"
 
 #include "cards/king_contracts.h"
-#include "chat/ui/chat_widgets.h"
 #include "core/step_failure.h"
+#include "widgets/form_building.h"
 #include "widgets/picture_canvas.h"
 
 #include <QCheckBox>
@@ -23,8 +23,8 @@
 namespace
 {
 
-using chatui::etiket;
-using chatui::twips;
+using forms::etiket;
+using forms::twips;
 
 QFrame* cerceve(QWidget* parent, const QString& name, const QRect& place)
 {
@@ -140,9 +140,9 @@ void Form24::kartKontrolleri()
     Text1->setGeometry(twips(1740, 570, 1000, 330));
     Label6[8] = etiket(Frame1[0], QStringLiteral("Label6_8"), QStringLiteral("00:00"),
                        twips(2940, 600, 900, 285));
-    Command4[0] = chatui::dugme(Frame1[0], QStringLiteral("Command4_0"), QStringLiteral("Tamam"),
+    Command4[0] = forms::dugme(Frame1[0], QStringLiteral("Command4_0"), QStringLiteral("Tamam"),
                                 {}, twips(780, 1200, 1200, 375));
-    Command4[1] = chatui::dugme(Frame1[0], QStringLiteral("Command4_1"), QStringLiteral("Pas"), {},
+    Command4[1] = forms::dugme(Frame1[0], QStringLiteral("Command4_1"), QStringLiteral("Pas"), {},
                                 twips(2340, 1200, 1200, 375));
 
     // The trump choice.
@@ -158,7 +158,7 @@ void Form24::kartKontrolleri()
     Label4[3] = etiket(Frame1[1], QStringLiteral("Label4_3"), QStringLiteral("Koz : Maça"),
                        twips(120, 120, 4095, 255));
     Label4[3]->setAlignment(Qt::AlignCenter);
-    Command4[3] = chatui::dugme(Frame1[1], QStringLiteral("Command4_3"), QStringLiteral("Tamam"),
+    Command4[3] = forms::dugme(Frame1[1], QStringLiteral("Command4_3"), QStringLiteral("Tamam"),
                                 {}, twips(1560, 1260, 1200, 375));
 
     // The Batak bids "4" to "13" and "Pas".
@@ -166,7 +166,7 @@ void Form24::kartKontrolleri()
     for (int i = 3; i <= 13; ++i) {
         const int k = i - 3;
         Command1[size_t(i)] =
-            chatui::dugme(Frame1[3], QStringLiteral("Command1_%1").arg(i),
+            forms::dugme(Frame1[3], QStringLiteral("Command1_%1").arg(i),
                           i == 13 ? QStringLiteral("Pas") : QString::number(i + 1), {},
                           twips(360 + (k % 6) * 600, 360 + (k / 6) * 600, 540, 450));
     }
@@ -184,7 +184,7 @@ void Form24::kartKontrolleri()
         const QRect yer = cezaOyunu ? twips(120, 300 + i * 500, 1560, 420)
                                     : twips(120, 300 + (i - 6) * 440, 1860, 380);
         Command8[size_t(i)] =
-            chatui::dugme(cezaOyunu ? ceza : kozlar, QStringLiteral("Command8_%1").arg(i),
+            forms::dugme(cezaOyunu ? ceza : kozlar, QStringLiteral("Command8_%1").arg(i),
                           cards::kontratAdi(i + 1), {}, yer);
     }
     for (int i = 0; i < 12; ++i) {
@@ -203,7 +203,7 @@ void Form24::kartKontrolleri()
     Label1->raise();
 
     auto saat = [this](const char* ad, int aralik) {
-        return chatui::zamanlayici(this, QString::fromLatin1(ad), aralik);
+        return forms::zamanlayici(this, QString::fromLatin1(ad), aralik);
     };
     Timer1 = saat("Timer1", 2000);
     Timer2 = saat("Timer2", 10000);

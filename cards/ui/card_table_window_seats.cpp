@@ -4,16 +4,16 @@
 
 #include "cards/card_settings.h"
 #include "chat/chat_lines.h"
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
-#include "core/ui/win_colour.h"
 #include "lobby/table_records.h"
 #include "tables/game_flow_rules.h"
 #include "widgets/flat_button.h"
 #include "widgets/html_pane.h"
 #include "widgets/rotated_label.h"
+#include "widgets/win_colour.h"
 
 #include <QCheckBox>
 #include <QDate>

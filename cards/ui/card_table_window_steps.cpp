@@ -4,10 +4,10 @@
 
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
-#include "core/ui/prompts.h"
 #include "lobby/table_records.h"
 #include "widgets/flat_button.h"
 #include "widgets/picture_canvas.h"
+#include "widgets/prompts.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,13 +4,13 @@
 #include "chat/complaints.h"
 #include "chat/styled_text.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
-#include "lobby/ui/dialog_helpers.h"
-#include "lobby/ui/image_list.h"
+#include "lobby/user_table.h"
+#include "widgets/form_building.h"
+#include "widgets/image_list.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <vector>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -33,10 +33,10 @@ struct Yonetici {
 };
 
 // The user list's rows whose level (column 3) reads as a whole number.
-std::vector<Yonetici> listedekiler(Form1& lobby)
+std::vector<Yonetici> listedekiler(lobby::KullaniciTablosu& kullanicilar)
 {
     std::vector<Yonetici> out;
-    QTreeWidget* list = lobby.ListView2;
+    QTreeWidget* list = kullanicilar.kullaniciListesi();
     for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = list->topLevelItem(i);
         guarded([&] { out.push_back({row->text(0), numbers::whole16(row->text(3))}); });
@@ -46,15 +46,14 @@ std::vector<Yonetici> listedekiler(Form1& lobby)
 
 QString girisNicki()
 {
-    Form7* login = loginWindow();
-    return login && login->Text1[0] ? login->Text1[0]->text() : QString();
+    return Module1::girisKutulari().nick();
 }
 
 } // namespace
 
 Form19* Form19::instance(bool create)
 {
-    return lobby::ui::lobiPenceresi(theWindow, create);
+    return forms::lobiPenceresi(theWindow, create);
 }
 
 void Form19::unload()
@@ -82,9 +81,9 @@ Form19::Form19() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     ListView1->setIconSize(QSize(32, 16));
     ListView1->setGeometry(0, 0, px(3735), px(2415));
 
-    Command1 = lobby::ui::dugme(this, QStringLiteral("Şikayet Et"), 0, QRect(240, 2520, 1215, 375));
+    Command1 = forms::diziDugmesi(this, QStringLiteral("Şikayet Et"), 0, QRect(240, 2520, 1215, 375));
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = lobby::ui::dugme(this, QStringLiteral("Çıkış"), 0, QRect(2280, 2520, 1215, 375));
+    Command2 = forms::diziDugmesi(this, QStringLiteral("Çıkış"), 0, QRect(2280, 2520, 1215, 375));
     Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
@@ -117,13 +116,13 @@ bool Form19::ac(const QString& koken, const QString& metin)
 void Form19::yoneticiler()
 {
     ListView1->clear();
-    Form1* lobby = lobbyWindow();
-    if (!lobby) return;
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    if (!kullanicilar) return;
     const QString ben = girisNicki();
     int seviye = 0;
-    guarded([&] { seviye = int(numbers::leadingValue(lobby->onlineuserozellik2(ben, 3))); });
-    const int esik = sikayet::esik(lobby->yetkiderecesi(ben), seviye);
-    std::vector<Yonetici> liste = listedekiler(*lobby);
+    guarded([&] { seviye = int(numbers::leadingValue(kullanicilar->onlineuserozellik2(ben, 3))); });
+    const int esik = sikayet::esik(kullanicilar->yetkiderecesi(ben), seviye);
+    std::vector<Yonetici> liste = listedekiler(*kullanicilar);
     std::erase_if(liste, [&](const Yonetici& y) { return !sikayet::listelenir(y.seviye, esik); });
     // Sorted by nick, the same on every desktop whatever its language.
     std::stable_sort(liste.begin(), liste.end(), [](const Yonetici& a, const Yonetici& b) {
@@ -132,8 +131,8 @@ void Form19::yoneticiler()
     for (const Yonetici& y : liste) {
         auto* row = new QTreeWidgetItem(ListView1, QStringList{y.nick});
         guarded([&] {
-            row->setIcon(0,
-                         imageList2().icon(numbers::whole16(lobby->onlineuserozellik2(y.nick, 1))));
+            row->setIcon(0, imageList2().icon(
+                                numbers::whole16(kullanicilar->onlineuserozellik2(y.nick, 1))));
         });
     }
     ListView1->setCurrentItem(ListView1->topLevelItem(0));
@@ -144,17 +143,18 @@ void Form19::salonYoneticileri()
     // Filled afresh, so that a window still open from an earlier complaint does not
     // list a manager twice.
     ListView1->clear();
-    Form1* lobby = lobbyWindow();
-    if (!lobby) return;
-    for (const Yonetici& y : listedekiler(*lobby))
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    if (!kullanicilar) return;
+    for (const Yonetici& y : listedekiler(*kullanicilar))
         if (sikayet::listelenir(y.seviye, 0)) new QTreeWidgetItem(ListView1, QStringList{y.nick});
     ListView1->setCurrentItem(ListView1->topLevelItem(0));
 }
 
 void Form19::sikayetet(const QString& manager)
 {
-    Form1* lobby = lobbyWindow();
-    const QString id = lobby ? lobby->onlineuserozellik2(manager, 7) : QStringLiteral("0");
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    const QString id =
+        kullanicilar ? kullanicilar->onlineuserozellik2(manager, 7) : QStringLiteral("0");
     const QFont f = Text1->font();
     Module1::gonder(sikayet::mesaj(id, manager, f.family(), chat::yaziBoyutu(f.pointSizeF()),
                                    Label2->text(), Text1->text()));
@@ -171,8 +171,8 @@ void Form19::Command1_Click()
     const QString manager = secili->text(0);
     // A manager who left after the list was filled has no id to send to: the user
     // chooses again, the complaint stays.
-    Form1* lobby = lobbyWindow();
-    if (!lobby || lobby->onlineuserozellik(manager) == 0) {
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    if (!kullanicilar || kullanicilar->onlineuserozellik(manager) == 0) {
         prompts().bilgi(this, programTitle,
                         manager + QStringLiteral(" salondan ayrıldı, şikayetiniz gönderilmedi. "
                                                  "Başka bir yönetici seçin."));

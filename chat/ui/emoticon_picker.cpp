@@ -3,12 +3,12 @@
 
 #include "chat/chat_hooks.h"
 #include "chat/picker_codes.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/managers_window.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "widgets/click_label.h"
+#include "widgets/form_building.h"
 #include "widgets/web_pane.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <QTimer>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -52,8 +52,8 @@ const QString secimBetigi = QStringLiteral(R"JS(
 QLineEdit* girdi(const QString& hedef)
 {
     if (hedef == u"form1") {
-        Form1* lobby = lobbyWindow();
-        return lobby ? lobby->Text1 : nullptr;
+        SalonSohbeti* salon = salonSohbeti();
+        return salon ? salon->Text1 : nullptr;
     }
     if (hedef == u"salonyonetim" || hedef == u"ustyonetim") {
         Form18* w = hedef == u"salonyonetim" ? Module1::salonyonetim() : Module1::ustyonetim();
@@ -66,7 +66,7 @@ QLineEdit* girdi(const QString& hedef)
 
 Form9* Form9::instance(bool create)
 {
-    return lobby::ui::lobiPenceresi(thePicker, create);
+    return forms::lobiPenceresi(thePicker, create);
 }
 
 Form9::Form9() : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
@@ -121,7 +121,7 @@ Form9::Form9() : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
     Label2->setTextFormat(Qt::PlainText);
     Label2->hide();
 
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
     guarded([&] { WebBrowser1->navigate(QStringLiteral("/iconlist.php")); });
 }
 
@@ -238,5 +238,5 @@ bool Form9::eventFilter(QObject* watched, QEvent* event)
 void Form9::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lobby::ui::lobiRengi(this);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) forms::lobiRengi(this);
 }

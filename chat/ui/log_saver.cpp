@@ -2,8 +2,8 @@
 
 #include "chat/chat_log.h"
 #include "core/connection_state.h"
-#include "core/ui/prompts.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
 
 #include <QFile>
 #include <QLocale>

@@ -5,17 +5,16 @@
 #include "chat/chat_log.h"
 #include "chat/managers_chat.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_widgets.h"
 #include "chat/ui/emoticon_picker.h"
 #include "chat/ui/log_saver.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
-#include "lobby/ui/dialog_helpers.h"
+#include "lobby/user_table.h"
+#include "widgets/form_building.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -36,8 +35,8 @@ QPointer<Form18> ust;
 // The sender's rank icon for a line.
 QString ikonu(const QString& nick)
 {
-    Form1* lobby = lobbyWindow();
-    return lobby ? lobby->onlineuserozellik2(nick, 1) : QStringLiteral("0");
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    return kullanicilar ? kullanicilar->onlineuserozellik2(nick, 1) : QStringLiteral("0");
 }
 
 } // namespace
@@ -62,19 +61,19 @@ Form18::Form18(QWidget* parent) : QWidget(parent, Qt::Window)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(0, px(5280), px(5775), px(375));
     Text1->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    Text1->setValidator(new chatui::YazmaSiniri(Text1));
+    Text1->setValidator(new forms::YazmaSiniri(Text1));
     connect(Text1, &QLineEdit::textChanged, this, [this] { guarded([&] { Text1_Change(); }); });
     connect(Text1, &QLineEdit::returnPressed, this,
             [this] { guarded([&] { Text1_KeyDown(Qt::Key_Return); }); });
 
-    Command1 = chatui::dugme(this, QStringLiteral("Command1"), QStringLiteral(":)"), {},
-                             chatui::twips(5760, 5280, 375, 375));
-    Command2[1] = chatui::dugme(this, QStringLiteral("Command2_1"), QStringLiteral("k"),
-                                QStringLiteral("Kaydet"), chatui::twips(5280, 0, 255, 255));
-    Command2[0] = chatui::dugme(this, QStringLiteral("Command2_0"), QStringLiteral("x"),
-                                QStringLiteral("Temizle"), chatui::twips(5520, 0, 255, 255));
-    Command3 = chatui::dugme(this, QStringLiteral("Command3"), QStringLiteral("B"), {},
-                             chatui::twips(8040, 4920, 255, 255));
+    Command1 = forms::dugme(this, QStringLiteral("Command1"), QStringLiteral(":)"), {},
+                             forms::twips(5760, 5280, 375, 375));
+    Command2[1] = forms::dugme(this, QStringLiteral("Command2_1"), QStringLiteral("k"),
+                                QStringLiteral("Kaydet"), forms::twips(5280, 0, 255, 255));
+    Command2[0] = forms::dugme(this, QStringLiteral("Command2_0"), QStringLiteral("x"),
+                                QStringLiteral("Temizle"), forms::twips(5520, 0, 255, 255));
+    Command3 = forms::dugme(this, QStringLiteral("Command3"), QStringLiteral("B"), {},
+                             forms::twips(8040, 4920, 255, 255));
     QFont kalin = Command3->font();
     kalin.setBold(true);
     Command3->setFont(kalin);
@@ -211,7 +210,7 @@ void Form18::Command3_Click()
 void Form18::Text1_Change()
 {
     Timer1->stop();
-    chatui::satirSonlariniSil(Text1);
+    forms::satirSonlariniSil(Text1);
 }
 
 void Form18::Text1_KeyDown(int key)
@@ -292,7 +291,7 @@ void yonetimPencereleriniKur()
         w->setObjectName(slot == &salon ? QStringLiteral("salonyonetim")
                                         : QStringLiteral("ustyonetim"));
         *slot = w;
-        lobby::ui::lobiyleGitsin(w);
+        forms::lobiyleGitsin(w);
         guarded([&] { w->bosSayfa(); });
         guarded([&] { w->arkaplan(); });
     }

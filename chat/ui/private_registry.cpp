@@ -4,16 +4,17 @@
 
 #include "chat/chat_hooks.h"
 #include "chat/complaint_html.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/private_window.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
+#include "core/sounds.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
 #include "lobby/online_users.h"
-#include "lobby/ui/user_list.h"
 #include "lobby/user_settings.h"
+#include "lobby/user_table.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,9 @@ OzelPencereler* ozelpencereler()
     return calisan;
 }
 
-OzelPencereler::OzelPencereler(Form1& lobi) : QObject(&lobi), lobi_(lobi)
+OzelPencereler::OzelPencereler(QWidget& lobi, SalonSohbeti& salon,
+                               lobby::KullaniciTablosu& kullanicilar)
+    : QObject(&lobi), lobi_(lobi), salon_(salon), kullanicilar_(kullanicilar)
 {
     setObjectName(QStringLiteral("ozelpencereler"));
     calisan = this;
@@ -48,14 +51,11 @@ OzelPencereler::OzelPencereler(Form1& lobi) : QObject(&lobi), lobi_(lobi)
     h.ozelPencereyeYaz = [this](int16_t numara, const QString& metin) {
         guarded([&] { formimageekle(numara, metin); });
     };
-    lobby::ozelPencereKancalari().ozeloyundanayrilma = [this](const QString& nick) {
-        guarded([&] { ozeloyundanayrilma(nick); });
-    };
-    if (lobi.ListView2)
-        connect(lobi.ListView2, &QTreeWidget::itemDoubleClicked, this,
+    if (QTreeWidget* liste = kullanicilar.kullaniciListesi())
+        connect(liste, &QTreeWidget::itemDoubleClicked, this,
                 [this] { guarded([&] { ListView2_DblClick(); }); });
-    if (lobi.ListView3)
-        connect(lobi.ListView3, &QTreeWidget::itemDoubleClicked, this,
+    if (QTreeWidget* liste = kullanicilar.sistemSuresiListesi())
+        connect(liste, &QTreeWidget::itemDoubleClicked, this,
                 [this] { guarded([&] { ListView3_DblClick(); }); });
 }
 
@@ -66,7 +66,6 @@ OzelPencereler::~OzelPencereler()
     h.ozelPencereAc = bos.ozelPencereAc;
     h.ozelPencereleriKapat = bos.ozelPencereleriKapat;
     h.ozelPencereyeYaz = bos.ozelPencereyeYaz;
-    lobby::ozelPencereKancalari().ozeloyundanayrilma = nullptr;
     if (calisan == this) calisan = nullptr;
     // The windows go with the lobby.
     QList<QPointer<Form10>> pencereler;
@@ -168,17 +167,14 @@ QList<Form10*> OzelPencereler::pencereler() const
 
 QString OzelPencereler::tablodakiNick(const QString& nick) const
 {
-    if (const UserList* liste = lobi_.kullanicilar)
-        if (const int i = liste->kayitlar.onlineuserozellik(nick))
-            return liste->kayitlar.kayit(i).nick;
-    return nick;
+    return kullanicilar_.tablodakiNick(nick);
 }
 
 int32_t OzelPencereler::ozellik(const QString& nick, int sec)
 {
     int32_t v = 0;
-    if (Form1* lobi = lobbyWindow())
-        guarded([&] { v = numbers::lead32(lobi->onlineuserozellik2(nick, sec)); });
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
+        guarded([&] { v = numbers::lead32(kullanicilar->onlineuserozellik2(nick, sec)); });
     return v;
 }
 
@@ -203,13 +199,13 @@ void OzelPencereler::dugmeKurali(Form10& w, const QString& nick)
 
 void OzelPencereler::basligiYaz(Form10& w, const QString& nick, bool bosluklu)
 {
-    guarded([&] { w.Label5[0]->setText(lobi_.puaninedir(nick)); });
-    guarded([&] { w.Label4[5]->setText(lobi_.yetkiderecesi(nick)); });
+    guarded([&] { w.Label5[0]->setText(kullanicilar_.puaninedir(nick)); });
+    guarded([&] { w.Label4[5]->setText(kullanicilar_.yetkiderecesi(nick)); });
     const QString baslik = ozel::baslik(nick, bosluklu);
     w.Label3->setText(baslik);
     if (ozellik(nick, 11) == 2) w.Image1->show();
     // The id before the nick: a new nick asks for the picture with that id.
-    w.Label6->setText(lobi_.onlineuserozellik2(nick, 7));
+    w.Label6->setText(kullanicilar_.onlineuserozellik2(nick, 7));
     w.setWindowTitle(baslik);
     w.nickYaz(nick);
     w.Label2->setText(QString::number(w.durum.numara));
@@ -239,20 +235,21 @@ void OzelPencereler::ListView2_DblClick()
         prompts().bilgi(&lobi_, programTitle, ozel::ikiKisiMetni);
         return;
     }
-    const QList<QTreeWidgetItem*> secili = lobi_.ListView2->selectedItems();
+    const QList<QTreeWidgetItem*> secili = kullanicilar_.kullaniciListesi()->selectedItems();
     if (!secili.isEmpty()) privatemessage(secili.first()->text(0));
 }
 
 void OzelPencereler::privatemessage(const QString& nick)
 {
-    if (!lobi_.ListView2 || lobi_.ListView2->topLevelItemCount() == 0 || nick.isEmpty()) return;
+    const QTreeWidget* liste = kullanicilar_.kullaniciListesi();
+    if (!liste || liste->topLevelItemCount() == 0 || nick.isEmpty()) return;
     if (Form10* acik = yukluPencere(nick); acik && acik->isVisible()) {
         // A conversation on screen is brought forward as it stands.
         acik->raise();
         acik->activateWindow();
         return;
     }
-    lobi_.onlineusercolor(tablodakiNick(nick) + QStringLiteral(" 1"), 6);
+    kullanicilar_.onlineusercolor(tablodakiNick(nick) + QStringLiteral(" 1"), 6);
     Form10* w = pencere(nick);
     w->show();
     w->lobiRenginiAl();
@@ -266,14 +263,14 @@ void OzelPencereler::privatemessage(const QString& nick)
 
 void OzelPencereler::ListView3_DblClick()
 {
-    QTreeWidget* ust = lobi_.ListView3;
+    QTreeWidget* ust = kullanicilar_.sistemSuresiListesi();
     if (!ust || ust->topLevelItemCount() == 0 || ust->selectedItems().isEmpty()) return;
     const QString secili = ust->selectedItems().first()->text(0);
     // Only a peer who is online gets a window.
     QStringList nickler;
-    for (int i = 0; i < lobi_.ListView2->topLevelItemCount(); ++i)
-        if (lobi_.ListView2->topLevelItem(i)->text(0) == secili)
-            nickler << lobi_.ListView2->topLevelItem(i)->text(0);
+    const QTreeWidget* liste = kullanicilar_.kullaniciListesi();
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        if (liste->topLevelItem(i)->text(0) == secili) nickler << liste->topLevelItem(i)->text(0);
     for (const QString& nick : nickler)
         masaozelmesaj(nick);
 }
@@ -294,7 +291,7 @@ void OzelPencereler::masaozelmesaj(const QString& nick)
 
 void OzelPencereler::ozelmesajsil(const QString& nick)
 {
-    lobi_.onlineusercolor(tablodakiNick(nick) + QStringLiteral(" 0"), 6);
+    kullanicilar_.onlineusercolor(tablodakiNick(nick) + QStringLiteral(" 0"), 6);
 }
 
 void OzelPencereler::konusmayiBitir(const QString& nick, const QString& satir)
@@ -339,7 +336,7 @@ void OzelPencereler::ozelmesaj(const QString& body, int kind)
     const QString& nick = gelen->nick;
     Form10* w = pencere(nick);
     const bool ilk = ozellik(nick, 13) == 0;
-    if (ilk) lobi_.onlineusercolor(tablodakiNick(nick) + QStringLiteral(" 1"), 6);
+    if (ilk) kullanicilar_.onlineusercolor(tablodakiNick(nick) + QStringLiteral(" 1"), 6);
 
     if (kind == 4) {
         w->avataryukle(gelen->kalan);
@@ -355,7 +352,7 @@ void OzelPencereler::ozelmesaj(const QString& body, int kind)
     if (!w->isVisible()) {
         // A new conversation waits minimised.
         w->showMinimized();
-        if (lobby::kullaniciAyarlari().Check4 == 1) lobi_.sescal(105);
+        if (lobby::kullaniciAyarlari().Check4 == 1) sounds::sescal(105);
     }
     w->lobiRenginiAl();
     guarded([&] { basligiYaz(*w, nick, true); });
@@ -390,8 +387,8 @@ void OzelPencereler::formimageekle(int16_t numara, const QString& metin)
 
 void OzelPencereler::arkadassil(const QString& nick)
 {
-    if (!lobi_.arkadaskapisi) {
-        lobi_.salonuyari(arkadasSiniri);
+    if (!salon_.arkadaskapisi) {
+        salon_.salonuyari(arkadasSiniri);
         return;
     }
     // The friend list is the hall connection's: a question still open when the link
@@ -399,15 +396,15 @@ void OzelPencereler::arkadassil(const QString& nick)
     prompts().evetHayir(Prompts::baglanti(), programTitle,
                         nick + QStringLiteral(" Oyuncusunu Arkadaş Listenizden Çıkarmak "
                                               "İstediğinize Eminmisiniz ?"),
-                        [lobi = QPointer<Form1>(&lobi_), nick](bool evet) {
-                            if (!evet || !lobi) return;
+                        [self = QPointer<OzelPencereler>(this), nick](bool evet) {
+                            if (!evet || !self) return;
                             Module1::gonder(QStringLiteral("FRIRMV ") + nick);
-                            if (QTreeWidget* ust = lobi->ListView3)
+                            if (QTreeWidget* ust = self->kullanicilar_.sistemSuresiListesi())
                                 for (int i = 0; i < ust->topLevelItemCount(); ++i)
                                     if (ust->topLevelItem(i)->text(0) == nick) {
                                         delete ust->takeTopLevelItem(i);
                                         break;
                                     }
-                            lobi->arkadaskapisi = false;
+                            self->salon_.arkadaskapisi = false;
                         });
 }

@@ -16,16 +16,22 @@
 #include <list>
 #include <memory>
 
-class Form1;
 class Form10;
+class QWidget;
+class SalonSohbeti;
 struct OzelDurum;
+namespace lobby
+{
+class KullaniciTablosu;
+}
 
 class OzelPencereler : public QObject
 {
 public:
-    // Lives as a child of the lobby window, which it serves; installs the hooks through
-    // which the lobby, the user table and the emoticon picker reach it.
-    explicit OzelPencereler(Form1& lobi);
+    // Lives as a child of the lobby window, which it serves with the hall chat and the
+    // user table; installs the hooks through which the lobby, the user table and the
+    // emoticon picker reach it.
+    OzelPencereler(QWidget& lobi, SalonSohbeti& salon, lobby::KullaniciTablosu& kullanicilar);
     ~OzelPencereler() override;
 
     // The peer's window, built (hidden) when it is not loaded. Past `enFazlaPencere`
@@ -86,7 +92,9 @@ private:
     void istatistikYaz(Form10& w, const QString& nick, ozel::Taraf taraf);
     int32_t kendiRengi() const;
 
-    Form1& lobi_;
+    QWidget& lobi_;
+    SalonSohbeti& salon_;
+    lobby::KullaniciTablosu& kullanicilar_;
     // Folded nick -> the peer's window state.
     QHash<QString, std::shared_ptr<OzelDurum>> kayitlar_;
     // Windows of conversations that ended, until the user closes them.

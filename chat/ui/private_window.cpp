@@ -4,16 +4,15 @@
 
 #include "chat/chat_hooks.h"
 #include "chat/private_messages.h"
-#include "chat/ui/chat_widgets.h"
 #include "chat/ui/private_registry.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/win_colour.h"
 #include "widgets/click_label.h"
+#include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 #include "widgets/web_pane.h"
+#include "widgets/win_colour.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,9 +25,9 @@
 #include <QTimer>
 #include <cmath>
 
-using chatui::dugme;
-using chatui::twips;
-using chatui::zamanlayici;
+using forms::dugme;
+using forms::twips;
+using forms::zamanlayici;
 
 namespace
 {
@@ -202,7 +201,7 @@ void Form10::kontrolleriKur()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips(80, 6320, 4050, 315));
     Text1->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    Text1->setValidator(new chatui::YazmaSiniri(Text1));
+    Text1->setValidator(new forms::YazmaSiniri(Text1));
     Text1->installEventFilter(this);
     Command1 = dugme(this, QStringLiteral("Command1"), QStringLiteral(":)"), {},
                      twips(4170, 6330, 330, 330));
@@ -314,9 +313,9 @@ void Form10::mousePressEvent(QMouseEvent* event)
 
 void Form10::lobiRenginiAl()
 {
-    const Form1* lobi = lobbyWindow();
+    const QWidget* lobi = forms::lobi();
     if (!lobi) return;
-    const QColor renk = winColour(lobi->BackColor);
+    const QColor renk = lobi->palette().color(QPalette::Window);
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Picture1[0]),
                        static_cast<QWidget*>(Picture1[1])}) {
         QPalette pal = w->palette();

@@ -10,12 +10,13 @@
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
+#include "core/sounds.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/page_opener.h"
-#include "core/ui/prompts.h"
-#include "lobby/ui/pictures.h"
+#include "lobby/user_table.h"
 #include "widgets/html_pane.h"
+#include "widgets/page_opener.h"
+#include "widgets/prompts.h"
+#include "widgets/rank_pictures.h"
 #include "widgets/web_pane.h"
 
 #include <QCursor>
@@ -42,12 +43,12 @@ QPixmap ozelResim(int index)
     static constexpr Kaynak rutbeler[] = {{1, 1}, {2, 3},  {3, 5},  {4, 7},
                                           {5, 9}, {6, 41}, {9, 31}, {10, 39}};
     if (index == 7 || index == 8) {
-        const QPixmap p = lobby::ui::rutbeResmi(index - 6);
+        const QPixmap p = drawn::rutbeResmi(index - 6);
         return p.isNull() ? p : p.copy(16, 0, 16, 16);
     }
     for (const Kaynak& k : rutbeler)
         if (k.index == index) {
-            const QPixmap p = lobby::ui::rutbeResmi(k.ikon);
+            const QPixmap p = drawn::rutbeResmi(k.ikon);
             return p.isNull() ? p : p.copy(0, 0, 16, 16);
         }
     return {};
@@ -86,7 +87,7 @@ void Form10::Label1_Change()
     });
     guarded([&] {
         const int avatar = ozellik(nick, 15);
-        const QPixmap p = avatar > 0 ? lobby::ui::avatarResmi(avatar) : QPixmap();
+        const QPixmap p = avatar > 0 ? drawn::avatarResmi(avatar) : QPixmap();
         if (!p.isNull()) {
             Image4->setPixmap(p);
             Image4->show();
@@ -133,7 +134,7 @@ void Form10::Command2_Click()
 
 void Form10::titresim()
 {
-    if (Form1* lobi = lobbyWindow()) lobi->sescal(109);
+    sounds::sescal(109);
     if (isMinimized()) return;
     // Each buzz adds a whole shake, which ends where it began; its line follows it.
     titresimKalan_ += sarsintiAdimi;
@@ -168,13 +169,13 @@ void Form10::Command6_Click(int index)
     if (!adim) return;
     mesajgonder(true, adim->notMetni);
     Command6[size_t(index)]->setText(adim->yeniBaslik);
-    Form1* lobi = lobbyWindow();
-    if (!lobi) return;
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    if (!kullanicilar) return;
     const QString nick = Label1->text();
-    Module1::gonder(adim->komut + lobi->onlineuserozellik2(nick, 7));
+    Module1::gonder(adim->komut + kullanicilar->onlineuserozellik2(nick, 7));
     QString tablo = nick;
     if (OzelPencereler* r = ozelpencereler()) tablo = r->tablodakiNick(nick);
-    lobi->onlineusercolor(tablo + u' ' + QString::number(adim->gozardi), 3);
+    kullanicilar->onlineusercolor(tablo + u' ' + QString::number(adim->gozardi), 3);
 }
 
 // ---- Complaint, save, staff
@@ -200,8 +201,7 @@ void Form10::Command5_Click(int index)
 
 void Form10::Command7_Click()
 {
-    Form1* lobi = lobbyWindow();
-    if (!lobi || Module1::state().yetkidurumu != 1) return;
+    if (!lobby::kullaniciTablosu() || Module1::state().yetkidurumu != 1) return;
     chathooks::hooks().islemnickim(Label1->text());
-    if (lobi->ymanu) lobi->ymanu->popup(QCursor::pos());
+    chathooks::hooks().yoneticiMenusu(QCursor::pos());
 }

@@ -4,13 +4,13 @@
 #include "chat/chat_hooks.h"
 #include "chat/private_messages.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_widgets.h"
 #include "chat/ui/private_registry.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
+#include "lobby/user_table.h"
+#include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 
 #include <QLabel>
@@ -33,7 +33,7 @@ QString yaziBoyutu(const QLineEdit* input)
 void Form10::Text1_Change()
 {
     Timer3->stop();
-    chatui::satirSonlariniSil(Text1);
+    forms::satirSonlariniSil(Text1);
 }
 
 void Form10::Text1_KeyDown(int key)
@@ -60,7 +60,8 @@ void Form10::mesajgonder(bool b1, const QString& text)
 
     // The id is read now: the peer may have come back under a new one.
     QString id = QStringLiteral("0");
-    if (Form1* lobi = lobbyWindow()) id = lobi->onlineuserozellik2(nick, 7);
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
+        id = kullanicilar->onlineuserozellik2(nick, 7);
     Module1::gonder(ozel::privmsg(id, nick, Text1->font().family(), yaziBoyutu(Text1),
                                   chathooks::hooks().yaziRengi(), t));
     if (!s.sadminyetkisi) s.sonozelmesaj = t;

@@ -4,8 +4,8 @@
 
 class Form1;
 
-// The dispatcher's actions as the program's windows carry them out. Each subsystem
-// defines its members in a file of its own (named in the groups below).
+// The dispatcher's actions as the program's windows carry them out. Each subsystem's
+// share is defined in a file of its own (named in the groups below).
 class HallActions final : public Module1::DispatchActions {
 public:
     explicit HallActions(Form1& lobby) : f(lobby) {}
@@ -38,8 +38,9 @@ public:
     void ipBilgisi(const Body& address) override;
     void ozelpencereac(const QString& nick, int code) override;
 
-    // Lobby: lobby/ui/hall_actions_users.cpp (users, settings, radio, friends) and
-    // lobby/ui/hall_actions_tablelist.cpp (tables, invitations, server lists)
+    // Lobby: core/ui/hall_actions_users.cpp (users, settings), hall_actions_media.cpp
+    // (radio, credits, friends) and hall_actions_tablelist.cpp (tables, invitations,
+    // server lists)
     void onlineusercolor(const QString& body, int mode) override;
     void ayarkontrol(const QString& body) override;
     void avatargoldayar(const QString& body) override;
@@ -59,7 +60,7 @@ public:
     void arknerde(const QString& body) override;
     void ayaryolla() override;
 
-    // Chat and messaging: chat/ui/hall_actions_chat.cpp
+    // Chat and messaging: core/ui/hall_actions_chat.cpp
     void ozelmesajlarikapat() override;
     void resimciz(int mode, int pattern) override;
     void mesajlaritemizle(int mode) override;
@@ -71,7 +72,7 @@ public:
     void masanotu(const QString& body) override;
     void duyuruislem(const QString& body, int kind) override;
 
-    // Table management and the table windows: tables/ui/hall_actions_tables.cpp
+    // Table management and the table windows: core/ui/hall_actions_tables.cpp
     void masapenceresikapat(int16_t table) override;
     void acikmasaguncelle(int mode, int16_t table) override;
     void oamer(const QString& direct) override;
@@ -93,7 +94,7 @@ public:
     void tavlamesaji(const QString& body, int code) override;
     void masamesaji(const QString& body) override; // "TABLEMSG"
 
-    // Moderation: moderation/ui/hall_actions_staff.cpp
+    // Moderation: core/ui/hall_actions_staff.cpp
     void sistemBanlariPenceresi() override;
     void salonDetayi(const Body& text) override;
     void yetkibelirle(int code) override;

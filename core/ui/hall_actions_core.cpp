@@ -1,10 +1,11 @@
 #include "core/ui/hall_actions.h"
 
+#include "chat/ui/hall_chat.h"
 #include "core/numbers.h"
 #include "core/program_end.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/win_colour.h"
+#include "widgets/win_colour.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,11 +43,11 @@ void HallActions::arkaplanrengi(const QString& colour)
     const int32_t c = numbers::whole32(colour);
     f.setBackColor(c);
     f.tuslariboya(1, c);
-    if (f.Picture1) {
-        QPalette p = f.Picture1->palette();
+    if (QWidget* alan = f.sohbet ? f.sohbet->Picture1 : nullptr) {
+        QPalette p = alan->palette();
         p.setColor(QPalette::Window, winColour(c));
-        f.Picture1->setPalette(p);
-        f.Picture1->setAutoFillBackground(true);
+        alan->setPalette(p);
+        alan->setAutoFillBackground(true);
     }
 }
 
@@ -59,7 +60,7 @@ void HallActions::uyariCubugu(const Body& text)
 {
     // A bare ":220" shows the strip with the text it had.
     guarded([&] {
-        if (text) f.Label4_0->setText(*text);
+        if (text) f.sohbet->Label4_0->setText(*text);
     });
-    guarded([&] { f.uyariGoster(f.Label4_0->text()); });
+    guarded([&] { f.sohbet->uyariGoster(f.sohbet->Label4_0->text()); });
 }

@@ -9,7 +9,7 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_identity.h"
 #include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,13 +2,14 @@
 #include "core/ui/hall_chooser.h"
 
 #include "chat/styled_text.h"
-#include "core/ui/win_colour.h"
+#include "widgets/win_colour.h"
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
+#include "widgets/form_building.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -23,7 +24,7 @@ constexpr int32_t arkaRengi = 15790320;  // light grey
 constexpr int32_t uzerindeRengi = 16750899; // light blue under the mouse
 constexpr int32_t beyaz = 0xFFFFFF;
 
-constexpr int px(int twips) { return twips / 15; }
+using forms::px;
 
 
 QPixmap isaret()

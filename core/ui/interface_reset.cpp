@@ -3,9 +3,9 @@
 #include "core/step_failure.h"
 #include "core/ui/hall_actions.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
+#include "core/ui/table_windows.h"
 #include "tables/table_state.h"
-#include "tables/ui/table_windows.h"
+#include "widgets/prompts.h"
 
 #include <QHash>
 #include <QPushButton>

@@ -1,15 +1,17 @@
 // Form1, the lobby window: creation, start-up and the sound player.
 #include "core/ui/lobby_window.h"
 
+#include "chat/ui/hall_chat.h"
 #include "core/service_hosts.h"
 #include "core/step_failure.h"
 #include "core/ui/audio_player.h"
-#include "core/ui/drawn_icons.h"
 #include "core/ui/hall_actions.h"
 #include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
 #include "core/ui/splash_window.h"
 #include "moderation/authority.h"
+#include "widgets/drawn_icons.h"
+#include "widgets/program_title.h"
+#include "widgets/prompts.h"
 #include "widgets/repaint_pacer.h"
 #include "widgets/web_pane.h"
 
@@ -32,6 +34,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     theLobby = this;
+    arayuzleriKur();
     actions_ = std::make_unique<HallActions>(*this);
     dispatcher_ = std::make_unique<Module1::Dispatcher>(*actions_, Module1::state());
     Module1::installDispatcher(dispatcher_.get());
@@ -54,6 +57,7 @@ Form1::~Form1()
     if (Module1::link() == link_) Module1::installLink(nullptr);
     Module1::installDispatcher(nullptr);
     if (theLobby == this) theLobby = nullptr;
+    arayuzleriKaldir();
 }
 
 void Form1::Form_Load()
@@ -98,7 +102,10 @@ void Form1::Form_Load()
     guarded([&] { radyos->menuAction()->setVisible(false); });
     // The chat pane with its banner on pattern 1, the managers' windows, the message
     // strip and the top panes.
-    guarded([&] { setupChat(); });
+    guarded([&] {
+        sohbet = new SalonSohbeti(*this, *this, Mesajbolumu);
+        sohbet->ustListeler = [this] { ustListeleriDegistir(); };
+    });
     hide();
     guarded([&] {
         for (QMenu* m : {menu, ymanu, OpenClose, Mesajbolumu})
@@ -109,9 +116,9 @@ void Form1::Form_Load()
                     QLatin1String(moderation::gizliAdi(moderation::Gizli(g)))))
                 a->setVisible(false);
     });
-    guarded([&] { mesaj_panel->navigate(QStringLiteral("/mesaj/mesaj.php")); });
-    guarded([&] { WebBrowser1[0]->navigate(QStringLiteral("/orta.html")); });
-    guarded([&] { WebBrowser1[1]->navigate(QStringLiteral("/reklamframe2.html")); });
+    guarded([&] { sohbet->mesaj_panel->navigate(QStringLiteral("/mesaj/mesaj.php")); });
+    guarded([&] { sohbet->WebBrowser1[0]->navigate(QStringLiteral("/orta.html")); });
+    guarded([&] { sohbet->WebBrowser1[1]->navigate(QStringLiteral("/reklamframe2.html")); });
     guarded([&] { ProgressBar1->setValue(50); });
     guarded([&] { sestablosu.yukle(); });
     guarded([&] { setupTables(); });

@@ -1,7 +1,8 @@
 #pragma once
 
 // Form1: the lobby window, the program's first window. Its data outlives every
-// interface reset; each subsystem's share of it lives in a file of its own:
+// interface reset; its hall chat is an object of the chat code (SalonSohbeti) that it
+// holds. Its members are defined in:
 //   core/ui/lobby_window.cpp         creation and the start-up handler
 //   core/ui/lobby_window_frame.cpp   the toolbar, bars and recolouring
 //   core/ui/lobby_window_menus.cpp   the pop-up and staff menus
@@ -9,17 +10,18 @@
 //   core/ui/lobby_window_tray.cpp    the tray, keep-alive and quitting
 //   core/ui/lobby_window_link.cpp    the socket events
 //   core/ui/lobby_window_wiring.cpp  the ties to the windows of the subsystems
-//   lobby/ui/lobby_window_users.cpp  the online-user table and list
-//   lobby/ui/lobby_window_tables.cpp the table list and the seat buttons
-//   lobby/ui/lobby_window_media.cpp  the radio, the toolbar's presses and the links
-//   chat/ui/lobby_window_chat.cpp    the hall chat pane, notices and the top panes
-//   moderation/ui/lobby_window_staff.cpp   the authority, the staff menus and their target
-//   moderation/ui/staff_menu_commands.cpp  what the staff menus' items do
+//   core/ui/lobby_window_users.cpp   the online-user table and list
+//   core/ui/lobby_window_tables.cpp  the table list and the seat buttons
+//   core/ui/lobby_window_media.cpp   the radio, the toolbar's presses and the links
+//   core/ui/lobby_window_staff.cpp   the authority, the staff menus and their target
+//   core/ui/staff_menu_commands.cpp  what the staff menus' items do
 
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
 #include "core/sounds.h"
+#include "lobby/ui/table_list_view.h"
+#include "lobby/user_table.h"
 
 #include <QWidget>
 #include <array>
@@ -38,11 +40,11 @@ class QFrame;
 class QAction;
 class QSystemTrayIcon;
 class Form13;
-class HtmlPane;
+class SalonSohbeti;
 class WebPane;
 class HallActions;
 
-class Form1 : public QWidget
+class Form1 : public QWidget, public lobby::KullaniciTablosu, public MasaListesi::Lobi
 {
     Q_OBJECT
 public:
@@ -63,6 +65,11 @@ public:
     // Ties the lobby's buttons, the splash and the interface reset to the windows
     // that each subsystem builds.
     void connectWindows();
+    // Installs (and, as the window goes, removes) what the windows of the subsystems
+    // reach of the lobby through their narrow interfaces: the user table, the sounds,
+    // the login boxes, the hall's notices, the lobby's colour and icon.
+    void arayuzleriKur();
+    void arayuzleriKaldir();
     void tuslariboya(int mode, int32_t colour);
 
     void server_Connect();
@@ -81,7 +88,6 @@ public:
     QFrame* Frame3 = nullptr;                  // floor buttons bar
     std::array<QPushButton*, 4> ARButton3{};   // floor buttons
     QTimer* Timer9 = nullptr;                  // keep-alive, 60 s
-    QTimer* Timer10 = nullptr;                 // warning bar, 10 s
 
     // The window's background colour, a Windows colour number (red in the low byte).
     int32_t BackColor = 0xF0CAA6;
@@ -150,23 +156,24 @@ public:
     std::array<QPushButton*, 95> Command5{}; // seat and watch buttons
     void createLists();
 
-    // ---- Lobby: online users (lobby/ui/lobby_window_users.cpp) --------------------
+    // ---- Lobby: online users (lobby_window_users.cpp) -----------------------------
     void setupUsers();
     void tumoyuncularitemizle(); // clear every user record
-    // A user's attribute 1..16 by nick, as text.
-    QString onlineuserozellik2(const QString& nick, int attribute);
     // The records and the list rows; built by setupUsers, lives with the window.
-    class UserList* kullanicilar = nullptr;
-    // Index 1..200 of a user's record by nick (letter case ignored), 0 for none.
-    int onlineuserozellik(const QString& nick);
-    // The setter of the short user messages and the private windows, modes 0..6.
-    void onlineusercolor(const QString& kimisil, int is1);
+    UserList* kullanicilar = nullptr;
+    // The user table (lobby/user_table.h) that the other windows read.
+    QString onlineuserozellik2(const QString& nick, int attribute) override;
+    int onlineuserozellik(const QString& nick) override;
+    QString tablodakiNick(const QString& nick) override;
+    void onlineusercolor(const QString& kimisil, int is1) override;
+    QString yetkiderecesi(const QString& nick) override;
+    QString puaninedir(const QString& nick) override;
+    bool salontoplamoyuncu() override;
+    const std::array<QString, 2001>& girennickler() override;
+    QTreeWidget* kullaniciListesi() override { return ListView2; }
+    QTreeWidget* sistemSuresiListesi() override { return ListView3; }
     void onlineuserdelete(const QString& kimisil);
-    QString yetkiderecesi(const QString& nick);
-    QString puaninedir(const QString& nick);
     QString asciyap(const QString& s1, int) { return s1; }
-    // Recounts users and staff; true when staff are online.
-    bool salontoplamoyuncu();
     // ":156": a user's new avatar.
     void avatargoldayar(const QString& s1);
     // The first user-list row whose text is the nick exactly, or null. The table
@@ -174,19 +181,19 @@ public:
     class QTreeWidgetItem* kullaniciSatiri(const QString& nick);
     // A new connection numbers arriving users from 1 again.
     void siranosayaciSifirla();
-    // The last 2000 arrivals of the run (one entry always empty), oldest first from
-    // the entry after the empty one.
-    const std::array<QString, 2001>& girennickler();
 
-    // ---- Lobby: tables (lobby/ui/lobby_window_tables.cpp) -------------------------
+    // ---- Lobby: tables (lobby_window_tables.cpp) ----------------------------------
     void setupTables();
     // A table's settings record, stored and read by table number 0..5000.
     void masaayar(int table, const QString& record);
     QString masaayaral(int table);
     QTimer* Timer5 = nullptr; // seat-button layout, once the list scrolled or changed
     QTimer* Timer7 = nullptr; // one-shot, 500 ms
-    class MasaListesi;        // the table list's rows by table number (table_list_view.h)
-    MasaListesi* masaListesi = nullptr;
+    MasaListesi* masaListesi = nullptr; // the table list's rows by table number
+    // What the table list does to the seat buttons and reads of the user list.
+    void davetlileriSil() override;
+    void koltukDugmesi(int index, bool gorunur) override;
+    UserList* kullaniciKayitlari() override { return kullanicilar; }
     int16_t ustmasano = 0; // table number of the row last seen at the list's top
     void Command5_Click(int index);
     // Table number of the list row at (x, y) twips of the list, 0 when none.
@@ -195,9 +202,9 @@ public:
     void Timer7_Timer();
     void butonduzenle();
     // After rows left the list: takes the top row's number again and re-lays the grid.
-    void butonlariYenile();
+    void butonlariYenile() override;
 
-    // ---- Lobby: radio, toolbar and links (lobby/ui/lobby_window_media.cpp) -------
+    // ---- Lobby: radio, toolbar and links (lobby_window_media.cpp) ----------------
     void setupMedia();
     void radyocal(const QString& yayin); // "RADYO": loads the radio page
     void radyoislem(int mode);           // 1 "BtnPlay", 2 "BtnStop"
@@ -220,60 +227,16 @@ public:
                        const QString& deger)>
         yonetimPaneliAc;
 
-    // ---- Chat and messaging (chat/ui) ---------------------------------------------
-    void setupChat();
-    // Appends HTML to the hall chat pane and scrolls it to the bottom.
-    void chatEkle(const QString& html);
-    // Ends the pane's write stream and empties its body.
-    void chatTemizle();
+    // ---- Chat and messaging --------------------------------------------------------
+    // The hall chat (chat/ui/hall_chat.h): its pane, input, strips and top panes.
+    SalonSohbeti* sohbet = nullptr;
     void ozelmesajlarikapat();
     // Opens the private-message window for `nick`, or raises it when it is open.
     void privatemessage(const QString& nick);
+    // The two top lists share one place and take turns at the hall chat's beat.
+    void ustListeleriDegistir();
 
-    HtmlPane* chatpanel = nullptr;         // hall chat pane
-    std::array<WebPane*, 2> WebBrowser1{}; // top panes: ticker and announcements
-    WebPane* mesaj_panel = nullptr;        // message strip
-    QWidget* Picture1 = nullptr;           // holds the chat pane and its input
-    QLineEdit* Text1 = nullptr;            // chat input, 150 characters
-    QPushButton* Command1 = nullptr;       // opens the emoticon picker
-    QFrame* Frame1 = nullptr;              // red warning bar
-    QLabel* Label4_0 = nullptr;            // "Uyarı : " on the warning bar
-
-    // Renderers and pane modes the dispatcher's chat actions reach.
-    void kanalamesaj(const QString& body); // "SECNMSG"
-    void salonuyari(const QString& body);  // "ALERT"
-    void salonnotu(const QString& body);   // "ZLERT"
-    void mesajlaritemizle(int mode);       // "SCLEAR", ":996".. ":999", ":988", ":989"
-    void resimciz(int mode, int pattern);  // ":108" and the pattern menu
-    void uyariGoster(const QString& text); // ":220": the red strip for 10 s
-    void ekraniTemizle();                  // empties the pane and writes the banner
-    void Timer4_Timer();                   // the banner beat and the top lists
-
-    // Events of the chat controls, callable from tests and other windows.
-    void Text1_Change();
-    void Text1_KeyDown(int key);
-    void Command1_Click();
-    void Command2_Click(int index);
-    void Command3_Click(int index);
-    void Command4_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer10_Timer();
-    void sahtecopykont_Click(); // "Sahte Kayıt Kontrol"
-
-    std::array<QPushButton*, 3> Command2{}; // 1 "k" save, 2 enlarge
-    std::array<QPushButton*, 5> Command3{}; // 2 "x" clear; 0, 1, 3, 4 off screen
-    QPushButton* Command4 = nullptr;        // "x" on the warning bar
-    QTimer* Timer1 = nullptr;               // complaint gate, 10 s
-    QTimer* Timer2 = nullptr;               // chat gate, 2 s
-    QTimer* Timer3 = nullptr;               // friend gate, 10 s
-    QTimer* Timer4 = nullptr;               // banner beat, 30 s
-    bool konusmakapisi = false;             // a chat line may be sent
-    bool sikayetkapisi = false;             // a complaint may be opened
-    bool arkadaskapisi = false;             // a friend operation may run
-
-    // ---- Moderation (moderation/ui) -----------------------------------------------
+    // ---- Moderation (lobby_window_staff.cpp, staff_menu_commands.cpp) -------------
     // Builds the staff menus under ymanu, all that the start-up hides still hidden.
     void createStaffMenus();
     // Ties the staff windows to the lobby: the bot window's switches, the resets.

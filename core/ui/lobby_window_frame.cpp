@@ -3,9 +3,10 @@
 #include "core/ui/lobby_window.h"
 
 #include "core/step_failure.h"
-#include "core/ui/drawn_icons.h"
-#include "core/ui/win_colour.h"
 #include "widgets/click_label.h"
+#include "widgets/drawn_icons.h"
+#include "widgets/form_building.h"
+#include "widgets/win_colour.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,15 +18,7 @@
 namespace
 {
 
-// Positions and sizes are kept in twips, as the layout gives them.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
+using forms::twips;
 
 QString css(int32_t colour)
 {
@@ -61,14 +54,14 @@ void Form1::createFrame()
         QRect place;
     };
     const Tool tools[] = {
-        {0, u"Kanallar", twipRect(75, 480, 3465, 255)},
-        {1, u"Yeni Masa Aç", twipRect(75, 765, 1125, 255)},
-        {6, u"Desen", twipRect(1245, 765, 1125, 255)},
-        {2, u"Ayarlar", twipRect(2415, 765, 1125, 255)},
-        {3, nullptr, twipRect(11025, 690, 390, 285)},
-        {4, nullptr, twipRect(11460, 690, 390, 285)},
-        {5, u"İstek Hattı", twipRect(11895, 690, 1500, 285)},
-        {7, nullptr, twipRect(13440, 690, 570, 285)},
+        {0, u"Kanallar", twips(75, 480, 3465, 255)},
+        {1, u"Yeni Masa Aç", twips(75, 765, 1125, 255)},
+        {6, u"Desen", twips(1245, 765, 1125, 255)},
+        {2, u"Ayarlar", twips(2415, 765, 1125, 255)},
+        {3, nullptr, twips(11025, 690, 390, 285)},
+        {4, nullptr, twips(11460, 690, 390, 285)},
+        {5, u"İstek Hattı", twips(11895, 690, 1500, 285)},
+        {7, nullptr, twips(13440, 690, 570, 285)},
     };
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
@@ -90,7 +83,7 @@ void Form1::createFrame()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
     Label2->setFont(tahoma);
-    Label2->setGeometry(twipRect(11040, 70, 3000, 240));
+    Label2->setGeometry(twips(11040, 70, 3000, 240));
 
     // WebBrowser2, the radio page (11000,320; 3100 by 330), is the radio's pane and is
     // put in its place by the code that builds the web panes.
@@ -100,12 +93,12 @@ void Form1::createFrame()
     ProgressBar1->setOrientation(Qt::Vertical);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(twipRect(10800, 120, 135, 855));
+    ProgressBar1->setGeometry(twips(10800, 120, 135, 855));
 
     // The black link bar along the bottom; left to right 0..4, 7, 5, 6.
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(twipRect(0, 9950, 14175, 290));
+    Frame2->setGeometry(twips(0, 9950, 14175, 290));
     Frame2->setStyleSheet(QStringLiteral("QFrame#Frame2{background-color:#000000;}"));
     static constexpr const char16_t* links[8] = {
         u"[Salon Kiralama]",   u"[Gold Üyelik]", u"[Üye Resim Ekle]", u"[Arkadaşım Nerede]",
@@ -120,7 +113,7 @@ void Form1::createFrame()
         l->setAlignment(Qt::AlignCenter);
         l->setFont(tahoma);
         l->setCursor(Qt::PointingHandCursor);
-        l->setGeometry(twipRect(k * slot + 15, 15, slot - 30, 260));
+        l->setGeometry(twips(k * slot + 15, 15, slot - 30, 260));
         l->setStyleSheet(QStringLiteral("QLabel{color:#ffffff;border:1px solid #808080;}"));
         Label5[size_t(i)] = l;
     }
@@ -128,14 +121,14 @@ void Form1::createFrame()
     // The floor buttons' bar, hidden.
     Frame3 = new QFrame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(twipRect(0, 0, 3600, 375));
+    Frame3->setGeometry(twips(0, 0, 3600, 375));
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QStringLiteral("%1.Kat").arg(i + 1), Frame3);
         b->setObjectName(QStringLiteral("ARButton3_%1").arg(i));
         b->setFont(tahoma);
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setGeometry(twipRect(30 + i * 885, 45, 855, 285));
+        b->setGeometry(twips(30 + i * 885, 45, 855, 285));
         ARButton3[size_t(i)] = b;
     }
     Frame3->hide();
@@ -144,11 +137,6 @@ void Form1::createFrame()
     Timer9->setObjectName(QStringLiteral("Timer9"));
     Timer9->setInterval(60000);
     connect(Timer9, &QTimer::timeout, this, &Form1::Timer9_Timer);
-    if (!Timer10) {
-        Timer10 = new QTimer(this);
-        Timer10->setObjectName(QStringLiteral("Timer10"));
-        Timer10->setInterval(10000);
-    }
 }
 
 void Form1::setBackColor(int32_t colour)

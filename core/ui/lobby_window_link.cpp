@@ -1,6 +1,7 @@
 // Form1's socket events: connection made, closed by the server, failed.
 #include "core/ui/lobby_window.h"
 
+#include "chat/ui/hall_chat.h"
 #include "core/step_failure.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/login_window.h"
@@ -32,7 +33,7 @@ void Form1::server_Connect()
     Module1::state().botbayragi = false;
     guarded([&] { loginWindow()->durum(QStringLiteral("Sisteme Giriliyor Lütfen Bekleyin")); });
     guarded([&] { loginWindow()->Timer5->start(); });
-    guarded([&] { chatTemizle(); });
+    guarded([&] { sohbet->chatTemizle(); });
 }
 
 void Form1::server_Close()
@@ -44,7 +45,7 @@ void Form1::server_Close()
     guarded([&] { loginWindow()->durum(baglantiKesildi); });
     guarded([&] { tumoyuncularitemizle(); });
     guarded([&] { Module4::arayuzusifirla(); });
-    guarded([&] { chatEkle(baglantinotu); });
+    guarded([&] { sohbet->chatEkle(baglantinotu); });
 }
 
 void Form1::server_Error()
@@ -57,6 +58,6 @@ void Form1::server_Error()
         login->Command1->setEnabled(true);
     });
     guarded([&] { Module4::arayuzusifirla(); });
-    guarded([&] { chatEkle(baglantinotu); });
+    guarded([&] { sohbet->chatEkle(baglantinotu); });
     guarded([&] { loginWindow()->Timer2->start(); });
 }

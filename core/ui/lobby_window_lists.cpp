@@ -2,8 +2,9 @@
 // creates them. Their rows are filled by the lobby's handlers.
 #include "core/ui/lobby_window.h"
 
-#include "lobby/ui/image_list.h"
 #include "lobby/ui/list_cells.h"
+#include "widgets/form_building.h"
+#include "widgets/image_list.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -11,8 +12,7 @@
 
 namespace {
 
-// Positions and sizes are kept in twips, as the layout gives them.
-constexpr int px(int twips) { return twips / 15; }
+using forms::px;
 
 QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& headers,
                         QRect twips)
@@ -29,6 +29,18 @@ QTreeWidget* reportList(QWidget* parent, const char* name, const QStringList& he
 }
 
 } // namespace
+
+void Form1::ustListeleriDegistir()
+{
+    if (!ListView4 || !ListView3) return;
+    if (!ListView4->isHidden()) {
+        ListView4->hide();
+        ListView3->show();
+    } else if (!ListView3->isHidden()) {
+        ListView3->hide();
+        ListView4->show();
+    }
+}
 
 void Form1::createLists()
 {

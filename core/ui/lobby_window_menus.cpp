@@ -31,7 +31,7 @@ QAction* item(QMenu* menu, const QString& name, const QString& text)
 void Form1::createMenus()
 {
     menu = popup(this, "menu", QStringLiteral("manu"));
-    // The staff popup and everything under it (moderation/ui/lobby_window_staff.cpp).
+    // The staff popup and everything under it (lobby_window_staff.cpp).
     createStaffMenus();
     if (adminkomutlari)
         item(adminkomutlari, "zozozorad_salonadi", QStringLiteral("Salon Adı Değiştir"));

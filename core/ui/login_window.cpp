@@ -9,8 +9,9 @@
 #include "core/ui/hall_chooser.h"
 #include "core/ui/keychain_password_store.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/page_opener.h"
 #include "core/web_address.h"
+#include "widgets/form_building.h"
+#include "widgets/page_opener.h"
 #include "widgets/web_pane.h"
 
 #include <QCheckBox>
@@ -31,10 +32,7 @@
 namespace
 {
 
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
+using forms::px;
 
 // Turns a mouse click on a label into a call.
 class ClickFilter final : public QObject

@@ -7,8 +7,8 @@
 #include "core/ui/hall_chooser.h"
 #include "core/ui/interface_reset.h"
 #include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
 #include "core/web_address.h"
+#include "widgets/prompts.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,8 +4,9 @@
 #include "core/program_end.h"
 #include "core/step_failure.h"
 #include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
-#include "core/ui/win_colour.h"
+#include "widgets/form_building.h"
+#include "widgets/prompts.h"
+#include "widgets/win_colour.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,7 +19,7 @@
 namespace {
 
 Form13* theSplash = nullptr;
-constexpr int px(int twips) { return twips / 15; }
+using forms::px;
 constexpr int32_t background = 0xF0CAA6;
 
 } // namespace

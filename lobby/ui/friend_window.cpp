@@ -3,12 +3,12 @@
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
 #include "lobby/account.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/page_request.h"
+#include "widgets/form_building.h"
+#include "widgets/prompts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -53,7 +53,7 @@ Form23::Form23()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(px(5190), px(1980));
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
 
     const QRect yer = tw(60, 60, 5070, 1860);
     Frame2 = new QFrame(this);
@@ -170,7 +170,7 @@ void Form23::Flatbutton1_Click(int index)
                         QStringLiteral("Girdiğiniz Yeni Şifreler Farklı"));
         return;
     }
-    Web1->baslat(hesap::sifreAdresi(Module1::state().websunucusu, loginWindow()->Text1[0]->text(),
+    Web1->baslat(hesap::sifreAdresi(Module1::state().websunucusu, Module1::girisKutulari().nick(),
                                     Text1[1]->text(), Text1[2]->text()));
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "lobby/ui/dialog_helpers.h"
+#include "widgets/form_building.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -14,7 +14,10 @@ namespace
 QPointer<Form11> davetKutusu;
 } // namespace
 
-using namespace lobby::ui;
+using forms::diziDugmesi;
+using forms::lobiRengi;
+using forms::px;
+using forms::tekPencere;
 
 Form11* Form11::instance(bool create)
 {
@@ -57,7 +60,7 @@ Form11::Form11()
     const QStringList captions = {QStringLiteral("Kabul Et"), QStringLiteral("Reddet"),
                                   QStringLiteral("Davetleri Kapat")};
     for (int i = 0; i < 3; ++i) {
-        Command1[size_t(i)] = dugme(this, captions[i], i, QRect(120 + i * 1740, 1140, 1620, 375));
+        Command1[size_t(i)] = diziDugmesi(this, captions[i], i, QRect(120 + i * 1740, 1140, 1620, 375));
         connect(Command1[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Command1_Click(i); }); });
     }

@@ -5,7 +5,7 @@
 #include "core/hall_link.h"
 #include "core/step_failure.h"
 #include "lobby/table_records.h"
-#include "lobby/ui/dialog_helpers.h"
+#include "widgets/form_building.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-using namespace lobby::ui;
+using forms::lobiRengi;
+using forms::px;
+using forms::tekPencere;
 
 namespace
 {

@@ -3,19 +3,19 @@
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
 #include "lobby/account.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/page_request.h"
+#include "widgets/form_building.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -41,7 +41,7 @@ Form5::Form5()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(px(5055), px(1935));
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
 
     Label2 = new QLabel(
         QStringLiteral("Dikkat! Nick değişikliğinden sonra 6 saat banlanacaksınız."), this);
@@ -91,9 +91,9 @@ void Form5::ARButton1_Click()
         kutu(this, *ret);
         return;
     }
-    const Form7* login = loginWindow();
-    Web1->baslat(hesap::nickAdresi(Module1::state().websunucusu, login->Text1[0]->text(),
-                                   login->Text1[1]->text(), yeni));
+    const Module1::GirisKutulari& giris = Module1::girisKutulari();
+    Web1->baslat(
+        hesap::nickAdresi(Module1::state().websunucusu, giris.nick(), giris.sifre(), yeni));
 }
 
 void Form5::Web1_DocumentComplete(const QString& text)

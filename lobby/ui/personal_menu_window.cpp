@@ -3,14 +3,15 @@
 
 #include "core/connection_state.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
 #include "lobby/media.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "lobby/ui/song_player.h"
+#include "lobby/user_table.h"
 #include "widgets/click_label.h"
+#include "widgets/form_building.h"
+#include "widgets/prompts.h"
 #include "widgets/web_pane.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@
 #include <QTabBar>
 #include <QTimer>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -79,7 +80,7 @@ Form8::Form8()
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
     setFont(tahoma);
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
     kontrolleriKur();
 
     Timer1 = new QTimer(this);
@@ -146,7 +147,7 @@ void Form8::sarkiSekmeleriniKur()
                        QStringLiteral("Label8_2"));
     Label8[3] = etiket(dinle, QStringLiteral("Parça :"), tw(5040, 600, 3375, 255),
                        QStringLiteral("Label8_3"));
-    Command3[0] = lobby::ui::dugme(dinle, QStringLiteral("Dinle"), 0, QRect(5040, 960, 1200, 330),
+    Command3[0] = forms::diziDugmesi(dinle, QStringLiteral("Dinle"), 0, QRect(5040, 960, 1200, 330),
                                    "Command3");
     connect(Command3[0], &QPushButton::clicked, this,
             [this] { guarded([&] { Command3_Click(); }); });
@@ -326,9 +327,9 @@ void Form8::Command6_Click()
     // Game credits are for gold members only.
     double gold = 0;
     guarded([&] {
-        if (Form1* lobby = lobbyWindow())
+        if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
             gold = numbers::leadingValue(
-                lobby->onlineuserozellik2(loginWindow()->Text1[0]->text(), 11));
+                kullanicilar->onlineuserozellik2(Module1::girisKutulari().nick(), 11));
     });
     if (gold == 0) {
         prompts().mesaj(this, Prompts::Icon::None, programTitle, medya::sadeceGold);

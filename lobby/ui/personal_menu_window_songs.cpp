@@ -5,10 +5,10 @@
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
 #include "lobby/media.h"
 #include "lobby/ui/song_player.h"
+#include "lobby/user_table.h"
+#include "widgets/prompts.h"
 #include "widgets/web_pane.h"
 
 #include <QLabel>
@@ -88,7 +88,8 @@ void Form8::Command2_Click()
     }
     const QString nick = Text2->text();
     QString id;
-    if (Form1* lobby = lobbyWindow()) id = lobby->onlineuserozellik2(nick, 7);
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
+        id = kullanicilar->onlineuserozellik2(nick, 7);
     if (numbers::leadingValue(id) == 0) {
         prompts().mesaj(this, Prompts::Icon::None, programTitle, salondaDegil);
         return;

@@ -2,11 +2,13 @@
 #include "lobby/ui/settings_window.h"
 
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
-#include "core/ui/prompts.h"
-#include "lobby/ui/pictures.h"
+#include "lobby/user_table.h"
+#include "widgets/form_building.h"
+#include "widgets/prompts.h"
+#include "widgets/rank_pictures.h"
+#include "widgets/win_colour.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,14 +20,12 @@
 
 namespace {
 
-constexpr int px(int twips) { return twips / 15; }
-
-using lobby::ui::windowsRengi;
+using forms::px;
 
 void onPlanRengi(QWidget* w, int32_t c)
 {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, windowsRengi(c));
+    pal.setColor(QPalette::WindowText, winColour(c));
     w->setPalette(pal);
 }
 
@@ -40,7 +40,7 @@ public:
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint);
         setFixedSize(px(3450), px(5115));
-        if (Form1* lobi = lobbyWindow()) {
+        if (QWidget* lobi = forms::lobi()) {
             QPalette pal = palette();
             pal.setColor(QPalette::Window, lobi->palette().color(QPalette::Window));
             setPalette(pal);
@@ -94,7 +94,7 @@ public:
             ornek->setGeometry(px(120 + (k % 11) * 285), px(top), px(255), px(375));
             ornek->setAutoFillBackground(true);
             QPalette pal = ornek->palette();
-            pal.setColor(QPalette::Window, windowsRengi(lobby::renkOrnegi(i)));
+            pal.setColor(QPalette::Window, winColour(lobby::renkOrnegi(i)));
             ornek->setPalette(pal);
             ornek->installEventFilter(this);
             ornekler_[size_t(i)] = ornek;
@@ -106,7 +106,7 @@ public:
         avatar_->setIconSize(QSize(16, 16));
         avatar_->setGeometry(px(120), px(4080), px(3200), px(330));
         for (int n = 1; n <= lobby::avatarSayisi; ++n)
-            avatar_->addItem(QIcon(lobby::ui::avatarResmi(n)), QString::number(n),
+            avatar_->addItem(QIcon(drawn::avatarResmi(n)), QString::number(n),
                              QStringLiteral("IOO%1").arg(n));
         // Only a choice of the user's sends; the list's own selection does not.
         connect(avatar_, &QComboBox::activated, this,
@@ -257,11 +257,10 @@ void Form2::renkOrnegi(int index)
 {
     // Gold is read from the user's own record, by the nick of the login window.
     bool gold = false;
-    Form1* lobi = lobbyWindow();
-    Form7* giris = loginWindow();
-    if (lobi && giris && giris->Text1[0]) {
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu()) {
         bool ok = false;
-        const int v = lobi->onlineuserozellik2(giris->Text1[0]->text(), 11).toInt(&ok);
+        const QString nick = Module1::girisKutulari().nick();
+        const int v = kullanicilar->onlineuserozellik2(nick, 11).toInt(&ok);
         gold = ok && v != 0;
     }
     const lobby::RenkSecimi sonuc = lobby::renkSec(ayarlar, index, gold);

@@ -3,16 +3,16 @@
 
 #include "core/connection_state.h"
 #include "core/step_failure.h"
-#include "core/ui/drawn_icons.h"
 #include "lobby/media.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "widgets/click_label.h"
+#include "widgets/drawn_icons.h"
+#include "widgets/form_building.h"
 #include "widgets/web_pane.h"
 
 #include <QLabel>
 #include <QSlider>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -93,7 +93,7 @@ Form12::Form12()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(4635), px(2760));
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
 
     static constexpr const char16_t* basliklar[3] = {u"Kimden :", u"Şarkıcı :", u"Parça :"};
     for (int i = 0; i < 3; ++i) {

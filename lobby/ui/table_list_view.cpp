@@ -1,17 +1,17 @@
-// Form1's table list: rows by table number and the table messages' handlers.
+// The lobby's table list: rows by table number and the table messages' handlers.
 #include "lobby/ui/table_list_view.h"
 
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/hall_actions.h"
-#include "core/ui/win_colour.h"
+#include "lobby/lobby_hooks.h"
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
-#include "lobby/ui/image_list.h"
 #include "lobby/ui/list_cells.h"
 #include "lobby/ui/user_list.h"
 #include "tables/table_kinds.h"
 #include "tables/table_state.h"
+#include "widgets/image_list.h"
+#include "widgets/win_colour.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>
@@ -22,11 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-
-namespace lobby
-{
-std::function<void(int16_t, bool, const QString&)> oyuncuListesindenCikar;
-}
 
 using namespace lobby;
 using lobby::ui::hucreIkonu;
@@ -49,10 +44,11 @@ struct Oturan {
     QTreeWidgetItem* satir = nullptr;
 };
 
-Oturan oturan(Form1& f, QStringView nick)
+Oturan oturan(MasaListesi::Lobi& f, QStringView nick)
 {
-    if (!f.kullanicilar) return {};
-    const UserList::Oturan o = f.kullanicilar->oturan(nick);
+    UserList* kullanicilar = f.kullaniciKayitlari();
+    if (!kullanicilar) return {};
+    const UserList::Oturan o = kullanicilar->oturan(nick);
     return {o.kayit.ikon, o.kayit.renk, o.kayit.gold > 0, o.satir};
 }
 
@@ -60,7 +56,7 @@ Oturan oturan(Form1& f, QStringView nick)
 
 // What a seat report writes into a row, worked out before the row is touched: each
 // seat's cell, and the owner who gives the row its icon, colour and bold mark.
-struct Form1::MasaListesi::KoltukYazimi {
+struct MasaListesi::KoltukYazimi {
     struct Hucre {
         bool yazilir = false; // the report reached this seat
         QString metin;
@@ -73,7 +69,8 @@ struct Form1::MasaListesi::KoltukYazimi {
     int oyunturu = 0;
 };
 
-Form1::MasaListesi::MasaListesi(Form1& lobby) : QObject(&lobby), f_(lobby), list_(lobby.ListView1)
+MasaListesi::MasaListesi(QTreeWidget& liste, Lobi& lobi, QObject* sahip)
+    : QObject(sahip), f_(lobi), list_(&liste)
 {
     // The index follows every removal, also the interface reset's clear().
     QAbstractItemModel* model = list_->model();
@@ -89,7 +86,7 @@ Form1::MasaListesi::MasaListesi(Form1& lobby) : QObject(&lobby), f_(lobby), list
     });
 }
 
-std::optional<int> Form1::MasaListesi::Dizin::sayi(QStringView masaNo)
+std::optional<int> MasaListesi::Dizin::sayi(QStringView masaNo)
 {
     if (masaNo.isEmpty() || masaNo.size() > 9 || (masaNo.size() > 1 && masaNo[0] == u'0'))
         return std::nullopt;
@@ -101,7 +98,7 @@ std::optional<int> Form1::MasaListesi::Dizin::sayi(QStringView masaNo)
     return value;
 }
 
-const Form1::MasaListesi::Dizin::Satirlar* Form1::MasaListesi::Dizin::bul(QStringView masaNo) const
+const MasaListesi::Dizin::Satirlar* MasaListesi::Dizin::bul(QStringView masaNo) const
 {
     if (const auto n = sayi(masaNo)) {
         const auto it = sayilar_.constFind(*n);
@@ -111,7 +108,7 @@ const Form1::MasaListesi::Dizin::Satirlar* Form1::MasaListesi::Dizin::bul(QStrin
     return it == metinler_.constEnd() ? nullptr : &*it;
 }
 
-void Form1::MasaListesi::Dizin::ekle(QStringView masaNo, QTreeWidgetItem* row)
+void MasaListesi::Dizin::ekle(QStringView masaNo, QTreeWidgetItem* row)
 {
     if (const auto n = sayi(masaNo))
         sayilar_[*n].append(row);
@@ -119,7 +116,7 @@ void Form1::MasaListesi::Dizin::ekle(QStringView masaNo, QTreeWidgetItem* row)
         metinler_[masaNo.toString()].append(row);
 }
 
-void Form1::MasaListesi::Dizin::cikar(QStringView masaNo, QTreeWidgetItem* row)
+void MasaListesi::Dizin::cikar(QStringView masaNo, QTreeWidgetItem* row)
 {
     const auto take = [row](auto& hash, const auto& key) {
         const auto it = hash.find(key);
@@ -134,7 +131,7 @@ void Form1::MasaListesi::Dizin::cikar(QStringView masaNo, QTreeWidgetItem* row)
         take(metinler_, masaNo.toString());
 }
 
-void Form1::MasaListesi::Dizin::temizle()
+void MasaListesi::Dizin::temizle()
 {
     const qsizetype room = sayilar_.size();
     sayilar_.clear();
@@ -142,27 +139,27 @@ void Form1::MasaListesi::Dizin::temizle()
     metinler_.clear();
 }
 
-void Form1::MasaListesi::unindex(QTreeWidgetItem* row)
+void MasaListesi::unindex(QTreeWidgetItem* row)
 {
     if (!row) return;
     bosSatirlar_.remove(row);
     rows_.cikar(hucreMetniOku(row, NoSutunu), row);
 }
 
-QTreeWidgetItem* Form1::MasaListesi::ilkSatir(QStringView masaNo) const
+QTreeWidgetItem* MasaListesi::ilkSatir(QStringView masaNo) const
 {
     const Dizin::Satirlar* rows = rows_.bul(masaNo);
     return rows && !rows->isEmpty() ? rows->first() : nullptr;
 }
 
-bool Form1::MasaListesi::koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView))
+bool MasaListesi::koltuklarBos(const QTreeWidgetItem* row, bool (*bos)(QStringView))
 {
     for (int c = 0; c < 4; ++c)
         if (!bos(hucreMetniOku(row, IlkKoltukSutunu + c))) return false;
     return true;
 }
 
-int Form1::MasaListesi::bosSatirlariSil()
+int MasaListesi::bosSatirlariSil()
 {
     // Only rows whose seats were last written all free can be: no list scan.
     const QList<QTreeWidgetItem*> rows = bosSatirlar_.values();
@@ -171,7 +168,7 @@ int Form1::MasaListesi::bosSatirlariSil()
     return int(rows.size());
 }
 
-int Form1::MasaListesi::satirlariSil(bool (*bos)(QStringView))
+int MasaListesi::satirlariSil(bool (*bos)(QStringView))
 {
     int removed = 0;
     for (int r = list_->topLevelItemCount() - 1; r >= 0; --r) {
@@ -184,7 +181,7 @@ int Form1::MasaListesi::satirlariSil(bool (*bos)(QStringView))
     return removed;
 }
 
-void Form1::MasaListesi::masaac(const QString& body, int mode)
+void MasaListesi::masaac(const QString& body, int mode)
 {
     const auto m = masaAcCoz(body);
     if (!m || numbers::leadingValue(m->masaNo) == 0) return;
@@ -192,7 +189,7 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
     kayit.reserve(m->kayit.size() + 1);
     kayit += m->kayit;
     kayit += u',';
-    guarded([&] { f_.masaayar(numbers::lead16(m->masaNo), kayit); });
+    guarded([&] { lobby::tableRecords().masaayar(numbers::lead16(m->masaNo), kayit); });
 
     const QString masaNo = m->masaNo.toString();
     const QString isim = alanGorunumu(kayit, 1).toString();
@@ -231,12 +228,11 @@ void Form1::MasaListesi::masaac(const QString& body, int mode)
         hucreMetni(row, AyarSutunu, ozet);
     }
     masaoyunculari(m->koltuklar);
-    guarded([&] { f_.actions().masaayardegisti(masaNo, 0); });
+    guarded([&] { lobby::hooks().masaAyariDegisti(masaNo, 0); });
 }
 
-LobbyRow* Form1::MasaListesi::yeniSatir(const QString& isim, const QString& ozet,
-                                        const QString& masaNo, const QString& bos,
-                                        const KoltukYazimi& y)
+LobbyRow* MasaListesi::yeniSatir(const QString& isim, const QString& ozet, const QString& masaNo,
+                                 const QString& bos, const KoltukYazimi& y)
 {
     auto* row = new LobbyRow(IzleSutunu + 1);
     row->setCellText(IsimSutunu, isim);
@@ -253,14 +249,14 @@ LobbyRow* Form1::MasaListesi::yeniSatir(const QString& isim, const QString& ozet
     return row;
 }
 
-void Form1::MasaListesi::ekle(QTreeWidgetItem* row, const QString& masaNo)
+void MasaListesi::ekle(QTreeWidgetItem* row, const QString& masaNo)
 {
     list_->addTopLevelItem(row);
     rows_.ekle(masaNo, row);
     isaretle(row);
 }
 
-void Form1::MasaListesi::isaretle(QTreeWidgetItem* row)
+void MasaListesi::isaretle(QTreeWidgetItem* row)
 {
     if (koltuklarBos(row, &bosKoltuk))
         bosSatirlar_.insert(row);
@@ -268,7 +264,7 @@ void Form1::MasaListesi::isaretle(QTreeWidgetItem* row)
         bosSatirlar_.remove(row);
 }
 
-void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
+void MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
 {
     guarded([&] {
         if (!b.tam()) throw StepFailure("seat tokens missing");
@@ -280,12 +276,12 @@ void Form1::MasaListesi::koltukdizisiSakla(const KoltukBildirimi& b)
     });
 }
 
-void Form1::MasaListesi::masaoyunculari(const QString& body, int)
+void MasaListesi::masaoyunculari(const QString& body, int)
 {
     masaoyunculari(body);
 }
 
-void Form1::MasaListesi::masaoyunculari(QStringView body)
+void MasaListesi::masaoyunculari(QStringView body)
 {
     const KoltukBildirimi b = koltukCoz(body);
     koltukdizisiSakla(b);
@@ -311,8 +307,8 @@ void Form1::MasaListesi::masaoyunculari(QStringView body)
     if (y.tamam) bitir(row, masaNo);
 }
 
-Form1::MasaListesi::KoltukYazimi Form1::MasaListesi::koltuklariOku(const KoltukBildirimi& b,
-                                                                   const QString& masaNo)
+MasaListesi::KoltukYazimi MasaListesi::koltuklariOku(const KoltukBildirimi& b,
+                                                     const QString& masaNo)
 {
     KoltukYazimi y;
     int table = -1;
@@ -348,7 +344,7 @@ Form1::MasaListesi::KoltukYazimi Form1::MasaListesi::koltuklariOku(const KoltukB
     return y;
 }
 
-void Form1::MasaListesi::sahibiYaz(QTreeWidgetItem* row, const KoltukYazimi& y)
+void MasaListesi::sahibiYaz(QTreeWidgetItem* row, const KoltukYazimi& y)
 {
     hucreIkonu(row, IsimSutunu, imageList2().icon(satirIkonu(y.oyunturu, y.sahip.gold)));
     hucreRengi(row, IsimSutunu, winColour(y.sahip.renk));
@@ -370,38 +366,37 @@ void Form1::MasaListesi::sahibiYaz(QTreeWidgetItem* row, const KoltukYazimi& y)
     hucreYaz(row, IsimSutunu, Qt::FontRole, font);
 }
 
-void Form1::MasaListesi::bitir(QTreeWidgetItem* row, const QString& masaNo)
+void MasaListesi::bitir(QTreeWidgetItem* row, const QString& masaNo)
 {
     if (bosSatirlar_.contains(row)) {
         delete row;
         f_.butonlariYenile();
     }
-    guarded([&] { f_.actions().masaayardegisti(masaNo, 0); });
+    guarded([&] { lobby::hooks().masaAyariDegisti(masaNo, 0); });
 }
 
-void Form1::MasaListesi::masadanayrildi(const QString& body)
+void MasaListesi::masadanayrildi(const QString& body)
 {
     const auto a = ayrilmaCoz(body);
     if (!a) return;
-    if (f_.kullanicilar)
-        for (QTreeWidgetItem* user : f_.kullanicilar->satirlar(a->nick))
+    if (UserList* kullanicilar = f_.kullaniciKayitlari())
+        for (QTreeWidgetItem* user : kullanicilar->satirlar(a->nick))
             hucreMetni(user, 2, QStringLiteral("-"));
 
     guarded([&] {
         const int16_t table = numbers::lead16(a->masaNo);
         if (!Module1::tableState().acik(table)) return;
-        if (oyuncuListesindenCikar)
-            oyuncuListesindenCikar(table, tables::tasMasasi(table), a->nick.toString());
+        lobby::hooks().oyuncuListesindenCikar(table, tables::tasMasasi(table), a->nick.toString());
     });
 
     if (bosSatirlariSil() > 0) f_.butonlariYenile();
     // Enabling a running timer does not start its wait again: in a busy hall players
     // leave more often than every 500 ms, and the removal must still come.
-    if (!f_.Timer7->isActive()) f_.Timer7->start();
+    f_.davetlileriSil();
     masaoyunculari(a->kalan);
 }
 
-void Form1::MasaListesi::izleyicisayisi(const QString& body)
+void MasaListesi::izleyicisayisi(const QString& body)
 {
     // The table number and the count: the first two of the body's blank-separated
     // parts.
@@ -420,9 +415,9 @@ int lobby::ustSatir(const QTreeWidget* list)
     return list->verticalScrollBar()->value();
 }
 
-void Form1::MasaListesi::butonGuncelle(int p, int seat, const QString& text)
+void MasaListesi::butonGuncelle(int p, int seat, const QString& text)
 {
     if (p < 0 || p > 18) return;
-    f_.Command5[size_t(5 * p + 4)]->show();
-    f_.Command5[size_t(5 * p + seat - 1)]->setVisible(text.isEmpty());
+    f_.koltukDugmesi(5 * p + 4, true);
+    f_.koltukDugmesi(5 * p + seat - 1, text.isEmpty());
 }

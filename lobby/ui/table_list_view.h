@@ -1,10 +1,9 @@
 #pragma once
 
-// The table list's rows (Form1.ListView1) and the handlers of the server's table
+// The table list's rows (the lobby window's ListView1) and the handlers of the server's table
 // messages: "OPEN", "MOPEN", "ADDGAME", "XART" and ":161". Rows are found through an
 // index by their "Masa No" text, kept in step with the list whoever removes rows.
 
-#include "core/ui/lobby_window.h"
 #include "lobby/table_list_rules.h"
 
 #include <QHash>
@@ -17,6 +16,7 @@
 #include <optional>
 
 class QTreeWidget;
+class UserList;
 class QTreeWidgetItem;
 namespace lobby::ui
 {
@@ -35,21 +35,34 @@ enum MasaSutunu {
     IzleSutunu = 7
 };
 
-// Removes the lines of `nick` and "@" + `nick` from the player list of table
-// `table`'s open window (the tile-table window when `tile`). Installed by the table
-// windows' code; until then a player leaving changes no window.
 // Index of the list's top visible row: the list scrolls by whole rows, so the
 // vertical scroll position is that row's index.
 int ustSatir(const QTreeWidget* list);
 
-extern std::function<void(int16_t table, bool tile, const QString& nick)> oyuncuListesindenCikar;
-
 } // namespace lobby
 
-class Form1::MasaListesi : public QObject
+class MasaListesi : public QObject
 {
 public:
-    explicit MasaListesi(Form1& lobby);
+    // What the list needs of the lobby window that holds it: the seat buttons over its
+    // rows and the online users' rows. The lobby window implements it.
+    class Lobi
+    {
+    public:
+        // Takes the top row's number again and lays the seat buttons anew.
+        virtual void butonlariYenile() = 0;
+        // Invited rows leave the list half a second on, unless that is already due.
+        virtual void davetlileriSil() = 0;
+        // Seat button `index` (five to a row: four seats, then the watch button).
+        virtual void koltukDugmesi(int index, bool gorunur) = 0;
+        // The online users' records and rows; null until the lobby has built them.
+        virtual UserList* kullaniciKayitlari() = 0;
+
+    protected:
+        ~Lobi() = default;
+    };
+
+    MasaListesi(QTreeWidget& liste, Lobi& lobi, QObject* sahip);
 
     // Module1.masaac: "OPEN" (mode 0) and "MOPEN" (mode 1).
     void masaac(const QString& body, int mode);
@@ -115,7 +128,7 @@ private:
     // after a seat update.
     void butonGuncelle(int p, int seat, const QString& text);
 
-    Form1& f_;
+    Lobi& f_;
     QTreeWidget* list_;
     Dizin rows_;
     QSet<QTreeWidgetItem*> bosSatirlar_;

@@ -3,14 +3,15 @@
 #include "chat/styled_text.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
+#include "core/login_boxes.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
-#include "lobby/ui/image_list.h"
+#include "lobby/lobby_hooks.h"
 #include "lobby/ui/list_cells.h"
-#include "lobby/ui/pictures.h"
 #include "lobby/ui/settings_window.h"
+#include "widgets/image_list.h"
+#include "widgets/rank_pictures.h"
+#include "widgets/win_colour.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,13 +22,8 @@
 #include <array>
 #include <utility>
 
-namespace {
-
-using lobby::ui::windowsRengi;
-
-} // namespace
-
-UserList::UserList(Form1& lobi) : QObject(&lobi), lobi_(lobi)
+UserList::UserList(QTreeWidget* satirlar, QLabel* sayac, QObject* sahip)
+    : QObject(sahip), liste_(satirlar), sayac_(sayac)
 {
     QTreeWidget* l = liste();
     if (!l)
@@ -49,12 +45,14 @@ UserList::UserList(Form1& lobi) : QObject(&lobi), lobi_(lobi)
     connect(l->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { dizinSifirla(); });
 }
 
-QTreeWidget* UserList::liste() const { return lobi_.ListView2; }
+QTreeWidget* UserList::liste() const
+{
+    return liste_;
+}
 
 QString UserList::girisNicki() const
 {
-    Form7* giris = loginWindow();
-    return giris && giris->Text1[0] ? giris->Text1[0]->text() : QString();
+    return Module1::girisKutulari().nick();
 }
 
 int UserList::ikonYeri(const QTreeWidgetItem* row)
@@ -198,7 +196,7 @@ void UserList::satirRengi(QTreeWidgetItem* row, int32_t renk)
 {
     if (!row)
         return;
-    const QColor colour = windowsRengi(renk);
+    const QColor colour = winColour(renk);
     for (int c = 0; c < 3; ++c)
         lobby::ui::hucreRengi(row, c, colour);
 }
@@ -389,7 +387,7 @@ bool UserList::salontoplamoyuncu()
     QTreeWidget* l = liste();
     const lobby::Sayim s = lobby::salonSayimi(l ? l->topLevelItemCount() : 0, yonetici_,
                                               st.salonsohbetacik, st.yoneticibayragi != 0);
-    if (QLabel* etiket = lobi_.Label2) {
+    if (QLabel* etiket = sayac_) {
         etiket->setTextFormat(Qt::PlainText);
         etiket->setText(s.etiket);
     }
@@ -400,26 +398,7 @@ bool UserList::salontoplamoyuncu()
 void UserList::sohbetKapisi(bool acik)
 {
     Module1::state().konusmaizni = acik;
-    if (const auto& kanca = lobby::ui::sohbetGirisiKancasi())
-        kanca(acik);
-    else
-        sohbetGirisi(acik);
-}
-
-void UserList::sohbetGirisi(bool acik)
-{
-    if (lobi_.Text1) {
-        lobi_.Text1->setEnabled(acik);
-        const bool notice = lobi_.Text1->text() == lobby::kapaliSohbetMetni;
-        // Closed again while it shows the notice: nothing to write (and nothing to
-        // paint again), as every arrival before the first staff member's finds it.
-        if (!acik && !notice)
-            lobi_.Text1->setText(lobby::kapaliSohbetMetni);
-        else if (acik && notice)
-            lobi_.Text1->clear();
-    }
-    if (lobi_.Command1)
-        lobi_.Command1->setEnabled(acik);
+    lobby::hooks().sohbetGirisi(acik);
 }
 
 void UserList::karsilamabotu(const QString& nick)
@@ -433,11 +412,8 @@ void UserList::karsilamabotu(const lobby::KarsilamaBotu& bot, const QString& nic
         return;
     const QString metin = lobby::karsilamaMetni(bot.metin, nick);
     // The line is built as the chat input builds its own: its font, its size.
-    QFont yazi(QStringLiteral("Tahoma"));
-    yazi.setPointSizeF(8.25);
-    if (lobi_.Text1)
-        yazi = lobi_.Text1->font();
-    Module1::gonder(lobby::salonSatiri(yazi.family(), chat::yaziBoyutu(yazi.pointSizeF()),
+    const lobby::Hooks::Yazi yazi = lobby::hooks().sohbetYazisi();
+    Module1::gonder(lobby::salonSatiri(yazi.aile, chat::yaziBoyutu(yazi.boyut),
                                        form2().ayarlar.yaziRengi, metin));
 }
 
@@ -454,13 +430,3 @@ QString UserList::puaninedir(const QString& nick) const
     const QTreeWidgetItem* row = satir(nick, true);
     return row ? row->text(1) : QString();
 }
-
-namespace lobby::ui {
-
-std::function<void(bool)>& sohbetGirisiKancasi()
-{
-    static std::function<void(bool)> kanca;
-    return kanca;
-}
-
-} // namespace lobby::ui

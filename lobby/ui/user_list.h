@@ -15,7 +15,6 @@
 #include <functional>
 #include <vector>
 
-class Form1;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -27,7 +26,8 @@ class LobbyRow;
 
 class UserList : public QObject {
 public:
-    explicit UserList(Form1& lobi);
+    // The list is the lobby's ListView2, the label its headcount (Label2).
+    UserList(QTreeWidget* satirlar, QLabel* sayac, QObject* sahip);
 
     lobby::OnlineUsers kayitlar;
 
@@ -91,8 +91,6 @@ private:
     void karsilamabotu(const lobby::KarsilamaBotu& bot, const QString& nick);
     // The hall chat input opened or closed by the count.
     void sohbetKapisi(bool acik);
-    // The lobby chat input and its button as the headcount leaves them.
-    void sohbetGirisi(bool acik);
 
     lobby::ui::LobbyRow* satirEkle(const QString& nick, int ikonYeri, int seviye);
     // The place a row of this level takes in the list's order.
@@ -107,7 +105,8 @@ private:
     void dizindenCikar(QTreeWidgetItem* row);
     void dizinSifirla();
 
-    Form1& lobi_;
+    QTreeWidget* liste_;
+    QLabel* sayac_;
     // Folded nick -> its rows; several when a nick arrived twice.
     QHash<lobby::NickText, QVarLengthArray<QTreeWidgetItem*, 1>> satirlar_;
     mutable lobby::NickKey anahtar_;
@@ -124,10 +123,3 @@ private:
     QString giris_;            // the login nick, while a message is read
     lobby::KarsilamaBotu bot_; // the bot window's switches, likewise
 };
-
-namespace lobby::ui {
-// The chat code's own treatment of its input when the headcount opens (true) or
-// closes (false) the hall chat. Unset, the headcount enables or disables Form1's
-// Text1 and Command1 itself and shows "Salon konuşmaya kapalıdır..." while closed.
-std::function<void(bool acik)>& sohbetGirisiKancasi();
-} // namespace lobby::ui

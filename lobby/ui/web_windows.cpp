@@ -5,12 +5,12 @@
 #include "core/connection_state.h"
 #include "core/step_failure.h"
 #include "lobby/media.h"
-#include "lobby/ui/dialog_helpers.h"
+#include "widgets/form_building.h"
 #include "widgets/web_pane.h"
 
 #include <QPointer>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -129,9 +129,9 @@ void Form4::paintEvent(QPaintEvent* event)
 {
     // The lobby's colour, whenever it differs (setting it asks for another repaint).
     guarded([&] {
-        const Form1* lobby = lobbyWindow();
+        const QWidget* lobby = forms::lobi();
         if (lobby && palette().color(QPalette::Window) != lobby->palette().color(QPalette::Window))
-            lobby::ui::lobiRengi(this);
+            forms::lobiRengi(this);
     });
     QWidget::paintEvent(event);
 }
@@ -149,7 +149,7 @@ Form26::Form26()
     wb1->setPageScripts(true);
     wb1->move(0, 0);
     guarded([&] {
-        if (Form1* lobby = lobbyWindow()) setWindowIcon(lobby->windowIcon());
+        if (QWidget* lobby = forms::lobi()) setWindowIcon(lobby->windowIcon());
     });
     guarded([&] {
         wb1->navigate(medya::tvSayfasi(Module1::state().websunucusu).toString(QUrl::FullyEncoded));

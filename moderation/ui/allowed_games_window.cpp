@@ -4,9 +4,9 @@
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "lobby/ui/dialog_helpers.h"
 #include "moderation/hall_settings.h"
 #include "moderation/ui/staff_send.h"
+#include "widgets/form_building.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -26,7 +26,7 @@ QPointer<Form25> theWindow;
 
 Form25* Form25::instance(bool create)
 {
-    return lobby::ui::lobiPenceresi(theWindow, create);
+    return forms::lobiPenceresi(theWindow, create);
 }
 
 Form25::Form25()
@@ -59,8 +59,8 @@ Form25::Form25()
         t->setGeometry(px(120 + i * 2000), px(3180), px(1800), px(300));
         Text1[size_t(i)] = t;
     }
-    Command1[0] = lobby::ui::dugme(this, QStringLiteral("Tamam"), 0, QRect(600, 3780, 1400, 375));
-    Command1[1] = lobby::ui::dugme(this, QStringLiteral("İptal"), 1, QRect(2200, 3780, 1400, 375));
+    Command1[0] = forms::diziDugmesi(this, QStringLiteral("Tamam"), 0, QRect(600, 3780, 1400, 375));
+    Command1[1] = forms::diziDugmesi(this, QStringLiteral("İptal"), 1, QRect(2200, 3780, 1400, 375));
     for (int i = 0; i < 2; ++i)
         connect(Command1[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { Command1_Click(i); }); });
@@ -74,8 +74,8 @@ void Form25::ayarlar()
         Check1[size_t(i)]->setChecked(a.izin[size_t(i)]);
     Text1[0]->setText(a.girisSiniri);
     Text1[1]->setText(a.konusmaSiniri);
-    if (Form1* lobi = lobbyWindow()) setWindowIcon(lobi->windowIcon());
-    lobby::ui::lobiRengi(this);
+    if (QWidget* lobi = forms::lobi()) setWindowIcon(lobi->windowIcon());
+    forms::lobiRengi(this);
 }
 
 void Form25::Command1_Click(int index)

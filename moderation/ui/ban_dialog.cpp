@@ -3,11 +3,12 @@
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "core/ui/prompts.h"
-#include "lobby/ui/dialog_helpers.h"
-#include "lobby/ui/invite_list_window.h"
+#include "lobby/user_table.h"
 #include "moderation/ban_rules.h"
+#include "moderation/ui/invite_list_window.h"
 #include "moderation/ui/staff_send.h"
+#include "widgets/form_building.h"
+#include "widgets/prompts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,15 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
 
-QRect twips(int x, int y, int w, int h)
-{
-    return QRect(px(x), px(y), px(w), px(h));
-}
+using forms::twips;
 
 QLabel* etiket(QWidget* parent, const char* name, const QString& text, QRect r)
 {
@@ -71,9 +69,9 @@ void Form15::banCercevesiniKur()
     Text3->hide();
     Label5 = etiket(Frame1, "Label5", QStringLiteral("1"), QRect());
     Label5->hide();
-    Flatbutton1[0] = lobby::ui::dugme(Frame1, QStringLiteral("Banla"), 0,
+    Flatbutton1[0] = forms::diziDugmesi(Frame1, QStringLiteral("Banla"), 0,
                                       QRect(120, 4820, 1900, 400), "Flatbutton1");
-    Flatbutton1[1] = lobby::ui::dugme(Frame1, QStringLiteral("İptal"), 1,
+    Flatbutton1[1] = forms::diziDugmesi(Frame1, QStringLiteral("İptal"), 1,
                                       QRect(2180, 4820, 1900, 400), "Flatbutton1");
     for (int i = 0; i < 2; ++i)
         connect(Flatbutton1[size_t(i)], &QPushButton::clicked, this,
@@ -89,8 +87,8 @@ void Form15::banCercevesiniGoster(const QString& baslik)
 {
     show();
     raise();
-    lobby::ui::lobiRengi(this);
-    lobby::ui::lobiRengi(Frame1);
+    forms::lobiRengi(this);
+    forms::lobiRengi(Frame1);
     Frame1->show();
     Frame2->hide();
     setWindowTitle(baslik);
@@ -148,10 +146,11 @@ void Form15::Flatbutton1_Click(int index)
     }
     // Lower staff ban offline only nicks they saw in the hall; an own level that is
     // not known counts as the lowest.
-    Form1* lobi = lobbyWindow();
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
     const QString ownSeviye =
-        lobi ? lobi->onlineuserozellik2(Module1::state().benimnick, 3) : QString();
-    const bool girdi = lobi && lobi->offlinebanoyuncu(nick);
+        kullanicilar ? kullanicilar->onlineuserozellik2(Module1::state().benimnick, 3) : QString();
+    const bool girdi =
+        kullanicilar && moderation::offlinebanoyuncu(kullanicilar->girennickler(), nick);
     if (moderation::offlineBanEngeli(ownSeviye, girdi)) {
         Module1::mesajisle(moderation::offlineBanUyarisi(nick));
         return;

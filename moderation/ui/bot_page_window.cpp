@@ -1,12 +1,12 @@
 // Form27: the bot management page window.
 #include "moderation/ui/bot_page_window.h"
 
-#include "lobby/ui/dialog_helpers.h"
+#include "widgets/form_building.h"
 #include "widgets/web_pane.h"
 
 #include <QPointer>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -15,7 +15,7 @@ QPointer<Form27> theWindow;
 
 Form27* Form27::instance(bool create)
 {
-    return lobby::ui::lobiPenceresi(theWindow, create);
+    return forms::lobiPenceresi(theWindow, create);
 }
 
 Form27::Form27()

@@ -2,8 +2,7 @@
 #include "moderation/ui/bot_window.h"
 
 #include "core/step_failure.h"
-#include "lobby/online_users.h"
-#include "lobby/ui/dialog_helpers.h"
+#include "widgets/form_building.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,7 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -33,7 +32,7 @@ QLabel* kirmiziYazi(QWidget* parent, const QString& text, QRect r)
 
 Form14* Form14::instance(bool create)
 {
-    return lobby::ui::lobiPenceresi(theWindow, create);
+    return forms::lobiPenceresi(theWindow, create);
 }
 
 void Form14::unload()
@@ -47,7 +46,7 @@ Form14::Form14() : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Oyuncu Karşılama Botu"));
     setFixedSize(px(6390), px(3735));
-    lobby::ui::lobiRengi(this);
+    forms::lobiRengi(this);
 
     auto* karsilama = new QGroupBox(QStringLiteral("Karşılama Botu"), this);
     karsilama->setGeometry(px(120), px(60), px(6150), px(1800));
@@ -73,22 +72,8 @@ Form14::Form14() : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
                                "Oyuncuların Puanını Otomatik Olarak 1500 Yapar."),
                 QRect(px(120), px(650), px(5900), px(600)));
 
-    Command1_1 = lobby::ui::dugme(this, QStringLiteral("Kapat"), 1, QRect(4800, 3280, 1470, 360));
+    Command1_1 = forms::diziDugmesi(this, QStringLiteral("Kapat"), 1, QRect(4800, 3280, 1470, 360));
     connect(Command1_1, &QPushButton::clicked, this, &QWidget::hide);
-}
-
-void Form14::kancalariKur()
-{
-    // A window that is not loaded reads as its design state: both switches off.
-    lobby::karsilamaBotuKancasi() = [] {
-        lobby::KarsilamaBotu bot;
-        if (Form14* w = instance(false)) {
-            bot.karsilama = w->Check1->isChecked();
-            bot.metin = w->Text2->text();
-            bot.puanDuzeltici = w->Check2->isChecked();
-        }
-        return bot;
-    };
 }
 
 void Form14::closeEvent(QCloseEvent* event)

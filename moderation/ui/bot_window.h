@@ -18,10 +18,6 @@ public:
     static Form14* instance(bool create = true);
     // Unloads it: the next use starts again from the design state.
     static void unload();
-    // Installs what the lobby reads of the window, and the switch-off on a close by
-    // the server.
-    static void kancalariKur();
-
     QLineEdit* Text2 = nullptr;        // the greeting, 400 characters
     QCheckBox* Check1 = nullptr;       // "Karşılama Botunu Çalıştır"
     QCheckBox* Check2 = nullptr;       // "Puan Düzelticiyi Çalıştır"

@@ -1,8 +1,8 @@
 // Form22: the hall details window.
 #include "moderation/ui/hall_detail_window.h"
 
-#include "lobby/ui/dialog_helpers.h"
 #include "moderation/hall_settings.h"
+#include "widgets/form_building.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 
-using lobby::ui::px;
+using forms::px;
 
 namespace
 {
@@ -19,7 +19,7 @@ QPointer<Form22> theWindow;
 
 Form22* Form22::instance(bool create)
 {
-    return lobby::ui::lobiPenceresi(theWindow, create);
+    return forms::lobiPenceresi(theWindow, create);
 }
 
 Form22::Form22()
@@ -30,8 +30,8 @@ Form22::Form22()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Salon detay"));
     setFixedSize(px(4800), px(3015));
-    if (Form1* lobi = lobbyWindow()) setWindowIcon(lobi->windowIcon());
-    lobby::ui::lobiRengi(this);
+    if (QWidget* lobi = forms::lobi()) setWindowIcon(lobi->windowIcon());
+    forms::lobiRengi(this);
 
     auto* baslik = new QLabel(QStringLiteral("Salon bilgi"), this);
     baslik->setGeometry(px(120), px(60), px(4575), px(240));
@@ -41,9 +41,9 @@ Form22::Form22()
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setBold(true);
     Text1->setFont(tahoma);
-    FlatButton1[0] = lobby::ui::dugme(this, QStringLiteral("Tamam"), 0, QRect(840, 2400, 1455, 375),
+    FlatButton1[0] = forms::diziDugmesi(this, QStringLiteral("Tamam"), 0, QRect(840, 2400, 1455, 375),
                                       "FlatButton1");
-    FlatButton1[1] = lobby::ui::dugme(this, QStringLiteral("İptal"), 1,
+    FlatButton1[1] = forms::diziDugmesi(this, QStringLiteral("İptal"), 1,
                                       QRect(2520, 2400, 1455, 375), "FlatButton1");
     for (QPushButton* b : FlatButton1)
         connect(b, &QPushButton::clicked, this, &QWidget::close);

@@ -4,10 +4,11 @@
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/step_failure.h"
-#include "lobby/ui/dialog_helpers.h"
-#include "lobby/ui/staff_list_window.h"
+#include "moderation/moderation_hooks.h"
 #include "moderation/operation_codes.h"
+#include "moderation/ui/staff_list_window.h"
 #include "moderation/ui/staff_send.h"
+#include "widgets/form_building.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,16 +21,12 @@ namespace
 {
 QPointer<Form16> theDialog;
 
-QRect twips(int x, int y, int w, int h)
-{
-    using lobby::ui::px;
-    return QRect(px(x), px(y), px(w), px(h));
-}
+using forms::twips;
 } // namespace
 
 Form16* Form16::instance(bool create)
 {
-    return lobby::ui::lobiPenceresi(theDialog, create);
+    return forms::lobiPenceresi(theDialog, create);
 }
 
 void Form16::unload()
@@ -43,13 +40,13 @@ Form16::Form16()
 {
     setObjectName(QStringLiteral("Form16"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(lobby::ui::px(6015), lobby::ui::px(3270));
-    lobby::ui::lobiRengi(this);
+    setFixedSize(forms::px(6015), forms::px(3270));
+    forms::lobiRengi(this);
 
     Frame1_1 = new QFrame(this);
     Frame1_1->setObjectName(QStringLiteral("Frame1_1"));
     Frame1_1->setGeometry(twips(-120, 0, 6135, 3255));
-    lobby::ui::lobiRengi(Frame1_1);
+    forms::lobiRengi(Frame1_1);
 
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSizeF(8.25);
@@ -127,7 +124,7 @@ Form16* Form16::ac(const moderation::IslemAcici& a)
 {
     QString deger;
     if (a.dolgu == moderation::IslemAcici::IslemNick) {
-        if (Form1* lobi = lobbyWindow()) deger = lobi->islemnick;
+        deger = moderation::hooks().islemnick();
     } else if (a.dolgu == moderation::IslemAcici::Sabit) {
         deger = a.sabit;
     }

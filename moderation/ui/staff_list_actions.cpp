@@ -1,7 +1,7 @@
 // Form17's buttons and the staff menus' list requests.
 #include "core/hall_link.h"
-#include "lobby/ui/staff_list_window.h"
 #include "moderation/staff_commands.h"
+#include "moderation/ui/staff_list_window.h"
 #include "moderation/ui/staff_send.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "moderation/ui/staff_send.h"
 
 #include "core/hall_link.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
+#include "lobby/user_table.h"
+#include "widgets/prompts.h"
 
 namespace moderation::ui
 {
@@ -18,8 +18,8 @@ bool baglantiVar()
 
 QString kullaniciId(const QString& nick)
 {
-    Form1* lobi = lobbyWindow();
-    return lobi ? lobi->onlineuserozellik2(nick, 7) : QStringLiteral("0");
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    return kullanicilar ? kullanicilar->onlineuserozellik2(nick, 7) : QStringLiteral("0");
 }
 
 } // namespace moderation::ui

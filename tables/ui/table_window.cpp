@@ -2,19 +2,20 @@
 // the close through the server, the gates' timers and the nudge.
 #include "tables/ui/table_window.h"
 
-#include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
+#include "core/sounds.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
-#include "core/ui/win_colour.h"
+#include "lobby/user_table.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_state.h"
 #include "widgets/flat_button.h"
+#include "widgets/form_building.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
 #include "widgets/rotated_label.h"
+#include "widgets/win_colour.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -120,7 +121,7 @@ void MasaPenceresi::ortakKontrolleriKur()
     Text2 = new QLineEdit(Picture3);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFont(QFont(QStringLiteral("Tahoma"), 9));
-    Text2->setValidator(new chatui::YazmaSiniri(Text2));
+    Text2->setValidator(new forms::YazmaSiniri(Text2));
     connect(Text2, &QLineEdit::textChanged, this, [this] { guarded([&] { Text2_Change(); }); });
     connect(Text2, &QLineEdit::returnPressed, this,
             [this] { guarded([&] { Text2_KeyDown(Qt::Key_Return); }); });
@@ -172,16 +173,16 @@ void MasaPenceresi::ortakKontrolleriKur()
     Check1 = new QCheckBox(QStringLiteral("Sesi Kapat"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
 
-    Timer3 = chatui::zamanlayici(this, QStringLiteral("Timer3"), 60000);
-    Timer6 = chatui::zamanlayici(this, QStringLiteral("Timer6"), 1000);
-    Timer9 = chatui::zamanlayici(this, QStringLiteral("Timer9"), 10000);
+    Timer3 = forms::zamanlayici(this, QStringLiteral("Timer3"), 60000);
+    Timer6 = forms::zamanlayici(this, QStringLiteral("Timer6"), 1000);
+    Timer9 = forms::zamanlayici(this, QStringLiteral("Timer9"), 10000);
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([&] { Timer3_Timer(); }); });
     connect(Timer6, &QTimer::timeout, this, [this] { guarded([&] { Timer6_Timer(); }); });
     connect(Timer9, &QTimer::timeout, this, [this] { guarded([&] { Timer9_Timer(); }); });
     Timer6->start();
     Timer9->start();
 
-    sarsinti_ = chatui::zamanlayici(this, QStringLiteral("sarsinti"), 8);
+    sarsinti_ = forms::zamanlayici(this, QStringLiteral("sarsinti"), 8);
     connect(sarsinti_, &QTimer::timeout, this, [this] { guarded([&] { sarsintiAdimi(); }); });
 }
 
@@ -193,12 +194,13 @@ void MasaPenceresi::oyunoyuncukontrol(int koltuk)
     if (koltuklar.isEmpty()) return;
     const tables::KoltukPlani plan = tables::koltukPlani(koltuklar, Module1::state().benimnick);
     if (koltuk > 0) d_.benimkoltuk = int16_t(koltuk);
-    Form1* lobby = lobbyWindow();
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
     for (int yer = 0; yer < plan.yerler; ++yer) {
         const QString& ad = plan.ad[size_t(yer)];
         if (!plan.listeAdi[size_t(yer)].isEmpty()) {
             int ikon = 0;
-            if (lobby) guarded([&] { ikon = numbers::lead32(lobby->onlineuserozellik2(ad, 1)); });
+            if (kullanicilar)
+                guarded([&] { ikon = numbers::lead32(kullanicilar->onlineuserozellik2(ad, 1)); });
             oyunculistkontrol(plan.listeAdi[size_t(yer)], 1, tables::ikonGrubu(ikon));
         }
         ListView2->headerItem()->setText(yer + 1, ad);
@@ -297,8 +299,7 @@ bool MasaPenceresi::sesKapali() const
 
 void MasaPenceresi::titresim()
 {
-    if (!sesKapali())
-        if (Form1* lobby = lobbyWindow()) lobby->sescal(109);
+    if (!sesKapali()) sounds::sescal(109);
     if (isMinimized()) return;
     // A nudge during a shake starts the shake again from where the window stands.
     if (!sarsinti_->isActive()) sarsintiYeri_ = pos();

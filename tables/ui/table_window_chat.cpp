@@ -4,18 +4,19 @@
 
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
+#include "chat/chat_notices.h"
 #include "chat/styled_text.h"
-#include "chat/ui/chat_widgets.h"
-#include "chat/ui/log_saver.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
 #include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
+#include "lobby/user_table.h"
+#include "tables/table_hooks.h"
+#include "widgets/form_building.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ void MasaPenceresi::sohbetEkle(const QString& html)
 
 void MasaPenceresi::Text2_Change()
 {
-    chatui::satirSonlariniSil(Text2);
+    forms::satirSonlariniSil(Text2);
 }
 
 void MasaPenceresi::Text2_KeyDown(int key)
@@ -67,9 +68,10 @@ void MasaPenceresi::Text2_KeyDown(int key)
     text = chat::ifadeleriKodla(text, kart_);
     Text2->setText(text);
     double gold = 0;
-    if (Form1* lobby = lobbyWindow())
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu())
         guarded([&] {
-            gold = numbers::leadingValue(lobby->onlineuserozellik2(Module1::state().benimnick, 11));
+            gold = numbers::leadingValue(
+                kullanicilar->onlineuserozellik2(Module1::state().benimnick, 11));
         });
     text = chat::goldFiltre(text, gold != 0);
     Text2->setText(text);
@@ -95,14 +97,14 @@ void MasaPenceresi::Command2_Click(int index)
         // caption or a text that the server wrote.
         int32_t salon = 0;
         guarded([&] { salon = numbers::lead32(Module1::state().salonnumarasi); });
-        sohbetkaydi::paneliKaydet(*chatweb,
-                                  kayitEtiketi() + QString::number(masa()) + QStringLiteral(") "),
-                                  kayitNotu, QString::number(salon));
+        tables::hooks().sohbetKaydet(
+            *chatweb, kayitEtiketi() + QString::number(masa()) + QStringLiteral(") "), kayitNotu,
+            QString::number(salon));
         return;
     }
     if (index != 0) return;
     if (!d_.sikayetizni) {
-        if (Form1* lobby = lobbyWindow()) lobby->salonuyari(sikayetSiniri);
+        Module1::salonuyari(sikayetSiniri);
         return;
     }
     // The last eleven lines of the pane, each ended by a line break, whatever the

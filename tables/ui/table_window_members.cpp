@@ -6,15 +6,16 @@
 #include "cards/button_column.h"
 #include "chat/chat_hooks.h"
 #include "core/connection_state.h"
+#include "core/hall_link.h"
 #include "core/numbers.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/prompts.h"
-#include "core/ui/win_colour.h"
+#include "lobby/user_table.h"
 #include "tables/game_flow_rules.h"
 #include "tables/table_hooks.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
+#include "widgets/prompts.h"
+#include "widgets/win_colour.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,9 +34,9 @@ QString isaretsiz(const QString& nick)
 // The points of the last user-list row whose text is the nick exactly; 0 when none.
 int lobiPuani(const QString& nick)
 {
-    Form1* lobby = lobbyWindow();
-    if (!lobby || !lobby->ListView2) return 0;
-    const QTreeWidget* list = lobby->ListView2;
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    if (!kullanicilar || !kullanicilar->kullaniciListesi()) return 0;
+    const QTreeWidget* list = kullanicilar->kullaniciListesi();
     for (int i = list->topLevelItemCount() - 1; i >= 0; --i) {
         const QTreeWidgetItem* row = list->topLevelItem(i);
         if (row->text(0) == nick) {
@@ -79,9 +80,9 @@ void MasaPenceresi::oyunculistkontrol(const QString& nick, int islem, int ikon)
     row->setIcon(NickSutunu, resimler::uyeIkonu(simge));
     row->setText(PuanSutunu, QString::number(puan));
     row->setText(SiraSutunu, QString::number(tables::siraAnahtari(simge)));
-    if (Form1* lobby = lobbyWindow()) {
+    if (lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu()) {
         int32_t renk = 0;
-        guarded([&] { renk = numbers::lead32(lobby->onlineuserozellik2(bare, 2)); });
+        guarded([&] { renk = numbers::lead32(kullanicilar->onlineuserozellik2(bare, 2)); });
         row->setForeground(NickSutunu, winColour(renk));
         row->setForeground(PuanSutunu, winColour(renk));
     }
@@ -129,19 +130,21 @@ void MasaPenceresi::toplantiDuzeniniKur(const cards::ToplantiDuzeni& duzen)
 
 void MasaPenceresi::masadanAt(const std::function<bool(int ikon, bool yoneticiVar)>& izinli)
 {
-    Form1* lobby = lobbyWindow();
-    if (!lobby) return;
+    lobby::KullaniciTablosu* kullanicilar = lobby::kullaniciTablosu();
+    if (!kullanicilar) return;
     int ikon = 0;
-    guarded(
-        [&] { ikon = numbers::lead32(lobby->onlineuserozellik2(Module1::state().benimnick, 1)); });
-    if (!izinli(ikon, lobby->salontoplamoyuncu())) {
+    guarded([&] {
+        ikon = numbers::lead32(kullanicilar->onlineuserozellik2(Module1::state().benimnick, 1));
+    });
+    if (!izinli(ikon, kullanicilar->salontoplamoyuncu())) {
         prompts().bilgi(this, programTitle, QString::fromUtf16(cards::atmaReddi));
         return;
     }
     const QTreeWidgetItem* satir = ListView1->currentItem();
     if (!satir) return;
-    if (const auto mesaj = cards::masadanAtMesaji(satir->text(0), masaNo(), [&](const QString& nick) {
-            return lobby->onlineuserozellik2(nick, 7);
-        }))
+    if (const auto mesaj =
+            cards::masadanAtMesaji(satir->text(0), masaNo(), [&](const QString& nick) {
+                return kullanicilar->onlineuserozellik2(nick, 7);
+            }))
         Module1::gonder(*mesaj);
 }

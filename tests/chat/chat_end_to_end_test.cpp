@@ -1,6 +1,7 @@
 // The hall chat end to end: the lobby window on a fake hall and a fake web host.
 #include "chat/chat_hooks.h"
 #include "chat/styled_text.h"
+#include "chat/ui/hall_chat.h"
 #include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
 #include "support/fake_hall.h"
@@ -83,16 +84,16 @@ protected:
 TEST_F(ChatEndToEnd, TypedLineLeavesAndRelayedLineShowsWithPictures)
 {
     Module1::state().konusmaizni = true;
-    lobby->Timer2_Timer();
-    lobby->Text1->setText(QStringLiteral("selam :) /170"));
-    lobby->Text1_KeyDown(Qt::Key_Return);
+    lobby->sohbet->Timer2_Timer();
+    lobby->sohbet->Text1->setText(QStringLiteral("selam :) /170"));
+    lobby->sohbet->Text1_KeyDown(Qt::Key_Return);
     const QString ff = QStringLiteral("\u00FF");
     EXPECT_TRUE(hall.expect(QStringLiteral("SECNMSG Tahoma") + ff + u'9' + ff + u'0' + ff +
                             QStringLiteral("selam /003 ")));
 
     hall.send(QStringLiteral("SECNMSG ali Tahoma") + ff + u'9' + ff + QStringLiteral("255") + ff +
               QStringLiteral("selam /003 /170<b>1"));
-    HtmlPane* pane = lobby->chatpanel;
+    HtmlPane* pane = lobby->sohbet->chatpanel;
     ASSERT_TRUE(waitFor([&] { return pane->bodyHtml().contains(QStringLiteral("selam")); }));
     EXPECT_TRUE(pane->bodyHtml().contains(chat::ifadeResmi(3, web.hostAndPort())));
     EXPECT_TRUE(pane->bodyHtml().contains(QStringLiteral("&lt;b&gt;</strong>")));
@@ -125,10 +126,11 @@ TEST_F(ChatEndToEnd, AnnouncementReachesTheTopPane)
 {
     hall.send(QStringLiteral(":730 Turnuva [a] başlıyor"));
     hall.send(QStringLiteral(":734 Yeni salon açıldı"));
-    ASSERT_TRUE(waitFor([&] { return !lobby->WebBrowser1[0]->bodyHtml().isEmpty(); }));
-    EXPECT_TRUE(lobby->WebBrowser1[0]->bodyHtml().contains(QStringLiteral("Yeni salon açıldı")));
-    lobby->Timer4_Timer();
-    EXPECT_EQ(lobby->WebBrowser1[1]->bodyHtml(),
+    ASSERT_TRUE(waitFor([&] { return !lobby->sohbet->WebBrowser1[0]->bodyHtml().isEmpty(); }));
+    EXPECT_TRUE(
+        lobby->sohbet->WebBrowser1[0]->bodyHtml().contains(QStringLiteral("Yeni salon açıldı")));
+    lobby->sohbet->Timer4_Timer();
+    EXPECT_EQ(lobby->sohbet->WebBrowser1[1]->bodyHtml(),
               QStringLiteral("<marquee><font color=black size=5> Turnuva <img src=http://") +
                   web.hostAndPort() +
                   QStringLiteral("/harf/a.gif height=30 width=30> başlıyor</font></marquee>"));

@@ -3,6 +3,7 @@
 #include "support/lobby_on_hall.h"
 
 #include "chat/ui/complaint_window.h"
+#include "chat/ui/hall_chat.h"
 #include "core/ui/interface_reset.h"
 #include "widgets/html_pane.h"
 
@@ -126,10 +127,10 @@ TEST_F(ComplaintTest, FromTheHallPaneEndToEnd)
     for (int i = 1; i <= 12; ++i)
         hall.send(QStringLiteral("SECNMSG oyuncu Tahoma") + ff + u'9' + ff + u'0' + ff +
                   QStringLiteral("satir%1 &#250;x0").arg(i));
-    ASSERT_TRUE(
-        waitFor([&] { return f->chatpanel->bodyHtml().contains(QStringLiteral("satir12")); }));
-    f->Timer1_Timer(); // the complaint gate opens at the timer's tick
-    f->Command3_Click(1);
+    ASSERT_TRUE(waitFor(
+        [&] { return f->sohbet->chatpanel->bodyHtml().contains(QStringLiteral("satir12")); }));
+    f->sohbet->Timer1_Timer(); // the complaint gate opens at the timer's tick
+    f->sohbet->Command3_Click(1);
     Form19* w = Form19::instance(false);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label2->text(), QStringLiteral("form1"));
@@ -146,9 +147,9 @@ TEST_F(ComplaintTest, FromTheHallPaneEndToEnd)
     EXPECT_TRUE(sent().isEmpty());
 
     // The gate stays shut until the next tick.
-    f->Command3_Click(1);
+    f->sohbet->Command3_Click(1);
     EXPECT_EQ(Form19::instance(false), nullptr);
-    EXPECT_TRUE(f->chatpanel->bodyHtml().contains(QStringLiteral("En Az 10 Sn")));
+    EXPECT_TRUE(f->sohbet->chatpanel->bodyHtml().contains(QStringLiteral("En Az 10 Sn")));
 }
 
 TEST_F(ComplaintTest, AManagerWhoLeftKeepsTheComplaint)

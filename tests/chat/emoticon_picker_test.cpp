@@ -3,6 +3,7 @@
 #include "support/lobby_on_hall.h"
 
 #include "chat/ui/emoticon_picker.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/managers_window.h"
 #include "core/ui/interface_reset.h"
 #include "support/fake_web_host.h"
@@ -38,21 +39,21 @@ TEST_F(PickerTest, ChoicesGoToTheLastOpener)
     // No opener yet: no input changes, the label shows the code.
     picker->WebBrowser1_TitleChange(QStringLiteral("7"));
     EXPECT_EQ(picker->Label4->text(), QStringLiteral("Mesaj Kodu : /007"));
-    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_TRUE(f->sohbet->Text1->text().isEmpty());
     EXPECT_TRUE(doors.isEmpty());
 
     // The hall: two picks in a row append both codes.
-    f->Text1->setText(QStringLiteral("selam"));
-    f->Command1_Click();
+    f->sohbet->Text1->setText(QStringLiteral("selam"));
+    f->sohbet->Command1_Click();
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->Label1->text(), QStringLiteral("form1"));
     picker->WebBrowser1_TitleChange(QStringLiteral("7"));
     picker->WebBrowser1_TitleChange(QStringLiteral("360"));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("selam/007/360"));
+    EXPECT_EQ(f->sohbet->Text1->text(), QStringLiteral("selam/007/360"));
     // Titles that name no emoticon change nothing.
     for (const char* title : {"0", "abc", "", "7abc", "-3", "1000"})
         picker->WebBrowser1_TitleChange(QLatin1String(title));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("selam/007/360"));
+    EXPECT_EQ(f->sohbet->Text1->text(), QStringLiteral("selam/007/360"));
     EXPECT_EQ(picker->Label4->text(), QStringLiteral("Mesaj Kodu : /360"));
 
     // A table window (card or tile alike) and a private window through their doors.
@@ -119,12 +120,12 @@ TEST_F(PickerTest, AClickOnThePagesPictureChoosesIt)
     QObject::connect(picker->WebBrowser1, &WebPane::documentComplete, picker,
                      [&](const QUrl&, bool ok) { loaded = ok; });
     picker->WebBrowser1->navigate(QStringLiteral("/iconlist.php"));
-    f->Command1_Click();
+    f->sohbet->Command1_Click();
     // Clicks count once the page has loaded.
     ASSERT_TRUE(waitFor([&] { return loaded; }, 10000));
     picker->WebBrowser1->clickElement(QStringLiteral("e7"));
     picker->WebBrowser1->clickElement(QStringLiteral("e48"));
     picker->WebBrowser1->clickElement(QStringLiteral("e7"));
-    EXPECT_TRUE(waitFor([&] { return f->Text1->text().size() >= 12; }, 10000));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("/007/048/007"));
+    EXPECT_TRUE(waitFor([&] { return f->sohbet->Text1->text().size() >= 12; }, 10000));
+    EXPECT_EQ(f->sohbet->Text1->text(), QStringLiteral("/007/048/007"));
 }

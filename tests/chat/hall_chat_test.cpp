@@ -4,6 +4,7 @@
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
 #include "chat/styled_text.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/log_saver.h"
 #include "core/service_hosts.h"
 #include "core/ui/lobby_window.h"
@@ -81,11 +82,11 @@ protected:
             all += peer->readAll();
         return all;
     }
-    QString pane() const { return lobby->chatpanel->bodyHtml(); }
+    QString pane() const { return lobby->sohbet->chatpanel->bodyHtml(); }
     void enter(const QString& text)
     {
-        lobby->Text1->setText(text);
-        lobby->Text1_KeyDown(Qt::Key_Return);
+        lobby->sohbet->Text1->setText(text);
+        lobby->sohbet->Text1_KeyDown(Qt::Key_Return);
     }
 
     ScriptedPrompts dialogs;
@@ -99,11 +100,11 @@ TEST_F(HallChat, ControlsCarryTheirNamesAndPlaces)
          {"chatpanel", "Picture1", "Text1", "Command1", "Command2_1", "Command2_2", "Command3_2",
           "Frame1", "Label4_0", "Command4", "mesaj_panel", "WebBrowser1_0", "WebBrowser1_1"})
         EXPECT_NE(lobby->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(lobby->Picture1->geometry(), QRect(0, 448, 731, 215));
-    EXPECT_EQ(lobby->chatpanel->geometry(), QRect(0, 0, 732, 189));
-    EXPECT_EQ(lobby->WebBrowser1[1]->geometry(), QRect(245, 5, 468, 60));
-    EXPECT_TRUE(lobby->Frame1->isHidden());
-    EXPECT_FALSE(lobby->WebBrowser1[0]->hasView()); // no browser until shown
+    EXPECT_EQ(lobby->sohbet->Picture1->geometry(), QRect(0, 448, 731, 215));
+    EXPECT_EQ(lobby->sohbet->chatpanel->geometry(), QRect(0, 0, 732, 189));
+    EXPECT_EQ(lobby->sohbet->WebBrowser1[1]->geometry(), QRect(245, 5, 468, 60));
+    EXPECT_TRUE(lobby->sohbet->Frame1->isHidden());
+    EXPECT_FALSE(lobby->sohbet->WebBrowser1[0]->hasView()); // no browser until shown
     // The lobby's own pop-up menu carries the copy commands and is the one every
     // chat pane pops up.
     QMenu* menu = lobby->findChild<QMenu*>(QStringLiteral("Mesajbolumu"));
@@ -120,12 +121,12 @@ TEST_F(HallChat, EnterSendsStyledLineThroughTheGate)
     Module1::state().konusmaizni = true;
 
     enter(QStringLiteral("selam :)")); // the gate is closed until Timer2 ticks
-    EXPECT_EQ(lobby->Text1->text(), QStringLiteral("selam :)"));
-    lobby->Timer2_Timer();
+    EXPECT_EQ(lobby->sohbet->Text1->text(), QStringLiteral("selam :)"));
+    lobby->sohbet->Timer2_Timer();
     enter(QStringLiteral("selam :) /200 \u00FAx"));
-    EXPECT_TRUE(lobby->Text1->text().isEmpty());
+    EXPECT_TRUE(lobby->sohbet->Text1->text().isEmpty());
     enter(QStringLiteral("again")); // one line per tick
-    EXPECT_EQ(lobby->Text1->text(), QStringLiteral("again"));
+    EXPECT_EQ(lobby->sohbet->Text1->text(), QStringLiteral("again"));
 
     const QByteArray expected = QByteArray("SECNMSG Tahoma\xFF"
                                            "9\xFF"
@@ -135,9 +136,9 @@ TEST_F(HallChat, EnterSendsStyledLineThroughTheGate)
     EXPECT_EQ(sent(peer), expected);
 
     // Removed codes alone send nothing and keep the gate open.
-    lobby->Timer2_Timer();
+    lobby->sohbet->Timer2_Timer();
     enter(QStringLiteral("/200/300"));
-    EXPECT_TRUE(lobby->Text1->text().isEmpty());
+    EXPECT_TRUE(lobby->sohbet->Text1->text().isEmpty());
     enter(QString());
     enter(QStringLiteral("/116 /115 /360"));
     EXPECT_EQ(sent(peer), QByteArray("SECNMSG Tahoma\xFF"
@@ -149,16 +150,16 @@ TEST_F(HallChat, EnterSendsStyledLineThroughTheGate)
 
 TEST_F(HallChat, EnterWithoutPermissionExplains)
 {
-    lobby->Timer2_Timer();
+    lobby->sohbet->Timer2_Timer();
     enter(QStringLiteral("selam"));
-    EXPECT_EQ(lobby->Text1->text(),
+    EXPECT_EQ(lobby->sohbet->Text1->text(),
               QStringLiteral("Salonda Yönetici Olmadığından Mesajlaşmaya Kapalıdır."));
-    EXPECT_TRUE(lobby->konusmakapisi);
+    EXPECT_TRUE(lobby->sohbet->konusmakapisi);
 }
 
 TEST_F(HallChat, ReceivedLinesAreRenderedEscapedAndCut)
 {
-    lobby->chatTemizle();
+    lobby->sohbet->chatTemizle();
     Module1::mesajisle(QStringLiteral("SECNMSG <i>ali</i> Tahoma") + ff + u'9' + ff +
                        QStringLiteral("255") + ff + QStringLiteral("<img src=x onerror=y> :)1"));
     EXPECT_EQ(pane(),
@@ -166,9 +167,10 @@ TEST_F(HallChat, ReceivedLinesAreRenderedEscapedAndCut)
                              "face=tahoma color=#000000>&lt;i&gt;ali&lt;/i&gt; :</font></strong>"
                              "<font size=2 face=tahoma color=#FF0000><strong>&lt;img src=x "
                              "onerror=y&gt; :)</strong><br></font>"));
-    lobby->chatpanel->flush(); // the pane renders its lines as the event loop turns
-    EXPECT_EQ(lobby->chatpanel->toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed(),
-              QStringLiteral("<i>ali</i> :<img src=x onerror=y> :)"));
+    lobby->sohbet->chatpanel->flush(); // the pane renders its lines as the event loop turns
+    EXPECT_EQ(
+        lobby->sohbet->chatpanel->toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed(),
+        QStringLiteral("<i>ali</i> :<img src=x onerror=y> :)"));
 
     // A malformed line shows nothing at all.
     const QString before = pane();
@@ -186,16 +188,16 @@ TEST_F(HallChat, ReceivedLinesAreRenderedEscapedAndCut)
     EXPECT_GT(pane().size(), chat::panelSiniri - 400);
     EXPECT_TRUE(pane().endsWith(QStringLiteral("satir 199 ") + chat::ifadeResmi(3, host) + u' ' +
                                 chat::ifadeResmi(170, host) + QStringLiteral("<br></font>")));
-    lobby->chatpanel->flush();
-    const QString shown = lobby->chatpanel->toPlainText();
+    lobby->sohbet->chatpanel->flush();
+    const QString shown = lobby->sohbet->chatpanel->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("satir 199")));
     EXPECT_FALSE(shown.contains(QStringLiteral("satir 10 ")));
-    EXPECT_LT(lobby->chatpanel->document()->blockCount(), 200);
+    EXPECT_LT(lobby->sohbet->chatpanel->document()->blockCount(), 200);
 }
 
 TEST_F(HallChat, NoticesThroughTheDispatcher)
 {
-    lobby->chatTemizle();
+    lobby->sohbet->chatTemizle();
     Module1::mesajisle(QStringLiteral("ALERT 255 1Sistem : dikkat"));
     Module1::mesajisle(QStringLiteral("ZLERT 99 3<strong>Sistem : 10 Saniye</strong>"));
     Module1::mesajisle(QStringLiteral("ZLERT bad 1x"));
@@ -211,8 +213,8 @@ TEST_F(HallChat, NoticesThroughTheDispatcher)
     }
     EXPECT_GT(pane().size(), chat::panelSiniri - 400);
     EXPECT_TRUE(pane().endsWith(chat::salonNotu(u"0 2not 299", host)));
-    lobby->chatpanel->flush();
-    EXPECT_FALSE(lobby->chatpanel->toPlainText().contains(QStringLiteral("uyari 10 ")));
+    lobby->sohbet->chatpanel->flush();
+    EXPECT_FALSE(lobby->sohbet->chatpanel->toPlainText().contains(QStringLiteral("uyari 10 ")));
 
     QList<std::pair<int, QString>> table;
     chathooks::hooks().masaPaneliEkle = [&](int16_t t, const QString& html) {
@@ -236,37 +238,37 @@ TEST_F(HallChat, PaneModes)
                        QStringLiteral("eski0"));
     Module1::mesajisle(QStringLiteral("SCLEAR"));
     EXPECT_EQ(pane(), chat::temizlikAfisi(false));
-    EXPECT_EQ(lobby->chatpanel->background(),
+    EXPECT_EQ(lobby->sohbet->chatpanel->background(),
               QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back1.jpg")));
 
     Module1::mesajisle(QStringLiteral(":108 5"));
-    EXPECT_EQ(lobby->chatpanel->background(),
+    EXPECT_EQ(lobby->sohbet->chatpanel->background(),
               QUrl(QStringLiteral("http://127.0.0.1:9/backpic/back5.jpg")));
 
     // Staff keep their lines and get a note.
-    lobby->mesajlaritemizle(2);
+    lobby->sohbet->mesajlaritemizle(2);
     EXPECT_EQ(s.yoneticibayragi, 1);
     EXPECT_EQ(s.yetkidurumu, 1);
     const QString before = pane();
     Module1::mesajisle(QStringLiteral("SCLEAR"));
     EXPECT_TRUE(pane().startsWith(before));
     EXPECT_TRUE(pane().contains(QStringLiteral("Not: Yönetici olduğunuz için")));
-    lobby->Command3_Click(2);
+    lobby->sohbet->Command3_Click(2);
     EXPECT_EQ(pane(), chat::temizlikAfisi(true));
 
     // ":988" closes the input for players only; ":989" opens it.
     Module1::mesajisle(QStringLiteral(":988"));
     EXPECT_FALSE(s.salonsohbetacik);
-    EXPECT_TRUE(lobby->Text1->isEnabled());
+    EXPECT_TRUE(lobby->sohbet->Text1->isEnabled());
     s.yoneticibayragi = 0;
     Module1::mesajisle(QStringLiteral(":988"));
-    EXPECT_FALSE(lobby->Text1->isEnabled());
-    EXPECT_FALSE(lobby->Command1->isEnabled());
-    EXPECT_EQ(lobby->Text1->text(), QStringLiteral("Salon Mesajlaşmaya Kapalı..."));
+    EXPECT_FALSE(lobby->sohbet->Text1->isEnabled());
+    EXPECT_FALSE(lobby->sohbet->Command1->isEnabled());
+    EXPECT_EQ(lobby->sohbet->Text1->text(), QStringLiteral("Salon Mesajlaşmaya Kapalı..."));
     Module1::mesajisle(QStringLiteral(":989"));
     EXPECT_TRUE(s.salonsohbetacik);
-    EXPECT_TRUE(lobby->Text1->isEnabled());
-    EXPECT_TRUE(lobby->Command1->isEnabled());
+    EXPECT_TRUE(lobby->sohbet->Text1->isEnabled());
+    EXPECT_TRUE(lobby->sohbet->Command1->isEnabled());
 }
 
 TEST_F(HallChat, ComplaintGateWarningStripEnlargeAndQuote)
@@ -277,38 +279,38 @@ TEST_F(HallChat, ComplaintGateWarningStripEnlargeAndQuote)
         ++complaints;
         return true;
     };
-    lobby->chatTemizle();
-    lobby->Command3_Click(1);
+    lobby->sohbet->chatTemizle();
+    lobby->sohbet->Command3_Click(1);
     EXPECT_EQ(complaints, 0);
     EXPECT_TRUE(pane().contains(QStringLiteral("Sikayetlerinizi En Az 10 Sn")));
-    lobby->Timer1_Timer();
-    lobby->Command3_Click(1);
-    lobby->Command3_Click(1);
+    lobby->sohbet->Timer1_Timer();
+    lobby->sohbet->Command3_Click(1);
+    lobby->sohbet->Command3_Click(1);
     EXPECT_EQ(complaints, 1);
 
-    lobby->uyariGoster(QStringLiteral("<b>Sunucu</b> bakımda"));
-    EXPECT_FALSE(lobby->Frame1->isHidden());
-    EXPECT_EQ(lobby->Label4_0->text(), QStringLiteral("<b>Sunucu</b> bakımda"));
-    EXPECT_EQ(lobby->Label4_0->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(lobby->Timer10->isActive());
-    lobby->Timer10_Timer();
-    EXPECT_TRUE(lobby->Frame1->isHidden());
-    EXPECT_FALSE(lobby->Timer10->isActive());
+    lobby->sohbet->uyariGoster(QStringLiteral("<b>Sunucu</b> bakımda"));
+    EXPECT_FALSE(lobby->sohbet->Frame1->isHidden());
+    EXPECT_EQ(lobby->sohbet->Label4_0->text(), QStringLiteral("<b>Sunucu</b> bakımda"));
+    EXPECT_EQ(lobby->sohbet->Label4_0->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(lobby->sohbet->Timer10->isActive());
+    lobby->sohbet->Timer10_Timer();
+    EXPECT_TRUE(lobby->sohbet->Frame1->isHidden());
+    EXPECT_FALSE(lobby->sohbet->Timer10->isActive());
 
-    lobby->Command2_Click(2);
-    EXPECT_EQ(lobby->Command2[2]->text(), QStringLiteral("_"));
-    EXPECT_EQ(lobby->chatpanel->height(), 8570 / 15);
-    lobby->Command2_Click(2);
-    EXPECT_EQ(lobby->Command2[2]->text(), QStringLiteral("¯"));
-    EXPECT_EQ(lobby->Picture1->geometry(), QRect(0, 448, 731, 215));
+    lobby->sohbet->Command2_Click(2);
+    EXPECT_EQ(lobby->sohbet->Command2[2]->text(), QStringLiteral("_"));
+    EXPECT_EQ(lobby->sohbet->chatpanel->height(), 8570 / 15);
+    lobby->sohbet->Command2_Click(2);
+    EXPECT_EQ(lobby->sohbet->Command2[2]->text(), QStringLiteral("¯"));
+    EXPECT_EQ(lobby->sohbet->Picture1->geometry(), QRect(0, 448, 731, 215));
 
-    lobby->Text1->setText(QString(150, u'a'));
-    lobby->Text1->insert(QStringLiteral("b")); // typing stops at 150
-    EXPECT_EQ(lobby->Text1->text(), QString(150, u'a'));
-    emit lobby->chatpanel->wordDoubleClicked(QStringLiteral("kelime"));
-    EXPECT_EQ(lobby->Text1->text(), QString(150, u'a') + QStringLiteral(" kelime"));
-    lobby->Text1->backspace(); // a quoted text beyond the limit can still be shortened
-    EXPECT_EQ(lobby->Text1->text(), QString(150, u'a') + QStringLiteral(" kelim"));
+    lobby->sohbet->Text1->setText(QString(150, u'a'));
+    lobby->sohbet->Text1->insert(QStringLiteral("b")); // typing stops at 150
+    EXPECT_EQ(lobby->sohbet->Text1->text(), QString(150, u'a'));
+    emit lobby->sohbet->chatpanel->wordDoubleClicked(QStringLiteral("kelime"));
+    EXPECT_EQ(lobby->sohbet->Text1->text(), QString(150, u'a') + QStringLiteral(" kelime"));
+    lobby->sohbet->Text1->backspace(); // a quoted text beyond the limit can still be shortened
+    EXPECT_EQ(lobby->sohbet->Text1->text(), QString(150, u'a') + QStringLiteral(" kelim"));
 }
 
 TEST_F(HallChat, AnnouncementsTickerAndTopLists)
@@ -320,25 +322,25 @@ TEST_F(HallChat, AnnouncementsTickerAndTopLists)
     lobby->ListView4->show();
     lobby->ListView3->hide();
 
-    lobby->Timer4_Timer();
+    lobby->sohbet->Timer4_Timer();
     EXPECT_EQ(
-        lobby->WebBrowser1[1]->bodyHtml(),
+        lobby->sohbet->WebBrowser1[1]->bodyHtml(),
         QStringLiteral("<marquee><font color=black size=5> bir <img "
                        "src=http://127.0.0.1:9/harf/a.gif height=30 width=30><img "
                        "src=http://127.0.0.1:9/harf/b.gif height=30 width=30></font></marquee>"));
     EXPECT_TRUE(lobby->ListView4->isHidden());
     EXPECT_FALSE(lobby->ListView3->isHidden());
-    lobby->Timer4_Timer();
-    lobby->Timer4_Timer();
-    EXPECT_EQ(lobby->WebBrowser1[1]->bodyHtml(),
+    lobby->sohbet->Timer4_Timer();
+    lobby->sohbet->Timer4_Timer();
+    EXPECT_EQ(lobby->sohbet->WebBrowser1[1]->bodyHtml(),
               QStringLiteral("<marquee><font color=black size=5> üç [ş][1]</font></marquee>"));
-    lobby->Timer4_Timer(); // the queue is empty: the banner keeps the third
-    EXPECT_TRUE(lobby->WebBrowser1[1]->bodyHtml().contains(QStringLiteral("üç")));
+    lobby->sohbet->Timer4_Timer(); // the queue is empty: the banner keeps the third
+    EXPECT_TRUE(lobby->sohbet->WebBrowser1[1]->bodyHtml().contains(QStringLiteral("üç")));
     EXPECT_FALSE(lobby->ListView4->isHidden());
 
     for (int i = 1; i <= 11; ++i)
         Module1::mesajisle(QStringLiteral(":734 haber %1").arg(i));
-    const QString ticker = lobby->WebBrowser1[0]->bodyHtml();
+    const QString ticker = lobby->sohbet->WebBrowser1[0]->bodyHtml();
     EXPECT_TRUE(ticker.startsWith(QStringLiteral(
         "<marquee scrolldelay=130>&nbsp;&nbsp;<img src=http://127.0.0.1:9/default.gif>&nbsp;&nbsp;"
         "<font color=black font=verdana>haber 2</font>")));
@@ -368,9 +370,9 @@ TEST_F(HallChat, SaveAndCheckLogs)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     sohbetkaydi::saat() = [] { return QDateTime(QDate(2011, 5, 12), QTime(21, 4, 33)); };
 
-    lobby->chatTemizle();
+    lobby->sohbet->chatTemizle();
     Module1::mesajisle(QStringLiteral("ALERT 0 1merhaba dünya"));
-    lobby->Command2_Click(1);
+    lobby->sohbet->Command2_Click(1);
     const QString name = QStringLiteral("salon3 genel 12.05.2011  21.04.33.html");
     const QString path = QDir(desktop.path()).filePath(name);
     ASSERT_TRUE(QFile::exists(path));
@@ -385,18 +387,18 @@ TEST_F(HallChat, SaveAndCheckLogs)
     // The check: untouched, edited, and no file chosen.
     dialogs.gosterilen.clear();
     dialogs.dosya = path;
-    lobby->sahtecopykont_Click();
+    lobby->sohbet->sahtecopykont_Click();
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     QByteArray bytes = f.readAll();
     bytes.replace("merhaba", "merhaba ");
     f.seek(0);
     f.write(bytes);
     f.close();
-    lobby->sahtecopykont_Click();
+    lobby->sohbet->sahtecopykont_Click();
     dialogs.dosya.reset();
-    lobby->sahtecopykont_Click();
+    lobby->sohbet->sahtecopykont_Click();
     dialogs.dosya = desktop.filePath(QStringLiteral("missing.html"));
-    lobby->sahtecopykont_Click();
+    lobby->sohbet->sahtecopykont_Click();
     EXPECT_EQ(dialogs.turler(), (QStringList{QStringLiteral("bilgi: Kayıt Orjinal"),
                                              QStringLiteral("hata: Sahte Kayıt"),
                                              QStringLiteral("hata: Sahte Kayıt")}));
@@ -404,7 +406,7 @@ TEST_F(HallChat, SaveAndCheckLogs)
     // A desktop that cannot be written says so; nothing claims the log was saved.
     dialogs.gosterilen.clear();
     s.masaustuyolu = desktop.filePath(QStringLiteral("gone"));
-    lobby->Command2_Click(1);
+    lobby->sohbet->Command2_Click(1);
     EXPECT_EQ(dialogs.turler(), QStringList{QStringLiteral("uyari: ") +
                                             QString::fromUtf16(sohbetkaydi::kayitHatasi)});
 

@@ -5,10 +5,10 @@
 #include "chat/styled_text.h"
 #include "chat/ui/complaint_window.h"
 #include "chat/ui/log_saver.h"
-#include "core/ui/page_opener.h"
-#include "core/ui/prompts.h"
 #include "lobby/user_settings.h"
 #include "private_fixture.h"
+#include "widgets/page_opener.h"
+#include "widgets/prompts.h"
 #include "widgets/web_pane.h"
 
 #include <QDir>
@@ -518,21 +518,21 @@ TEST_F(PrivateWindow, FriendRemovalWaitsForTheGateAndAsks)
     new QTreeWidgetItem(f->ListView3, QStringList{QStringLiteral("ali")});
     ScriptedPrompts& prompts = dialogs;
     prompts.gosterilen.clear();
-    f->arkadaskapisi = false;
+    f->sohbet->arkadaskapisi = false;
     r().arkadassil(QStringLiteral("ali"));
     EXPECT_TRUE(prompts.gosterilen.isEmpty());
-    EXPECT_TRUE(
-        f->chatpanel->bodyHtml().contains(QStringLiteral("Arkadaslik İslemlerinizi 10 Sn")));
-    f->Timer3_Timer();
+    EXPECT_TRUE(f->sohbet->chatpanel->bodyHtml().contains(
+        QStringLiteral("Arkadaslik İslemlerinizi 10 Sn")));
+    f->sohbet->Timer3_Timer();
     prompts.evet = false;
     r().arkadassil(QStringLiteral("ali"));
-    EXPECT_TRUE(f->arkadaskapisi);
+    EXPECT_TRUE(f->sohbet->arkadaskapisi);
     prompts.evet = true;
     r().arkadassil(QStringLiteral("ali"));
     EXPECT_EQ(prompts.gosterilen.size(), 2);
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FRIRMV ali")});
     EXPECT_EQ(f->ListView3->topLevelItemCount(), 0);
-    EXPECT_FALSE(f->arkadaskapisi);
+    EXPECT_FALSE(f->sohbet->arkadaskapisi);
 }
 
 } // namespace

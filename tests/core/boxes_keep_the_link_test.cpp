@@ -2,7 +2,7 @@
 // the link goes on handing messages on in order, and the keep-alive ":714" is
 // answered at once; a box of a table goes with the table's window.
 #include "cards/card_window_fixture.h"
-#include "core/ui/prompts.h"
+#include "widgets/prompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "cards/card_window_fixture.h"
 #include "chat/chat_hooks.h"
 #include "chat/ui/complaint_window.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/log_saver.h"
 #include "chat/ui/managers_window.h"
 #include "chat/ui/private_registry.h"
@@ -14,10 +15,10 @@
 #include "core/ui/interface_reset.h"
 #include "lobby/media.h"
 #include "lobby/ui/friend_window.h"
-#include "lobby/ui/invite_list_window.h"
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/personal_menu_window.h"
 #include "lobby/ui/settings_window.h"
+#include "moderation/ui/invite_list_window.h"
 #include "moderation/ui/staff_send.h"
 #include "support/scripted_prompts.h"
 #include "tiles/tile_button_column.h"
@@ -372,7 +373,7 @@ const Durum durumlar[] = {
      {}},
     {"friend removal",
      [](auto& t) {
-         t.f->arkadaskapisi = true;
+         t.f->sohbet->arkadaskapisi = true;
          new QTreeWidgetItem(t.f->ListView3, QStringList{QStringLiteral("Ali")});
          ozelpencereler()->arkadassil(QStringLiteral("Ali"));
      },

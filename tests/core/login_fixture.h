@@ -11,12 +11,13 @@
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_identity.h"
 #include "core/ui/login_window.h"
-#include "core/ui/page_opener.h"
 #include "core/wire.h"
 #include "identity_fakes.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 #include "support/scripted_prompts.h"
+#include "widgets/page_opener.h"
+#include "widgets/prompts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // The server's login and link replies on the real windows: refusals, suspensions, the
 // questions, the ordered reconnect, and a lost or failed link.
+#include "chat/ui/hall_chat.h"
 #include "core/wire.h"
 #include "login_fixture.h"
 #include "widgets/html_pane.h"
@@ -113,12 +114,12 @@ TEST_F(LoginFixture, LinkLossShowsTheNoticeOnTheLoginWindow)
     lobby->botAnahtarlariniKapat = [&] { ++botsOff; };
     connectToHall();
     // The connect emptied the hall chat pane.
-    EXPECT_EQ(lobby->chatpanel->bodyHtml(), QString());
+    EXPECT_EQ(lobby->sohbet->chatpanel->bodyHtml(), QString());
     hall.drop();
     ASSERT_TRUE(waitFor([&] { return w->Label5->text() == kesildi; }));
     EXPECT_EQ(botsOff, 1); // the bot window's switches go off
     EXPECT_TRUE(w->Label5->isVisibleTo(w));
-    EXPECT_EQ(lobby->chatpanel->bodyHtml(), baglantinotu);
+    EXPECT_EQ(lobby->sohbet->chatpanel->bodyHtml(), baglantinotu);
     EXPECT_FALSE(lobby->link().isConnected());
     EXPECT_FALSE(w->Timer4->isActive()); // nothing reconnects by itself
 }
@@ -144,6 +145,6 @@ TEST_F(LoginFixture, FailedConnectEnablesTheInputs)
     EXPECT_TRUE(w->Text1[0]->isEnabled());
     EXPECT_TRUE(w->Text1[1]->isEnabled());
     EXPECT_TRUE(w->Timer2->isActive());
-    EXPECT_TRUE(lobby->chatpanel->bodyHtml().endsWith(baglantinotu));
+    EXPECT_TRUE(lobby->sohbet->chatpanel->bodyHtml().endsWith(baglantinotu));
     EXPECT_EQ(botsOff, 0); // a failure leaves them as they are
 }

@@ -1,10 +1,11 @@
 // The lobby's start-up, its recolouring, the splash and the service hosts.
+#include "chat/ui/hall_chat.h"
 #include "core/service_hosts.h"
 #include "core/ui/login_window.h"
 #include "core/ui/splash_window.h"
-#include "core/ui/win_colour.h"
 #include "startup_fixture.h"
 #include "widgets/html_pane.h"
+#include "widgets/win_colour.h"
 
 #include <QAction>
 #include <QDate>
@@ -117,7 +118,7 @@ TEST_F(StartupTest, CreatesTheSeatButtonsHiddenAndTheFrameInItsPlaces)
 TEST_F(StartupTest, TheHallChatHoldsOnlyTheBannerOnPattern1)
 {
     // Written once: the games and the version, then the credit line ending in the year.
-    const QString body = lobby->chatpanel->bodyHtml();
+    const QString body = lobby->sohbet->chatpanel->bodyHtml();
     EXPECT_EQ(body.count(QStringLiteral(
                   "Pelvat, Batak, King Oyunu, 101, Okey, 51, Banko, Tavla v1.31<br>")),
               1)
@@ -127,8 +128,8 @@ TEST_F(StartupTest, TheHallChatHoldsOnlyTheBannerOnPattern1)
         body.contains(QString::number(QDate::currentDate().year()) + QStringLiteral("</font>")));
     EXPECT_EQ(body.count(QStringLiteral("</center>")), 1);
     EXPECT_TRUE(body.endsWith(QStringLiteral("<HR color=blue size=1>"), Qt::CaseInsensitive));
-    EXPECT_TRUE(
-        lobby->chatpanel->background().toString().endsWith(QStringLiteral("/backpic/back1.jpg")));
+    EXPECT_TRUE(lobby->sohbet->chatpanel->background().toString().endsWith(
+        QStringLiteral("/backpic/back1.jpg")));
 }
 
 // ---- Recolouring ----------------------------------------------------------------------

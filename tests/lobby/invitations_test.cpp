@@ -4,7 +4,7 @@
 #include "lobby/server_lists.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/invitation_window.h"
-#include "lobby/ui/invite_list_window.h"
+#include "moderation/ui/invite_list_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The lobby's extras end to end: the real login and lobby windows against the fake
 // hall and the fake web host; the nick change goes to the web host and, on its
 // answer, to the hall; the hall's credits reach the special menu.
-#include "core/ui/prompts.h"
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/page_request.h"
 #include "lobby/ui/personal_menu_window.h"
 #include "tests/core/login_fixture.h"
+#include "widgets/prompts.h"
 
 #include <QLabel>
 #include <QPointer>

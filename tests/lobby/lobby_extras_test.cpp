@@ -2,9 +2,9 @@
 // window, the web windows, the friend finder and password change, the toolbar and
 // the links; every message they send, and what the server's messages show.
 #include "chat/chat_hooks.h"
+#include "chat/ui/hall_chat.h"
 #include "core/identification.h"
 #include "core/login_constants.h"
-#include "core/ui/page_opener.h"
 #include "lobby/media.h"
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/nick_window.h"
@@ -16,6 +16,7 @@
 #include "tests/core/login_fixture.h"
 #include "tests/lobby/lobby_fixture.h"
 #include "widgets/notice_box.h"
+#include "widgets/page_opener.h"
 #include "widgets/web_pane.h"
 
 #include <QAction>
@@ -359,9 +360,9 @@ TEST_F(LobbyExtras, ToolbarPatternsLinksAndTheWarningBar)
     EXPECT_EQ(sent(), QStringList{":363"});
 
     in(QStringLiteral(":220 <b>dikkat</b>"));
-    EXPECT_FALSE(f->Frame1->isHidden());
-    EXPECT_EQ(f->Label4_0->text(), QStringLiteral("<b>dikkat</b>"));
-    EXPECT_EQ(f->Label4_0->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(f->sohbet->Frame1->isHidden());
+    EXPECT_EQ(f->sohbet->Label4_0->text(), QStringLiteral("<b>dikkat</b>"));
+    EXPECT_EQ(f->sohbet->Label4_0->textFormat(), Qt::PlainText);
     delete Form5::acik();
     delete w;
     menu().hide();

@@ -3,6 +3,7 @@
 // A lobby window connected to a fake hall: messages go in through the dispatcher,
 // what the client sends comes out of the hall.
 
+#include "chat/ui/hall_chat.h"
 #include "core/connection_state.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
@@ -30,9 +31,6 @@ protected:
         lobby::ozelPencereKancalari() = {};
         loginWindow()->Text1[0]->setText(QStringLiteral("Ben"));
         f = std::make_unique<Form1>();
-        // The start-up and the chat code create these; stand-ins here.
-        f->Text1 = new QLineEdit(f.get());
-        f->Command1 = new QPushButton(f.get());
         f->cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
         ASSERT_TRUE(hall.waitForClient());
         waitFor([&] { return f->link().isConnected(); });

@@ -3,8 +3,8 @@
 
 #include "lobby/server_lists.h"
 #include "lobby/table_list_rules.h"
-#include "lobby/ui/invite_list_window.h"
-#include "lobby/ui/staff_list_window.h"
+#include "moderation/ui/invite_list_window.h"
+#include "moderation/ui/staff_list_window.h"
 
 #include <QLabel>
 

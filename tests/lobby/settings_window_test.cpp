@@ -3,10 +3,10 @@
 #include "lobby_fixture.h"
 
 #include "core/step_failure.h"
-#include "lobby/ui/image_list.h"
-#include "lobby/ui/pictures.h"
 #include "support/mouse_click.h"
 #include "support/scripted_prompts.h"
+#include "widgets/image_list.h"
+#include "widgets/rank_pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,7 +145,7 @@ TEST_F(SettingsWindowTest, ComposedIconsStartFromAClearSurface)
             leftEmpty = leftEmpty && qAlpha(b.pixel(x, y)) == 0;
     EXPECT_TRUE(leftEmpty);
     EXPECT_EQ(b.copy(16, 0, 16, 16).convertToFormat(QImage::Format_ARGB32),
-              lobby::ui::avatarResmi(7).toImage().convertToFormat(QImage::Format_ARGB32));
+              drawn::avatarResmi(7).toImage().convertToFormat(QImage::Format_ARGB32));
     EXPECT_THROW(form2().iconyap(1, 0), StepFailure);
     EXPECT_EQ(imageList2().count(), count);
 }

@@ -2,6 +2,7 @@
 // seat strings and the users' table column.
 #include "tables_fixture.h"
 
+#include "lobby/lobby_hooks.h"
 #include "lobby/table_list_rules.h"
 #include "lobby/table_records.h"
 #include "lobby/ui/table_list_view.h"
@@ -138,7 +139,8 @@ TEST_F(TablesLobbyTest, PlayerLeavingClearsTableColumnAndEmptyRows)
 TEST_F(TablesLobbyTest, PlayerLeavingReachesTheOpenTableWindowsList)
 {
     QStringList calls;
-    lobby::oyuncuListesindenCikar = [&](int16_t table, bool tile, const QString& nick) {
+    const auto kanca = lobby::hooks().oyuncuListesindenCikar;
+    lobby::hooks().oyuncuListesindenCikar = [&](int16_t table, bool tile, const QString& nick) {
         calls << QStringLiteral("%1 %2 %3").arg(table).arg(tile).arg(nick);
     };
     lobby::tableRecords().masaayar(21, QStringLiteral("T,5,1,1,0,0,1,9,0,0,0,"));
@@ -151,7 +153,7 @@ TEST_F(TablesLobbyTest, PlayerLeavingReachesTheOpenTableWindowsList)
     feed(QStringLiteral("XART 22 veli 22 - - - -"));
     feed(QStringLiteral("XART 23 can 23 - - - -")); // not open: no window
     std::fill(open.begin(), open.end(), Module1::TableState::bos);
-    lobby::oyuncuListesindenCikar = nullptr;
+    lobby::hooks().oyuncuListesindenCikar = kanca;
     EXPECT_EQ(calls, (QStringList{"21 1 ali", "22 0 veli"}));
 }
 

@@ -4,7 +4,8 @@
 
 #include "core/ui/interface_reset.h"
 #include "core/wire.h"
-#include "lobby/ui/image_list.h"
+#include "lobby/lobby_hooks.h"
+#include "widgets/image_list.h"
 
 namespace {
 
@@ -133,9 +134,9 @@ TEST_F(UserListTest, StaffOpenTheChatInputOnlyWhileOnline)
     in(QStringLiteral("JOIN ") + Line{QStringLiteral("860oyuncu")}.text());
     EXPECT_EQ(label(), QStringLiteral("1 Oyuncu-0 Op"));
     EXPECT_FALSE(Module1::state().konusmaizni);
-    EXPECT_FALSE(f->Text1->isEnabled());
-    EXPECT_FALSE(f->Command1->isEnabled());
-    EXPECT_EQ(f->Text1->text(), lobby::kapaliSohbetMetni);
+    EXPECT_FALSE(f->sohbet->Text1->isEnabled());
+    EXPECT_FALSE(f->sohbet->Command1->isEnabled());
+    EXPECT_EQ(f->sohbet->Text1->text(), lobby::kapaliSohbetMetni);
 
     // Staff online, but hall chat closed and the user no staff: nothing changes.
     in(QStringLiteral("JOIN ") + Line{QStringLiteral("660op")}.text());
@@ -145,14 +146,14 @@ TEST_F(UserListTest, StaffOpenTheChatInputOnlyWhileOnline)
     Module1::state().salonsohbetacik = true;
     EXPECT_TRUE(f->salontoplamoyuncu());
     EXPECT_TRUE(Module1::state().konusmaizni);
-    EXPECT_TRUE(f->Text1->isEnabled());
-    EXPECT_TRUE(f->Command1->isEnabled());
-    EXPECT_EQ(f->Text1->text(), QString());
+    EXPECT_TRUE(f->sohbet->Text1->isEnabled());
+    EXPECT_TRUE(f->sohbet->Command1->isEnabled());
+    EXPECT_EQ(f->sohbet->Text1->text(), QString());
 
     in(QStringLiteral("PART op"));
     EXPECT_EQ(label(), QStringLiteral("1 Oyuncu-0 Op"));
     EXPECT_FALSE(Module1::state().konusmaizni);
-    EXPECT_EQ(f->Text1->text(), lobby::kapaliSohbetMetni);
+    EXPECT_EQ(f->sohbet->Text1->text(), lobby::kapaliSohbetMetni);
 }
 
 TEST_F(UserListTest, OwnArrivalSetsStaffFlagGoldColourAvatarAndClosedSwitches)
@@ -272,7 +273,7 @@ TEST_F(UserListTest, ShortUserMessagesReachTheRecordAndTheRow)
 
 TEST_F(UserListTest, GreetingAndPointsCorrectorFollowTheBotSwitches)
 {
-    f->Text1->setFont(QFont(QStringLiteral("Tahoma"), 10));
+    f->sohbet->Text1->setFont(QFont(QStringLiteral("Tahoma"), 10));
     form2().ayarlar.yaziRengi = 255;
     lobby::karsilamaBotuKancasi() = [] {
         return lobby::KarsilamaBotu{true, QStringLiteral("NICK hoş geldiniz NICK, nick"), true};
@@ -306,7 +307,7 @@ TEST_F(UserListTest, GreetingWritesTheFontSizeAsTheChatInputDoes)
     const QLocale saved;
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
-    f->Text1->setFont(font);
+    f->sohbet->Text1->setFont(font);
     lobby::karsilamaBotuKancasi() = [] { return lobby::KarsilamaBotu{true, QStringLiteral("NICK"), false}; };
     const QChar ff(wire::alanayraci);
     for (const QLocale& locale : {QLocale(QLocale::Turkish, QLocale::Turkey), QLocale::c()}) {
@@ -368,15 +369,16 @@ TEST_F(UserListTest, TwoHundredAndFirstUserIsListedButNotRecorded)
     EXPECT_NE(row("u201"), nullptr);
 }
 
-TEST_F(UserListTest, ChatCodeMayTakeOverTheInput)
+TEST_F(UserListTest, TheHeadcountOpensAndClosesTheInputThroughTheLobbyHooks)
 {
     QList<bool> calls;
-    lobby::ui::sohbetGirisiKancasi() = [&](bool acik) { calls << acik; };
+    const auto girdi = lobby::hooks().sohbetGirisi;
+    lobby::hooks().sohbetGirisi = [&](bool acik) { calls << acik; };
     Module1::state().salonsohbetacik = true;
     in(QStringLiteral("JOIN ") + Line{QStringLiteral("860a")}.text() + u' '
        + Line{QStringLiteral("660op")}.text());
-    lobby::ui::sohbetGirisiKancasi() = nullptr;
+    lobby::hooks().sohbetGirisi = girdi;
     EXPECT_EQ(calls, (QList<bool>{false, true, true}));
     EXPECT_TRUE(Module1::state().konusmaizni);
-    EXPECT_TRUE(f->Text1->isEnabled()); // left to the chat code
+    EXPECT_TRUE(f->sohbet->Text1->isEnabled()); // the hook's to change, not the list's
 }

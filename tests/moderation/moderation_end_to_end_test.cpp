@@ -2,7 +2,7 @@
 // gives the user a staff reply, and a right-click on a user in the lobby's list opens
 // the staff menu whose items reach the hall byte for byte.
 #include "core/wire.h"
-#include "lobby/ui/invite_list_window.h"
+#include "moderation/ui/invite_list_window.h"
 #include "support/combo_pick.h"
 #include "support/mouse_click.h"
 #include "tests/core/login_fixture.h"

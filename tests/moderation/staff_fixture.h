@@ -3,15 +3,16 @@
 // A lobby window connected to the fake hall, with scripted prompts, the own user
 // ("Ben") and two others in the hall, and the staff menus' items at hand.
 
-#include "lobby/ui/invite_list_window.h"
-#include "lobby/ui/staff_list_window.h"
 #include "moderation/ui/allowed_games_window.h"
 #include "moderation/ui/bot_window.h"
 #include "moderation/ui/hall_detail_window.h"
+#include "moderation/ui/invite_list_window.h"
 #include "moderation/ui/operation_dialog.h"
+#include "moderation/ui/staff_list_window.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
 #include "tests/lobby/lobby_fixture.h"
+#include "widgets/prompts.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,8 +4,8 @@
 
 #include "chat/chat_hooks.h"
 #include "core/wire.h"
-#include "lobby/ui/staff_list_window.h"
 #include "moderation/authority.h"
+#include "moderation/ui/staff_list_window.h"
 #include "support/combo_pick.h"
 #include "support/mouse_click.h"
 

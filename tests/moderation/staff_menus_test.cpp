@@ -2,8 +2,8 @@
 // the system ban list and the hall details.
 #include "support/lobby_on_hall.h"
 
-#include "lobby/ui/staff_list_window.h"
 #include "moderation/ui/hall_detail_window.h"
+#include "moderation/ui/staff_list_window.h"
 
 #include <QAction>
 #include <QMenu>

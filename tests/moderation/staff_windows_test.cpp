@@ -2,9 +2,9 @@
 // the hall details, the allowed games and the welcome bot.
 #include "staff_fixture.h"
 
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/managers_window.h"
 #include "core/ui/interface_reset.h"
-#include "core/ui/page_opener.h"
 #include "core/wire.h"
 #include "moderation/moderation_hooks.h"
 #include "moderation/ui/bot_page_window.h"
@@ -12,6 +12,7 @@
 #include "support/mouse_click.h"
 #include "widgets/click_label.h"
 #include "widgets/html_pane.h"
+#include "widgets/page_opener.h"
 #include "widgets/web_pane.h"
 
 #include <QCheckBox>
@@ -129,7 +130,7 @@ TEST_F(StaffTest, OfflineBanGuardByTheOwnLevel)
             Module1::state().benimnick = QStringLiteral("Ben");
         }
         sent();
-        f->chatpanel->clear();
+        f->sohbet->chatpanel->clear();
         choose("offlinebankoy");
         Form15* w = Form15::banPenceresi(false);
         w->Text2->setText(c.nick);
@@ -139,7 +140,7 @@ TEST_F(StaffTest, OfflineBanGuardByTheOwnLevel)
         EXPECT_EQ(out.size(), c.sent ? 1 : 0) << c.ownHead.toStdString() << c.nick.toStdString();
         if (!c.sent) {
             EXPECT_TRUE(w->isVisible());
-            EXPECT_TRUE(f->chatpanel->bodyHtml().contains(
+            EXPECT_TRUE(f->sohbet->chatpanel->bodyHtml().contains(
                 QStringLiteral("Hiç&lt;b&gt; oyuncusu siz girmeden önce sistemden çıktığı için "
                                "Off-line ban atamazsınız.")));
             w->close();

@@ -5,7 +5,7 @@
 // `bekletsin`, later, when the test says so: after it has delivered what closes the
 // box's window, for one.
 
-#include "core/ui/prompts.h"
+#include "widgets/prompts.h"
 
 #include <QStringList>
 #include <deque>

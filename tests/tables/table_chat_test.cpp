@@ -3,6 +3,7 @@
 #include "table_fixture.h"
 
 #include "chat/chat_log.h"
+#include "chat/ui/hall_chat.h"
 #include "chat/ui/log_saver.h"
 #include "support/scripted_prompts.h"
 #include "widgets/html_pane.h"
@@ -138,7 +139,7 @@ TEST_F(TableTest, ComplaintGateLogAndClear)
     };
     w->Command2_Click(0);
     EXPECT_TRUE(origin.isEmpty());
-    EXPECT_TRUE(f->chatpanel->bodyHtml().contains(
+    EXPECT_TRUE(f->sohbet->chatpanel->bodyHtml().contains(
         QStringLiteral("Sistem : Sikayetlerinizi En Az 10 Sn Aralıklarla Yapabilirsiniz")));
     w->Timer9_Timer();
     w->Command2_Click(0);

@@ -8,13 +8,13 @@
 #include "core/connection_state.h"
 #include "core/ui/lobby_window.h"
 #include "core/ui/login_window.h"
+#include "core/ui/table_windows.h"
 #include "lobby/online_users.h"
 #include "lobby/table_records.h"
 #include "support/fake_hall.h"
 #include "support/qt_printers.h"
 #include "tables/table_hooks.h"
 #include "tables/table_state.h"
-#include "tables/ui/table_windows.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

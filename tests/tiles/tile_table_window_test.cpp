@@ -1,8 +1,6 @@
 // The tile-table window on the fake hall: the arrangement of each game type for a
 // player and a watcher, the rack's places, the deal and the restore drawn from the
 // state, the button column with its handshakes, and the partner's-hand viewer.
-#include "core/ui/page_opener.h"
-#include "core/ui/win_colour.h"
 #include "support/mouse_click.h"
 #include "support/scripted_prompts.h"
 #include "tables/table_fixture.h"
@@ -12,8 +10,11 @@
 #include "widgets/flat_button.h"
 #include "widgets/game_pictures.h"
 #include "widgets/html_pane.h"
+#include "widgets/page_opener.h"
 #include "widgets/picture_canvas.h"
+#include "widgets/prompts.h"
 #include "widgets/rotated_label.h"
+#include "widgets/win_colour.h"
 
 #include <QCheckBox>
 #include <QLabel>

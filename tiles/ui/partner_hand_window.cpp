@@ -1,9 +1,9 @@
 // Form21: the partner's-hand viewer.
 #include "tiles/ui/partner_hand_window.h"
 
-#include "chat/ui/chat_widgets.h"
-#include "core/ui/drawn_icons.h"
 #include "tiles/tile_codes.h"
+#include "widgets/drawn_icons.h"
+#include "widgets/form_building.h"
 #include "widgets/game_pictures.h"
 
 #include <QLabel>
@@ -12,7 +12,7 @@
 namespace
 {
 
-using chatui::twips;
+using forms::twips;
 
 // The first picture's place and size, in twips; the others step 450 twips to the
 // right, so that neighbours overlap a little.

@@ -2,12 +2,12 @@
 // is made here; the rack's places 2..40 come with yuklemeayarlari.
 #include "tiles/ui/tile_table_window.h"
 
-#include "chat/ui/chat_widgets.h"
 #include "core/connection_state.h"
 #include "core/step_failure.h"
-#include "core/ui/drawn_icons.h"
 #include "tiles/ui/rack_slot.h"
+#include "widgets/drawn_icons.h"
 #include "widgets/flat_button.h"
+#include "widgets/form_building.h"
 #include "widgets/html_pane.h"
 #include "widgets/picture_canvas.h"
 #include "widgets/rotated_label.h"
@@ -26,8 +26,8 @@
 namespace
 {
 
-using chatui::etiket;
-using chatui::twips;
+using forms::etiket;
+using forms::twips;
 
 const char16_t* const sutunYazilari[17] = {
     u"Başlat",       u"Devam",         u"Davet",       u"Mola",
@@ -348,7 +348,7 @@ void Form20::duzenle()
     }
 
     auto zaman = [this](const char* ad, int ms, void (Form20::*tik)()) {
-        QTimer* t = chatui::zamanlayici(this, QLatin1String(ad), ms);
+        QTimer* t = forms::zamanlayici(this, QLatin1String(ad), ms);
         connect(t, &QTimer::timeout, this, [this, tik] { guarded([&] { (this->*tik)(); }); });
         return t;
     };

@@ -3,14 +3,14 @@
 #include "tiles/ui/tile_table_window.h"
 
 #include "core/connection_state.h"
-#include "core/ui/page_opener.h"
-#include "core/ui/prompts.h"
-#include "core/ui/win_colour.h"
 #include "core/web_address.h"
 #include "tables/table_hooks.h"
 #include "tiles/tile_button_column.h"
 #include "widgets/flat_button.h"
 #include "widgets/html_pane.h"
+#include "widgets/page_opener.h"
+#include "widgets/prompts.h"
+#include "widgets/win_colour.h"
 
 #include <QFrame>
 #include <QLabel>

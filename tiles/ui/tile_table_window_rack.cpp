@@ -5,8 +5,8 @@
 
 #include "core/hall_link.h"
 #include "core/numbers.h"
+#include "core/sounds.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
 #include "lobby/table_records.h"
 #include "tiles/tile_clock.h"
 #include "tiles/tile_codes.h"
@@ -287,5 +287,5 @@ void Form20::alanlariTemizle(const std::vector<int>& alanlar)
 void Form20::sesCal(int ses)
 {
     if (sesKapali()) return;
-    if (Form1* lobby = lobbyWindow()) lobby->sescal(ses);
+    sounds::sescal(ses);
 }

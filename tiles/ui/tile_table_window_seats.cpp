@@ -3,15 +3,14 @@
 #include "tiles/ui/tile_table_window.h"
 
 #include "chat/chat_lines.h"
-#include "chat/ui/chat_notices.h"
+#include "chat/chat_notices.h"
 #include "chat/web_address.h"
 #include "core/connection_state.h"
+#include "core/login_boxes.h"
 #include "core/step_failure.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
-#include "core/ui/win_colour.h"
 #include "lobby/table_records.h"
 #include "tables/game_flow_rules.h"
+#include "tables/table_hooks.h"
 #include "tiles/tile_codes.h"
 #include "tiles/tile_settings.h"
 #include "tiles/ui/rack_slot.h"
@@ -19,6 +18,7 @@
 #include "widgets/html_pane.h"
 #include "widgets/picture_canvas.h"
 #include "widgets/rotated_label.h"
+#include "widgets/win_colour.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -119,8 +119,7 @@ void Form20::Label7_Change()
 
 QString Form20::girisNicki()
 {
-    const Form7* giris = loginWindow();
-    return giris && giris->Text1[0] ? giris->Text1[0]->text() : QString();
+    return Module1::girisKutulari().nick();
 }
 
 void Form20::oyuncunicki(const QString& ad, int yer)
@@ -166,9 +165,7 @@ void Form20::Timer1_Timer()
 
 void Form20::salondegisme(int bayrak)
 {
-    Form1* lobby = lobbyWindow();
-    if (!lobby || !lobby->Flatbutton1[0]) return;
-    lobby->Flatbutton1[0]->setEnabled(bayrak != 0 || d.seyirci);
+    tables::hooks().kanallarDugmesi(bayrak != 0 || d.seyirci);
 }
 
 void Form20::Check2_Click()

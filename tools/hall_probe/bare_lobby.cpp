@@ -2,7 +2,7 @@
 
 #include "chat/chat_lines.h"
 #include "support/hall_traffic.h"
-#include "lobby/ui/image_list.h"
+#include "widgets/image_list.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

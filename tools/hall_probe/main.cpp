@@ -15,12 +15,13 @@
 // Each prints one line of figures per run; --runs N repeats the whole measurement in
 // fresh processes and prints the minimum and the median of the ratios.
 #include "bare_lobby.h"
-#include "support/hall_traffic.h"
-#include "support/spin_until.h"
 #include "probe_hall.h"
 #include "process_meter.h"
+#include "support/hall_traffic.h"
+#include "support/spin_until.h"
 
 #include "chat/chat_lines.h"
+#include "chat/ui/hall_chat.h"
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/hall_link.h"
@@ -253,7 +254,7 @@ int runIdle(int seconds, bool bare, quint16 webPort)
         for (int i = 0; i < 40; ++i)
             chat << halltraffic::chatLine(i, (i * 7) % 200);
         client->burst(withQuestion(chat), 2);
-        client->lobby->Text1->setFocus();
+        client->lobby->sohbet->Text1->setFocus();
     }
     settle(5000); // pages loaded, pictures arrived
     WakeCounter counter;
@@ -335,7 +336,7 @@ int runMemory(const QString& pane, int first, int total, int keptTotal)
         // The lobby's own pane, through the dispatcher as the server's lines come.
         lobby = std::make_unique<Form1>();
         lobby->show();
-        target = lobby->chatpanel;
+        target = lobby->sohbet->chatpanel;
         line = [](int i) { Module1::mesajisle(halltraffic::chatLine(i, i % 37)); };
     } else {
         // "kept": the private, table and managers' windows append every line and keep

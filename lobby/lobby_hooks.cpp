@@ -1,0 +1,12 @@
+#include "lobby/lobby_hooks.h"
+
+namespace lobby
+{
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+} // namespace lobby

@@ -1,0 +1,12 @@
+#include "lobby/user_table.h"
+
+namespace lobby
+{
+
+KullaniciTablosu*& kullaniciTablosu()
+{
+    static KullaniciTablosu* tablo = nullptr;
+    return tablo;
+}
+
+} // namespace lobby

@@ -1,0 +1,12 @@
+#include "widgets/form_building.h"
+
+namespace forms
+{
+
+QWidget*& lobi()
+{
+    static QWidget* lobby = nullptr;
+    return lobby;
+}
+
+} // namespace forms
