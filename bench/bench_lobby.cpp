@@ -112,13 +112,13 @@ Form1& lobby()
 }
 
 // Plain lists shown in a plain window of the lobby's size, with the lobby lists'
-// columns and icon size, and the seat buttons over the table list as the lobby
-// shows them: the baseline's rows and buttons lay out and paint as the lobby's do.
+// columns and icon size, and the seat buttons over the table list as the lobby shows
+// them once its lists are full: the baseline's rows and buttons lay out and paint as
+// the lobby's do.
 struct BareLists {
     QWidget window;
     QTreeWidget* users;
     QTreeWidget* tables;
-    std::vector<std::pair<QPushButton*, bool>> seats; // each with the lobby's visibility
 
     BareLists()
     {
@@ -130,16 +130,9 @@ struct BareLists {
             b->setFont(real->font());
             b->setStyleSheet(real->styleSheet());
             b->setGeometry(real->geometry());
-            b->hide();
-            seats.emplace_back(b, real->isVisibleTo(&lobby()));
+            b->setVisible(real->isVisibleTo(&lobby()));
         }
         window.show();
-    }
-    // The seat buttons of the listed tables shown, as the lobby shows them.
-    void showSeats()
-    {
-        for (auto& [b, visible] : seats)
-            b->setVisible(visible);
     }
     QTreeWidget* copyOf(const QTreeWidget* real)
     {
@@ -159,8 +152,6 @@ struct BareLists {
     {
         users->clear();
         tables->clear();
-        for (auto& seat : seats)
-            seat.first->hide();
     }
 };
 
@@ -265,12 +256,34 @@ void perItemCounter(benchmark::State& state, const char* name, int64_t perIterat
                                                   benchmark::Counter::kInvert);
 }
 
+// The events the work posted, and those that handling them posted in turn (a list's
+// repaint after its rows changed): on both sides all of it is timed.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 // The whole burst of a hall's state into empty lists, laid out and painted.
 void BM_LobbyFullState(benchmark::State& state)
 {
     Form1& f = lobby();
     const Hall& h = hallOf(int(state.range(0)), int(state.range(1)));
-    Stopwatch measured;
+    // The baseline: the same rows, with the same texts, icons, colours, fonts and
+    // order, built whole and added to plain lists, laid out and painted. Its rows are
+    // read off the lobby's lists after a first feed.
+    emptyLobby(f);
+    feed(f, h.state);
+    QCoreApplication::processEvents();
+    if (!checkFullState(f, h, state))
+        return;
+    const std::vector<BareRow> users = rowsOf(f.ListView2);
+    const std::vector<BareRow> tables = rowsOf(f.ListView1);
+    BareLists bare;
+    QCoreApplication::processEvents();
+    // Each run of the lobby is followed by one of the baseline, and the medians are
+    // compared: a busy moment of the shared machine weighs on neither side alone.
+    Samples measured, baseline;
     for (auto _ : state) {
         state.PauseTiming();
         emptyLobby(f);
@@ -278,32 +291,24 @@ void BM_LobbyFullState(benchmark::State& state)
         state.ResumeTiming();
         measured.time([&] {
             feed(f, h.state);
-            QCoreApplication::processEvents();
+            settle();
         });
+        state.PauseTiming();
+        bare.clear();
+        QCoreApplication::processEvents();
+        baseline.time([&] {
+            addBareRows(bare.users, users);
+            addBareRows(bare.tables, tables);
+            settle();
+        });
+        state.ResumeTiming();
     }
     if (!checkFullState(f, h, state))
         return;
     state.counters["messages"] = double(h.state.size());
     perItemCounter(state, "per_message", h.state.size());
     perItemCounter(state, "per_row", h.users + h.tables);
-    // The baseline: the same rows, with the same texts, icons, colours, fonts and
-    // order, built whole and added to plain lists, laid out and painted.
-    const std::vector<BareRow> users = rowsOf(f.ListView2);
-    const std::vector<BareRow> tables = rowsOf(f.ListView1);
-    BareLists bare;
-    QCoreApplication::processEvents();
-    Stopwatch baseline;
-    for (int i = 0; i < 5; ++i) {
-        bare.clear();
-        QCoreApplication::processEvents();
-        baseline.time([&] {
-            addBareRows(bare.users, users);
-            addBareRows(bare.tables, tables);
-            bare.showSeats();
-            QCoreApplication::processEvents();
-        });
-    }
-    ratioCounter(state, "x_bare_rows", measured.perRun(), baseline.perRun());
+    ratioCounter(state, "x_bare_rows", measured.median(), baseline.median());
 }
 
 // Single changes on a full lobby; the third argument picks the kind (0 mixed, 1
