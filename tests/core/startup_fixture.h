@@ -7,24 +7,14 @@
 #include "core/program_end.h"
 #include "core/ui/lobby_window.h"
 #include "support/recording_player.h"
+#include "support/spin_until.h"
 #include "tables/table_state.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Runs the event loop until `done` or the timeout.
-inline bool spinUntil(const std::function<bool()>& done, int timeoutMs = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 class LobbyTest : public ::testing::Test {
 protected:
