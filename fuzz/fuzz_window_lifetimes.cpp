@@ -27,9 +27,9 @@
 //           3 cannot change now, 4 page failed, 5 the window only
 //   !y N    a staff command on Veli: 0 the kick with its reason, 1 leaving the staff,
 //           2 the table colour
-// The client sits down only when the server seats it: tables 1 to 7 have settings
-// (1 Batak, 2 Pelvat, 3 Okey, 4 backgammon, 5 101, 6 a card game with a kitty, 7 King),
-// other numbers none. The link is on a socket to this process, which reads what the
+// The client sits down only when the server seats it: tables 1 to 8 have settings
+// (1 Batak, 2 Pelvat, 3 Okey, 4 backgammon, 5 101, 6 a card game with a kitty, 7 King,
+// 8 dominoes), other numbers none. The link is on a socket to this process, which reads what the
 // client sends after every step.
 //
 // Properties: only the step failure escapes a step, nothing crashes or hangs; a message
@@ -343,6 +343,7 @@ constexpr struct {
     {5, "Yeni Masa,11,1,1,1,0,1,8,1,0,0", "@Ben Ali - -"},
     {6, "Gommeli,11,1,1,0,0,1,5,0,0,0", "Ben Ali Veli Can"},
     {7, "King,11,1,1,0,0,1,4,0,0,0", "Ben Ali Veli Can"},
+    {8, "Domino,7,1,1,0,0,1,13,0,0,0", "Ben Ali Veli Can"},
 };
 
 struct Calisma {
@@ -492,19 +493,20 @@ struct Calisma {
         }
     }
 
-    // Whether a message may name a table the user has yet to join: the number before
-    // its body's first blank, or the leading number of the whole body, as the
-    // messages' readers take it.
+    // Whether a message names a table the user has yet to join, read as its handler
+    // reads it: the leading number of the whole body for the start signals, the
+    // trump panel and the nudges, else the number before the body's first blank.
     bool girilmemisMasaninMi(const Ayrik& a) const
     {
+        static const QStringList butunGovde =
+            QStringLiteral(":410 :411 :412 :413 :431 :790 :791 :794 :796 :797").split(u' ');
         if (!a.govde) return false;
         const QString& b = *a.govde;
-        for (const QString& s : {b.left(b.indexOf(u' ')), b}) {
-            std::optional<int> t;
-            fuzz::step([&] { t = numbers::lead16(s); });
-            if (t && !model.girilen.count(*t)) return true;
-        }
-        return false;
+        std::optional<int> t;
+        fuzz::step([&] {
+            t = numbers::lead16(butunGovde.contains(a.anahtar) ? b : b.left(b.indexOf(u' ')));
+        });
+        return t && !model.girilen.count(*t);
     }
 
     // ---- Clocks ------------------------------------------------------------------------
@@ -828,11 +830,22 @@ struct Calisma {
             masalariGor();
         }
         kutulariKaydet();
-        if (izle())
-            std::fprintf(stderr, "%-40s sent [%s] seat %d, boxes %d, from table %d%s\n",
-                         qPrintable(satir.left(40)), qPrintable(g.join(u'|')),
-                         model.oturulan.value_or(-1), int(kutular.acik.size()), kaynak,
-                         cevap ? (gitti ? ", answer of a box gone" : ", answer") : "");
+        if (izle()) {
+            // The table windows built: number, "t" for a tile window, "-" while hidden.
+            QStringList pencereler;
+            auto yaz = [&](auto& nesne, const char* tur) {
+                if (MasaPenceresi* w = nesne.yuklu())
+                    pencereler << QString::number(nesne.masa()) + QLatin1String(tur) +
+                                      (w->isVisible() ? QString() : QStringLiteral("-"));
+            };
+            Module1::kartmasalari().herBiri([&](auto& n) { yaz(n, ""); });
+            Module1::tasmasalari().herBiri([&](auto& n) { yaz(n, "t"); });
+            std::fprintf(
+                stderr, "%-40s sent [%s] seat %d, boxes %d, windows [%s], from table %d%s\n",
+                qPrintable(satir.left(40)), qPrintable(g.join(u'|')), model.oturulan.value_or(-1),
+                int(kutular.acik.size()), qPrintable(pencereler.join(u' ')), kaynak,
+                cevap ? (gitti ? ", answer of a box gone" : ", answer") : "");
+        }
         denetle(g, kaynak, cevap, gitti, muaf);
     }
 

@@ -196,7 +196,8 @@ def card(name):
 def window_runs():
     """The windows' lifetimes: each run opens a box or starts a table's clock, then
     closes what it belongs to in one of the ways the hall has, then answers or ticks.
-    Tables 1 Batak, 2 Pelvat, 3 Okey, 4 backgammon, 5 101, 6 a kitty game, 7 King."""
+    Tables 1 Batak, 2 Pelvat, 3 Okey, 4 backgammon, 5 101, 6 a kitty game, 7 King,
+    8 dominoes."""
     def st(t, hand, bid, turn, trump, phase, bidder, table=(-1, -1, -1, -1), led=-1):
         return stones(hand, bid, turn, trump, phase, bidder, table, led).replace(
             b"STONES 7 ", f"STONES {t} ".encode())
@@ -242,7 +243,9 @@ def window_runs():
     # A table left in the middle of the user's turn, its clocks then driven on.
     turns = [(1, ["GAMER1 1"] + batak_turn, ":434 1 4 1 %d" % card("MQ")),
              (3, ["OAMER3 1"] + okey_turn, okey_turn[1]),
-             (4, ["GAMER4 1", board, dice, "!g 1", "!t 0 11", "!t 1 11", "!t 2 11"], dice)]
+             (4, ["GAMER4 1", board, dice, "!g 1", "!t 0 11", "!t 1 11", "!t 2 11"], dice),
+             (8, ["OAMER8 1", deal(8, [2, 20, 27], 4, 0, 0, 0), ":783 8 ",
+                  ":779 8 4 1 28 30 0 6"], ":779 8 4 1 28 30 0 6")]
     for t, start, late in turns:
         for close in closes:
             runs.append(lines(*start, *[c.format(t=t) for c in close], late, *ticks))
