@@ -38,8 +38,9 @@
 // user sits at that table: never after a close of the table he sat at (its "ROOMCL",
 // leaving it, the link's loss, the reconnect order, the interface reset, watching it,
 // sitting at another) until he sits down again; a table's clocks and boxes send only
-// for the table the user sits at; a box whose window went (destroyed, closed, or its
-// table left) sends nothing when it is answered.
+// for the table the user sits at; a window that closes takes its open boxes along, and
+// a box whose window went (destroyed, closed, or its table left) sends nothing when it
+// is answered.
 #include "backgammon/backgammon_panel.h"
 #include "cards/ui/card_table_window.h"
 #include "chat/chat_hooks.h"
@@ -590,8 +591,11 @@ struct Calisma {
         kutular.acik.erase(kutular.acik.begin() + qsizetype(i));
         kapsamlar.erase(kapsamlar.begin() + qsizetype(i));
         bool gitti = c.sahipli && !c.sahip;
-        if (auto* w = qobject_cast<QWidget*>(c.sahip.data()); w && c.gorunurdu && !w->isVisible())
+        if (auto* w = qobject_cast<QWidget*>(c.sahip.data()); w && c.gorunurdu && !w->isVisible()) {
+            // A window that closes takes its boxes with it, before it is deleted.
+            FUZZ_CHECK(!a.cevap.bekliyor());
             gitti = true;
+        }
         if (c.masa >= 0 && model.nesil[c.masa] != c.nesil) gitti = true;
         const bool evet = k % 2 != 0;
         kutular.evet = evet;
@@ -849,7 +853,8 @@ struct Calisma {
         denetle(g, kaynak, cevap, gitti, muaf);
     }
 
-    // FUZZ_TRACE=1 writes every step, what it sent and the seat after it.
+    // FUZZ_TRACE=1 writes every step, what it sent, and the seat, the boxes open and the
+    // table windows after it.
     static bool izle()
     {
         static const bool acik = qEnvironmentVariableIntValue("FUZZ_TRACE") != 0;
