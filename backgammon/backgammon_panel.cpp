@@ -221,8 +221,10 @@ void BackgammonPanel::kabulSor(const QString& soru, const QString& mesaj)
     host_.evetHayir(soru, [panel = QPointer<BackgammonPanel>(this), mesaj](bool evet) {
         if (!panel || !evet) return;
         BackgammonPanel& p = *panel;
-        // The game may have ended, or the user stopped playing, while the box was up.
-        if (!p.host_.oyunbasladi() || p.host_.izleyicibayragi()) return;
+        // The game may have ended, or the user stopped playing, while the box was up;
+        // or he sits at another table now, which the answer (no table number) would
+        // reach instead.
+        if (!p.host_.oyunbasladi() || p.host_.izleyicibayragi() || !p.host_.masada()) return;
         p.host_.gonder(mesaj);
         p.ARButton2[4].enabled = false;
         p.ARButton2[3].enabled = false;

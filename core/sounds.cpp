@@ -201,8 +201,15 @@ std::optional<WavInfo> readWav(const QByteArray& wav)
 
 void SoundTable::yukle()
 {
-    for (const Resource& r : resources())
-        entries_[size_t(r.number)] = synthesise(r.number);
+    // The same bytes every time: synthesised once per process, so a lobby built again
+    // (the tests build one per case) takes them as they are. QByteArray shares them.
+    static const std::array<QByteArray, size> made = [] {
+        std::array<QByteArray, size> m;
+        for (const Resource& r : resources())
+            m[size_t(r.number)] = synthesise(r.number);
+        return m;
+    }();
+    entries_ = made;
 }
 
 QByteArray SoundTable::entry(int64_t number) const

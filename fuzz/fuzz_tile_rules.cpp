@@ -25,7 +25,8 @@
 // the pile's slot, or a cell of his own lays, an okey taken from the table counted
 // once), less what he discarded, what an accepted discard gave the table and a side
 // tile of the server's that "Geri Bırak" covers, and lays no tile onto a cell where the
-// table has a real one; every domino he lays leaves his rack for the line; the
+// table has a real one; every domino he lays leaves his rack for the line, and his
+// dominoes change by nothing else but a side tile that "Geri Bırak" covers; the
 // selection, the rack and the areas hold slots, cells and codes in range, and every
 // small tile, domino, pile and turn a step paints has a row, half and place that exists; the automatic play ends, draws only into an empty slot and
 // discards only a tile the rack holds; every message sent is one the tile table sends,
@@ -64,6 +65,7 @@ public:
     std::vector<DominoCizimi> dominolar;
     std::vector<YiginDegisimi> yiginlar;
     std::vector<SiraGosterimi> siralar;
+    int ortulen = 0; // the server's side tile that "Geri Bırak" covered in this step
 
     void al(const Tepki& r) { t.ekle(r); }
     void al(const DominoSonucu& r)
@@ -287,7 +289,10 @@ void geriBirak(Masa& t, Sayim& beklenen)
     const int onceki = t.m.iskarta[size_t(yanTasSlotu)];
     const bool alinmisti = t.m.yandanaldi;
     t.al(Command1_Click(t.m));
-    if (alinmisti && !t.m.yandanaldi) say(beklenen, onceki, -1);
+    if (alinmisti && !t.m.yandanaldi) {
+        say(beklenen, onceki, -1);
+        t.ortulen = onceki;
+    }
 }
 
 // The clock's ticks and, when the time is up, the automatic play carried out as the
@@ -419,13 +424,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         t.dominolar.clear();
         t.yiginlar.clear();
         t.siralar.clear();
+        t.ortulen = 0;
         if (const auto s = fuzz::userStep(satir)) {
             auto beklenen = tutulan;
             const auto ustuste = ustusteler(m);
             const auto dominolarOnce = dominolar(m);
             fuzz::step([&] { kullanici(t, *s, beklenen); });
             if (m.oyunturu == dominoTuru) {
-                FUZZ_CHECK(dominolar(m) == dominolarOnce);
+                auto beklenenDomino = dominolarOnce;
+                if (domino(t.ortulen)) say(beklenenDomino, t.ortulen, -1);
+                FUZZ_CHECK(dominolar(m) == beklenenDomino);
             } else {
                 FUZZ_CHECK(kendiTaslari(m) == beklenen);
                 const auto simdi = ustusteler(m);

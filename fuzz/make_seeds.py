@@ -4,11 +4,13 @@
 The seeds are the messages, bodies and texts that the tests feed the client, taken
 from the string literals under tests/, and a few whole examples written here. Each
 seed is named by the SHA-1 of its bytes, as libFuzzer names its own, so running this
-again only adds what is new. Run it after adding tests for a new reader.
+again only adds what is new. Run it after adding tests for a new reader; name targets
+to write only theirs (python3 fuzz/make_seeds.py window_lifetimes).
 """
 import hashlib
 import pathlib
 import re
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FUZZ = ROOT / "fuzz"
@@ -56,6 +58,8 @@ def body(b, kw):
 
 
 def write(target, seeds):
+    if sys.argv[1:] and target not in sys.argv[1:]:
+        return
     folder = FUZZ / "corpus" / target
     folder.mkdir(parents=True, exist_ok=True)
     for s in seeds:
@@ -182,6 +186,96 @@ def tile_runs():
     return runs
 
 
+def card(name):
+    """A card's code, as the card tests write it: suit K, M, U or S, then the rank."""
+    suit = "KMUS".index(name[0])
+    rank = {"J": 10, "Q": 11, "K": 12, "A": 13}.get(name[1:]) or int(name[1:]) - 1
+    return suit * 13 + rank
+
+
+def window_runs():
+    """The windows' lifetimes: each run opens a box or starts a table's clock, then
+    closes what it belongs to in one of the ways the hall has, then answers or ticks.
+    Tables 1 Batak, 2 Pelvat, 3 Okey, 4 backgammon, 5 101, 6 a kitty game, 7 King,
+    8 dominoes."""
+    def st(t, hand, bid, turn, trump, phase, bidder, table=(-1, -1, -1, -1), led=-1):
+        return stones(hand, bid, turn, trump, phase, bidder, table, led).replace(
+            b"STONES 7 ", f"STONES {t} ".encode())
+
+    def deal(t, rack, turn, indicator, middle, count):
+        fields = [str(rack[i]) if i < len(rack) else "0" for i in range(22)]
+        fields += ["0", "0", "0", "0 0 0 0", str(turn), str(indicator), str(middle), str(count),
+                   "1 0"]
+        return f"OTONES {t} " + " ".join(fields)
+
+    pelvat_bid = [st(2, [11, 12], 0, 1, 0, 1, "-"), ":430 2 4 400 1 350"]
+    batak_turn = [st(1, [card(n) for n in ("MA", "K3", "S9", "M5", "U7")],
+                     0, 1, 3, 5, "Ali", (-1, -1, -1, card("MQ")), card("MQ")), "DEVAM 1 -"]
+    board = ":880 4 1 2 1-12 5 1-18 5 1-20 3 1-6 5 2-8 3 2-13 2 2-24 5 2-1-2"
+    # The opponent's checkers all home: the acceptance buttons come up during a roll.
+    home = ":880 4 12 5 1-18 5 1-20 5 1-1 5 2-2 5 2-3 5 2-1-2"
+    dice = ":883 4 1 2 0 0 0 0 1 1"
+    okey_turn = [deal(3, list(range(1, 15)), 2, 20, 0, 44), ":771 3 4 1 17 43 30 2"]
+    ticks = ["!t %d 64" % i for i in range(12)]
+    closes = [["ROOMCL {t}"], ["!c {t}", "ROOMCL {t}"], ["!x 0"], ["!x 1"], ["!x 2"], [":367"],
+              ["!r"], ["GAMER7 1"], ["WATCH{t}"]]
+    runs = []
+    # A box of the table's window (the bid above 1000, the backgammon acceptance, the
+    # table's own boxes), its table closed before the answer, or the user elsewhere.
+    openers = [
+        (2, ["GAMER2 1"] + pelvat_bid + ["!b 1010"]),
+        (2, ["GAMER2 1"] + pelvat_bid + ["!b 7010"]),
+        (1, ["GAMER1 1", st(1, [card("K2")], 0, 1, 0, 1, "-"), ":430 1 4 7 1 4", "!k 5"]),
+        (4, ["GAMER4 1", home, dice, "!g 1", "!t 0 2", "!t 1 2", "!t 2 2", "!t 3 2", "!g 3"]),
+        (4, ["GAMER4 1", home, dice, "!g 1", "!t 0 2", "!t 1 2", "!t 2 2", "!t 3 2", "!g 3",
+             "!a 0 0", "!g 4"]),
+        (3, ["OAMER3 1", "!u 0"]),
+        (5, ["OAMER5 1", "!u 1"]),
+        (1, ["GAMER1 1", "!u 2"]),
+        (1, ["GAMER1 1", "!u 3"]),
+        (1, ["GAMER1 1", "!u 4"]),
+    ]
+    for i, (t, opener) in enumerate(openers):
+        for close in (closes[i % len(closes)], closes[(i + 3) % len(closes)]):
+            runs.append(lines(*opener, *[c.format(t=t) for c in close], "!p", "!a 0 1",
+                              "!a 0 1"))
+        runs.append(lines(*opener, "!a 0 1", "!a 0 1", "!p"))
+    # A table left in the middle of the user's turn, its clocks then driven on.
+    turns = [(1, ["GAMER1 1"] + batak_turn, ":434 1 4 1 %d" % card("MQ")),
+             (3, ["OAMER3 1"] + okey_turn, okey_turn[1]),
+             (4, ["GAMER4 1", board, dice, "!g 1", "!t 0 11", "!t 1 11", "!t 2 11"], dice),
+             (8, ["OAMER8 1", deal(8, [2, 20, 27], 4, 0, 0, 0), ":783 8 ",
+                  ":779 8 4 1 28 30 0 6"], ":779 8 4 1 28 30 0 6")]
+    for t, start, late in turns:
+        for close in closes:
+            runs.append(lines(*start, *[c.format(t=t) for c in close], late, *ticks))
+        runs.append(lines(*start, *ticks))
+    # The delayed sends: the answer to ":451", the start and continue waits, the bidding
+    # clock, the reveal's go-on.
+    waits = [(1, ["GAMER1 1", ":451 1 -"]), (1, ["GAMER1 1", ":412 1"]),
+             (3, ["OAMER3 1", ":410 3"]), (3, ["OAMER3 1", ":412 3"]),
+             (7, ["GAMER7 1", st(7, [1, 2, 3], 0, 1, 0, 1, "-"), ":430 7 0 -1 1 350"]),
+             (4, ["GAMER4 1", "DEVAM 4 -"])]
+    for i, (t, start) in enumerate(waits):
+        close = closes[i % len(closes)]
+        runs.append(lines(*start, *[c.format(t=t) for c in close], *ticks))
+        runs.append(lines(*start, *ticks))
+    # The hall's questions, the complaint and password windows and the staff commands,
+    # answered after what closes them.
+    hall = [[":460 Oturur musunuz?"], [":362 Emin misiniz?"], [":365"], ["!m 0"], ["!m 1"],
+            ["!w 0"], ["!w 1"], ["!w 2"], ["!w 3"], ["!w 4"], ["!y 0"], ["!y 1"], ["!y 2"]]
+    for i, opener in enumerate(hall):
+        for close in (["!x 0"], ["!x 2"], [":367"], ["!r"], [":302 Tamam"]):
+            runs.append(lines(*opener, *close, "!p", "!a 0 1", "!a 0 1"))
+        runs.append(lines(*opener, "!a 0 1", "!a 0 1"))
+    # A finished hand and a lay naming more tiles than a hand holds, on a tile table.
+    hundred = " ".join(str(1 + i % 52) for i in range(100))
+    triples = " ".join(f"{i % 14} {i // 14} {1 + i % 13}" for i in range(200))
+    runs.append(lines("OAMER3 1", ":739 3  " + hundred, "!c 3", "ROOMCL 3", *ticks))
+    runs.append(lines("OAMER5 1", ":780 5 2 1 1 " + triples, "!x 0", *ticks))
+    return runs
+
+
 def main():
     lits = literals()
     messages = [b for b in lits if keyword_of(b)]
@@ -218,6 +312,7 @@ def main():
           [b"\x00ali Tahoma\xff9\xff255\xffmerhaba /003 1", b"\x01veli"])
     write("card_rules", card_runs())
     write("tile_rules", tile_runs())
+    write("window_lifetimes", window_runs())
     # The table readers take the text after a code byte: the tables' and the board's
     # texts, and the card and tile messages' bodies with their table number.
     table_texts = literals("tests/tables") + literals("tests/backgammon")

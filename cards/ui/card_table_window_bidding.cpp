@@ -50,10 +50,11 @@ void Form24::Command4_Click(int index)
     // A bid above 1000 goes only when the user confirms it, and only while the points
     // box is still open: the bidding clock runs on under the question and may have
     // passed for the user already. The rule checks the bid again against the table
-    // as it is then.
+    // as it is then. The bid carries no table number: once the user sits at another
+    // table the server would take it for that one, so it goes only while he is here.
     prompts().evetHayir(this, programTitle, QString::fromUtf16(cards::buyukTeklifSorusu),
                         [this, index, yazi](bool evet) {
-                            if (!evet || Frame1[0]->isHidden()) return;
+                            if (!evet || Frame1[0]->isHidden() || !masada()) return;
                             kural([&](const Baglam& b, Olaylar& o) {
                                 cards::Command4_Click(d, b, index, o, yazi, true);
                             });

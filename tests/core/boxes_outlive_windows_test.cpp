@@ -1,8 +1,10 @@
 // Every box and question of the program, asked and then outlived: before the user
 // answers, what closes the asking window arrives (its table's "ROOMCL", the loss of
 // the link, the server's reconnect order, ":302" for the password window, the
-// interface reset). Nothing crashes, the box goes with a window that went and nothing
-// is sent for it; the same box answered without the close sends what it always sent.
+// interface reset), or what takes the user from the asking table while its window
+// stays (a seat at another table). Nothing crashes, the box goes with a window that
+// went and nothing is sent for it; the same box answered without the close sends what
+// it always sent.
 #include "backgammon/backgammon_panel.h"
 #include "cards/card_window_fixture.h"
 #include "chat/chat_hooks.h"
@@ -47,6 +49,7 @@ enum class Kapanis {
     Yeniden,   // the server's reconnect order ":367"
     Sifre302,  // the server's answer ":302", which closes the password window
     Sifirlama, // the interface reset
+    BaskaMasa, // the server seats the user at another table; the window stays open
 };
 
 class BoxesOutliveWindows;
@@ -127,6 +130,14 @@ public:
         w->Text1->setText(teklif);
         w->Command4[0]->click();
     }
+    // An acceptance button of a running backgammon game at table 41: 3 the gammon,
+    // 4 the game.
+    void tavlaKabulu(int dugme)
+    {
+        Form24* w = kartta(12, QStringLiteral("Ben Ali - -"));
+        w->d.oyundevam = true;
+        w->tavlaPaneli().ARButton2_Click(dugme);
+    }
     Form8& menu() { return form8(); }
     // A staff menu item, chosen with every staff menu shown.
     void komut(const char* ad)
@@ -157,6 +168,9 @@ public:
             break;
         case Kapanis::Sifirlama:
             Module4::arayuzusifirla();
+            break;
+        case Kapanis::BaskaMasa:
+            in(QStringLiteral("GAMER300 1"));
             break;
         }
         // What the close opened itself (the ":302" box) is answered.
@@ -476,20 +490,24 @@ const Durum durumlar[] = {
      true,
      {}},
     {"backgammon: accept a gammon",
-     [](auto& t) {
-         Form24* w = t.kartta(12, QStringLiteral("Ben Ali - -"));
-         w->d.oyundevam = true;
-         w->tavlaPaneli().ARButton2_Click(3);
-     },
+     [](auto& t) { t.tavlaKabulu(3); },
      Kapanis::Roomcl,
      true,
      {":886 0"}},
+    // The acceptance and the bid carry no table number: answered once the user sits
+    // at another table, they would reach that one.
+    {"backgammon: accept a gammon, seated elsewhere",
+     [](auto& t) { t.tavlaKabulu(3); },
+     Kapanis::BaskaMasa,
+     false,
+     {":886 0"}},
+    {"card table: bid above 1000, seated elsewhere",
+     [](auto& t) { t.puanTeklifi(QStringLiteral("1010")); },
+     Kapanis::BaskaMasa,
+     false,
+     {":430 1010"}},
     {"backgammon: concede the game",
-     [](auto& t) {
-         Form24* w = t.kartta(12, QStringLiteral("Ben Ali - -"));
-         w->d.oyundevam = true;
-         w->tavlaPaneli().ARButton2_Click(4);
-     },
+     [](auto& t) { t.tavlaKabulu(4); },
      Kapanis::Yeniden,
      true,
      {":887 0"}},
