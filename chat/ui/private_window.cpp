@@ -224,7 +224,7 @@ void Form10::kontrolleriKur()
 void Form10::baglantilariKur()
 {
     auto tikla = [this](QPushButton* b, auto handler) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { handler(); }); });
+        connect(b, &QPushButton::clicked, this, [handler] { guarded([&] { handler(); }); });
     };
     tikla(Command1, [this] { Command1_Click(); });
     tikla(Command2, [this] { Command2_Click(); });

@@ -55,7 +55,7 @@ void Form1::createStaffMenus()
     moderation::yetkiMenuleri() = {};
     islemnick.clear();
 
-    auto popup = [this](QWidget* owner, const char* name, const QString& title) {
+    auto popup = [](QWidget* owner, const char* name, const QString& title) {
         auto* m = new QMenu(title, owner);
         m->setObjectName(QLatin1String(name));
         m->menuAction()->setObjectName(QLatin1String(name));
