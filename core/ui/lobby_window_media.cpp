@@ -169,32 +169,43 @@ void Form1::radyoislem(int mode)
         WebBrowser2->clickElement(QStringLiteral("BtnStop"));
 }
 
+namespace
+{
+
+// The bar takes the volume that a press at `y` (twips from its top) stands for, with
+// its tooltip; false when the bar refuses the place.
+bool sesCubugunuAyarla(Form1& f, double y)
+{
+    const auto v = medya::sesSeviyesi(y);
+    if (!v) return false;
+    f.sesDegeri = *v;
+    f.ProgressBar1->setValue(int(std::lround(f.sesDegeri)));
+    f.ProgressBar1->setToolTip(QLocale().toString(f.sesDegeri, 'g', 7));
+    return true;
+}
+
+// The radio page gets the bar's value.
+void sesiSayfayaVer(Form1& f)
+{
+    f.WebBrowser2->setElement(QStringLiteral("Ses"), QStringLiteral("value"),
+                              medya::sesMetni(f.sesDegeri));
+    f.WebBrowser2->clickElement(QStringLiteral("BtnValue"));
+}
+
+} // namespace
+
 void Form1::ProgressBar1_MouseDown(int, int, double, double y)
 {
     // A value the bar refuses ends the handler: bar, tooltip and page stay.
-    const auto v = medya::sesSeviyesi(y);
-    if (!v) return;
-    sesDegeri = *v;
-    ProgressBar1->setValue(int(std::lround(sesDegeri)));
-    ProgressBar1->setToolTip(QLocale().toString(sesDegeri, 'g', 7));
-    WebBrowser2->setElement(QStringLiteral("Ses"), QStringLiteral("value"),
-                            medya::sesMetni(sesDegeri));
-    WebBrowser2->clickElement(QStringLiteral("BtnValue"));
+    if (!sesCubugunuAyarla(*this, y)) return;
+    sesiSayfayaVer(*this);
 }
 
 void Form1::ProgressBar1_MouseMove(int button, int, double, double y)
 {
-    if (button == 1 || button == 2) {
-        const auto v = medya::sesSeviyesi(y);
-        if (!v) return;
-        sesDegeri = *v;
-        ProgressBar1->setValue(int(std::lround(sesDegeri)));
-        ProgressBar1->setToolTip(QLocale().toString(sesDegeri, 'g', 7));
-    }
+    if ((button == 1 || button == 2) && !sesCubugunuAyarla(*this, y)) return;
     // Every move hands the page the bar's value, a button held or not.
-    WebBrowser2->setElement(QStringLiteral("Ses"), QStringLiteral("value"),
-                            medya::sesMetni(sesDegeri));
-    WebBrowser2->clickElement(QStringLiteral("BtnValue"));
+    sesiSayfayaVer(*this);
 }
 
 void Form1::salonradyoac_Click()
