@@ -3,7 +3,7 @@
 set -euo pipefail
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config git perl
           clang libclang-rt-dev locales
           qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-webengine-dev qtkeychain-qt6-dev
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
