@@ -1,8 +1,8 @@
 // hallclient: the game hall client.
+#include "app/fonts.h"
+#include "app/lobby_window.h"
+#include "app/web_engine_setup.h"
 #include "core/service_hosts.h"
-#include "core/ui/fonts.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/web_engine_setup.h"
 #include "widgets/drawn_icons.h"
 
 #include <QApplication>

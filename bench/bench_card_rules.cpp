@@ -9,6 +9,7 @@
 // replay calls the rules as the card-table router would, runs the timers the rules
 // arm (the turn display, the trick end) and lets the user's move clock run out on
 // each of the user's turns, so that the automatic play checks the hand card by card.
+#include "app/table_windows.h"
 #include "bench_main.h"
 #include "cards/bidding.h"
 #include "cards/hand_reveal.h"
@@ -21,7 +22,6 @@
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
 #include "core/numbers.h"
-#include "core/ui/table_windows.h"
 #include "lobby/table_records.h"
 #include "support/recording_actions.h"
 #include "tables/table_state.h"

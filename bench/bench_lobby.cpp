@@ -9,11 +9,11 @@
 // ("XART").
 // The normal hall has 200 users and 500 tables; the large one ten times as many, past
 // the 200 user records: the extra users are listed and counted but get no record.
+#include "app/lobby_window.h"
+#include "app/splash_window.h"
 #include "bench_main.h"
 #include "core/connection_state.h"
 #include "core/program_end.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/splash_window.h"
 #include "support/hall_traffic.h"
 #include "widgets/image_list.h"
 

@@ -4,7 +4,7 @@
 // needs (a QApplication, offscreen unless a display is asked for, for code with
 // widgets), then Google Benchmark's own run.
 
-#include "core/ui/web_engine_setup.h"
+#include "app/web_engine_setup.h"
 
 #include <QApplication>
 #include <QCoreApplication>

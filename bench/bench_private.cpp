@@ -1,12 +1,12 @@
 // A private window receiving a long talk (1,000 lines through the incoming renderer),
 // beside a bare HtmlPane append of the same lines' HTML in the same run.
+#include "app/lobby_window.h"
 #include "bench_main.h"
 #include "chat/private_messages.h"
 #include "chat/ui/private_registry.h"
 #include "chat/ui/private_window.h"
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
-#include "core/ui/lobby_window.h"
 #include "widgets/html_pane.h"
 
 #include <QApplication>

@@ -3,13 +3,13 @@
 // same lines' HTML appended to a bare text browser, in the same run; and the memory
 // that four open table windows take, beside four bare windows with the same panes
 // and lists.
+#include "app/table_windows.h"
 #include "bench_main.h"
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/chat_notices.h"
 #include "core/connection_state.h"
 #include "core/dispatcher.h"
-#include "core/ui/table_windows.h"
 #include "lobby/table_records.h"
 #include "support/recording_actions.h"
 #include "tables/table_state.h"

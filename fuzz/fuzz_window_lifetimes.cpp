@@ -41,6 +41,11 @@
 // for the table the user sits at; a window that closes takes its open boxes along, and
 // a box whose window went (destroyed, closed, or its table left) sends nothing when it
 // is answered.
+#include "app/interface_reset.h"
+#include "app/lobby_window.h"
+#include "app/login_window.h"
+#include "app/table_windows.h"
+#include "app/web_engine_setup.h"
 #include "backgammon/backgammon_panel.h"
 #include "cards/ui/card_table_window.h"
 #include "chat/chat_hooks.h"
@@ -50,11 +55,6 @@
 #include "core/numbers.h"
 #include "core/program_end.h"
 #include "core/service_hosts.h"
-#include "core/ui/interface_reset.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
-#include "core/ui/table_windows.h"
-#include "core/ui/web_engine_setup.h"
 #include "core/wire.h"
 #include "lobby/online_users.h"
 #include "lobby/table_records.h"

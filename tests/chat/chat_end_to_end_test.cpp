@@ -1,9 +1,9 @@
 // The hall chat end to end: the lobby window on a fake hall and a fake web host.
+#include "app/lobby_window.h"
 #include "chat/chat_hooks.h"
 #include "chat/styled_text.h"
 #include "chat/ui/hall_chat.h"
 #include "core/service_hosts.h"
-#include "core/ui/lobby_window.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 #include "support/qt_printers.h"

@@ -2,9 +2,9 @@
 // hall, a table and a private window, and a manager who left in between.
 #include "support/lobby_on_hall.h"
 
+#include "app/interface_reset.h"
 #include "chat/ui/complaint_window.h"
 #include "chat/ui/hall_chat.h"
-#include "core/ui/interface_reset.h"
 #include "widgets/html_pane.h"
 
 #include <QLabel>

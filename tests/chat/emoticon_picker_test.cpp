@@ -2,10 +2,10 @@
 // and how it hides and gives the focus back.
 #include "support/lobby_on_hall.h"
 
+#include "app/interface_reset.h"
 #include "chat/ui/emoticon_picker.h"
 #include "chat/ui/hall_chat.h"
 #include "chat/ui/managers_window.h"
-#include "core/ui/interface_reset.h"
 #include "support/fake_web_host.h"
 #include "widgets/web_pane.h"
 

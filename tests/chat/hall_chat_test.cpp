@@ -1,5 +1,6 @@
 // The hall chat in the lobby window: what the input sends, what the dispatcher's
 // chat messages show, the pane modes, the warning strip, the top panes and logs.
+#include "app/lobby_window.h"
 #include "chat/chat_hooks.h"
 #include "chat/chat_lines.h"
 #include "chat/chat_log.h"
@@ -7,7 +8,6 @@
 #include "chat/ui/hall_chat.h"
 #include "chat/ui/log_saver.h"
 #include "core/service_hosts.h"
-#include "core/ui/lobby_window.h"
 #include "core/wire.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"

@@ -2,11 +2,11 @@
 // their inputs send, their buttons, and the menus' openers; end to end on a fake hall.
 #include "support/lobby_on_hall.h"
 
+#include "app/interface_reset.h"
 #include "chat/ui/emoticon_picker.h"
 #include "chat/ui/log_saver.h"
 #include "chat/ui/managers_window.h"
 #include "chat/web_address.h"
-#include "core/ui/interface_reset.h"
 #include "widgets/html_pane.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "chat/web_address.h"
 
+#include "app/login_window.h"
 #include "chat/announcements.h"
 #include "chat/chat_lines.h"
 #include "chat/styled_text.h"
 #include "core/connection_state.h"
 #include "core/hall_list.h"
 #include "core/service_hosts.h"
-#include "core/ui/login_window.h"
 #include "core/web_address.h"
 #include "support/qt_printers.h"
 

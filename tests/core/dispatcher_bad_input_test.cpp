@@ -1,11 +1,11 @@
 // Every keyword, followed by bodies of random bytes, through the real lobby window:
 // the program stays calm (no crash, no hang, no prompt left waiting) and still handles
 // the next ordinary message.
+#include "app/lobby_window.h"
+#include "app/login_window.h"
 #include "core/dispatcher.h"
 #include "core/program_end.h"
 #include "core/service_hosts.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
 #include "core/wire.h"
 #include "support/scripted_prompts.h"
 

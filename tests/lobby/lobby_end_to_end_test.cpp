@@ -2,7 +2,7 @@
 // reports its users and tables over the socket, the lobby's lists show them, and the
 // seat and watch buttons send their requests back to the hall.
 #include "core/wire.h"
-#include "tests/core/login_fixture.h"
+#include "tests/app/login_fixture.h"
 
 #include <QPushButton>
 #include <QTreeWidget>

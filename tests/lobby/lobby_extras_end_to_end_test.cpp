@@ -4,7 +4,7 @@
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/page_request.h"
 #include "lobby/ui/personal_menu_window.h"
-#include "tests/core/login_fixture.h"
+#include "tests/app/login_fixture.h"
 #include "widgets/prompts.h"
 
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "lobby/ui/web_windows.h"
 #include "support/fake_web_host.h"
 #include "support/qt_printers.h"
-#include "tests/core/login_fixture.h"
+#include "tests/app/login_fixture.h"
 #include "tests/lobby/lobby_fixture.h"
 #include "widgets/notice_box.h"
 #include "widgets/page_opener.h"

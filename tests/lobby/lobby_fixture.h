@@ -3,10 +3,10 @@
 // A lobby window connected to a fake hall: messages go in through the dispatcher,
 // what the client sends comes out of the hall.
 
+#include "app/lobby_window.h"
+#include "app/login_window.h"
 #include "chat/ui/hall_chat.h"
 #include "core/connection_state.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
 #include "lobby/online_users.h"
 #include "lobby/ui/settings_window.h"
 #include "lobby/ui/user_list.h"

@@ -3,8 +3,8 @@
 // Shared pieces of the table-list, seat, dialog and list tests: a hidden lobby
 // window driven through its dispatcher, and a capture of what the client sends.
 
+#include "app/lobby_window.h"
 #include "core/hall_link.h"
-#include "core/ui/lobby_window.h"
 #include "core/wire.h"
 
 #include <QCoreApplication>

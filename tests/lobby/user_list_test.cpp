@@ -2,7 +2,7 @@
 // short user messages, with the rows, icons, headcount and what goes out.
 #include "lobby_fixture.h"
 
-#include "core/ui/interface_reset.h"
+#include "app/interface_reset.h"
 #include "core/wire.h"
 #include "lobby/lobby_hooks.h"
 #include "widgets/image_list.h"

@@ -5,7 +5,7 @@
 #include "moderation/ui/invite_list_window.h"
 #include "support/combo_pick.h"
 #include "support/mouse_click.h"
-#include "tests/core/login_fixture.h"
+#include "tests/app/login_fixture.h"
 
 #include <QAction>
 #include <QComboBox>

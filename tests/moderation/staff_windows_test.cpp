@@ -2,9 +2,9 @@
 // the hall details, the allowed games and the welcome bot.
 #include "staff_fixture.h"
 
+#include "app/interface_reset.h"
 #include "chat/ui/hall_chat.h"
 #include "chat/ui/managers_window.h"
-#include "core/ui/interface_reset.h"
 #include "core/wire.h"
 #include "moderation/moderation_hooks.h"
 #include "moderation/ui/bot_page_window.h"

@@ -5,10 +5,10 @@
 // through
 // ":105", and what the client sends comes out of the hall.
 
+#include "app/lobby_window.h"
+#include "app/login_window.h"
 #include "chat/chat_hooks.h"
 #include "core/service_hosts.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
 #include "support/fake_hall.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"

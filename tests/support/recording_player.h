@@ -4,8 +4,8 @@
 // queue on a clock of the test's own, which moves only when the test lets the waiting
 // sounds play. So a test sees every sound and the spacing between them without waiting.
 
+#include "app/lobby_window.h"
 #include "core/sounds.h"
-#include "core/ui/lobby_window.h"
 
 #include <QList>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The one main of every test program: a QApplication for the widget and socket
 // tests, created once, headless unless a display is asked for.
+#include "app/fonts.h"
+#include "app/web_engine_setup.h"
 #include "core/program_end.h"
-#include "core/ui/fonts.h"
-#include "core/ui/web_engine_setup.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // driven on, and the delayed sends stop with their table; a late message that would
 // answer at once builds no window for a table the user has left and sends nothing.
 // The same flows at a table the user stays at still send what they send.
+#include "app/interface_reset.h"
 #include "backgammon/backgammon_panel.h"
 #include "cards/card_window_fixture.h"
-#include "core/ui/interface_reset.h"
 #include "tiles/tile_fixture.h"
 #include "widgets/html_pane.h"
 

@@ -4,11 +4,11 @@
 // through the dispatcher or over the socket, what the client sends comes out of the
 // hall, and the table registries start empty.
 
+#include "app/lobby_window.h"
+#include "app/login_window.h"
+#include "app/table_windows.h"
 #include "chat/chat_hooks.h"
 #include "core/connection_state.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
-#include "core/ui/table_windows.h"
 #include "lobby/online_users.h"
 #include "lobby/table_records.h"
 #include "support/fake_hall.h"

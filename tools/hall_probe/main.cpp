@@ -20,6 +20,10 @@
 #include "support/hall_traffic.h"
 #include "support/spin_until.h"
 
+#include "app/fonts.h"
+#include "app/lobby_window.h"
+#include "app/login_window.h"
+#include "app/web_engine_setup.h"
 #include "chat/chat_lines.h"
 #include "chat/ui/hall_chat.h"
 #include "core/connection_state.h"
@@ -27,10 +31,6 @@
 #include "core/hall_link.h"
 #include "core/program_end.h"
 #include "core/service_hosts.h"
-#include "core/ui/fonts.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
-#include "core/ui/web_engine_setup.h"
 #include "widgets/html_pane.h"
 
 #include <QAbstractEventDispatcher>

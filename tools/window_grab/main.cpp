@@ -3,15 +3,15 @@
 // table in the middle of a turn, a dealt Okey table, a 101 table with every player's
 // laid melds, a dominoes table with a long line and the partner's-hand viewer (PNG),
 // to check layout and lettering.
+#include "app/fonts.h"
+#include "app/lobby_window.h"
+#include "app/login_window.h"
+#include "app/splash_window.h"
+#include "app/table_windows.h"
+#include "app/web_engine_setup.h"
 #include "backgammon/backgammon_panel.h"
 #include "core/dispatcher.h"
 #include "core/service_hosts.h"
-#include "core/ui/fonts.h"
-#include "core/ui/lobby_window.h"
-#include "core/ui/login_window.h"
-#include "core/ui/splash_window.h"
-#include "core/ui/table_windows.h"
-#include "core/ui/web_engine_setup.h"
 #include "lobby/ui/friend_window.h"
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/personal_menu_window.h"
