@@ -101,6 +101,27 @@ QString fontEtiketi(const Etiket& e)
     return out + u'>';
 }
 
+// Whether a picture's path stays inside its folder, as the fetch and any web host
+// read it. The fetch itself drops "." and ".." segments (QUrl reads "%2e" as "."); a
+// host may decode once more ("%252e"), take "%2F", a backslash or "%5C" for a slash,
+// and strip a segment's ";" parameters. So the path is decoded until nothing changes,
+// and then no segment may be dots alone.
+bool klasordeKalir(const QUrl& url)
+{
+    QString path = url.path(QUrl::FullyDecoded);
+    for (;;) {
+        QString cozulmus = QUrl::fromPercentEncoding(path.toUtf8());
+        if (cozulmus == path) break;
+        path = std::move(cozulmus);
+    }
+    path.replace(u'\\', u'/');
+    for (QStringView parca : QStringView(path).split(u'/')) {
+        parca = parca.left(parca.indexOf(u';'));
+        if (!parca.isEmpty() && parca.count(u'.') == parca.size()) return false;
+    }
+    return true;
+}
+
 // Only the web host's emoticons and system icons.
 QString resimEtiketi(const Etiket& e, const QString& host)
 {
@@ -110,6 +131,7 @@ QString resimEtiketi(const Etiket& e, const QString& host)
         if (!webadres::resimIzinli(url, host) || url.hasQuery() || url.hasFragment()) return {};
         const QString path = url.path();
         if (!path.startsWith(u"/zicons/") && !path.startsWith(u"/nicons/")) return {};
+        if (!klasordeKalir(url)) return {};
         return QStringLiteral("<img src=\"") + url.toString(QUrl::FullyEncoded) +
                QStringLiteral("\">");
     }

@@ -392,19 +392,19 @@ void OzelPencereler::arkadassil(const QString& nick)
         return;
     }
     // The friend list is the hall connection's: a question still open when the link
-    // ends goes with it.
-    prompts().evetHayir(Prompts::baglanti(), programTitle,
-                        nick + QStringLiteral(" Oyuncusunu Arkadaş Listenizden Çıkarmak "
-                                              "İstediğinize Eminmisiniz ?"),
-                        [self = QPointer<OzelPencereler>(this), nick](bool evet) {
-                            if (!evet || !self) return;
-                            Module1::gonder(QStringLiteral("FRIRMV ") + nick);
-                            if (QTreeWidget* ust = self->kullanicilar_.sistemSuresiListesi())
-                                for (int i = 0; i < ust->topLevelItemCount(); ++i)
-                                    if (ust->topLevelItem(i)->text(0) == nick) {
-                                        delete ust->takeTopLevelItem(i);
-                                        break;
-                                    }
-                            self->salon_.arkadaskapisi = false;
-                        });
+    // ends goes with it. The question carries the stop sign.
+    prompts().soru(Prompts::baglanti(), Prompts::Icon::Critical, programTitle,
+                   nick + QStringLiteral(" Oyuncusunu Arkadaş Listenizden Çıkarmak "
+                                         "İstediğinize Eminmisiniz ?"),
+                   [self = QPointer<OzelPencereler>(this), nick](bool evet) {
+                       if (!evet || !self) return;
+                       Module1::gonder(QStringLiteral("FRIRMV ") + nick);
+                       if (QTreeWidget* ust = self->kullanicilar_.sistemSuresiListesi())
+                           for (int i = 0; i < ust->topLevelItemCount(); ++i)
+                               if (ust->topLevelItem(i)->text(0) == nick) {
+                                   delete ust->takeTopLevelItem(i);
+                                   break;
+                               }
+                       self->salon_.arkadaskapisi = false;
+                   });
 }

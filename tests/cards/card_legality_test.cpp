@@ -5,6 +5,7 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace cards;
 using namespace cardtest;
@@ -24,6 +25,11 @@ struct Durum {
     int bildirim = 1;
     bool kupakirildi = false;
 };
+
+void PrintTo(const Durum& d, std::ostream* os)
+{
+    *os << d.ad;
+}
 
 class Legality : public ::testing::TestWithParam<Durum>
 {

@@ -289,6 +289,29 @@ TEST(PrivateComplaint, CopyKeepsOnlyWhatAChatPaneShows)
         {u"<a href=\"http://x\">link</a><iframe src=x>in</iframe><!-- c -->&amp; & < >",
          u"link&amp; &amp; &lt; &gt;"},
         {u"<BR><B>x</B><Strong>y</STRONG>", u"<br><b>x</b><strong>y</strong>"},
+        // A picture's path stays inside its folder however the web host reads it: the
+        // fetch itself drops dot segments, and a host may decode "%2F", "%5C" or "%25"
+        // once more or take a segment's ";" parameters off.
+        {u"<img src=\"http://web.test/zicons/../../x.gif\">a", u"a"},
+        {u"<img src=\"http://web.test/nicons/%2e%2e/%2E%2E/x.gif\">a", u"a"},
+        {u"<img src=\"http://web.test/zicons/%2E./x.gif\"><img "
+         u"src=\"http://web.test/zicons/.%2e/x\">a",
+         u"a"},
+        {u"<img src=\"http://web.test/zicons/./3.gif\"><img src=\"http://web.test/zicons/3/.\">a",
+         u"a"},
+        {u"<img src=\"http://web.test/zicons/..%2f..%2fx.gif\">a", u"a"},
+        {u"<img src=\"http://web.test/zicons/..%5c..%5Cx.gif\"><img "
+         u"src=\"http://web.test/zicons/..\\x\">a",
+         u"a"},
+        {u"<img src=\"http://web.test/zicons/%252e%252e/x\"><img "
+         u"src=\"http://web.test/zicons/%25252E./x\">a",
+         u"a"},
+        {u"<img src=\"http://web.test/zicons/..;a/x.gif\"><img "
+         u"src=\"http://web.test/zicons/.../x\">a",
+         u"a"},
+        // Dots inside a name are no segment of their own.
+        {u"<img src=\"http://web.test/zicons/3..gif\"><img src=\"http://web.test/nicons/..7\">",
+         u"<img src=\"http://web.test/zicons/3..gif\"><img src=\"http://web.test/nicons/..7\">"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(chat::sikayetHtmlTemizle(QString::fromUtf16(c.in), host),

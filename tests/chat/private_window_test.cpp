@@ -529,7 +529,12 @@ TEST_F(PrivateWindow, FriendRemovalWaitsForTheGateAndAsks)
     EXPECT_TRUE(f->sohbet->arkadaskapisi);
     prompts.evet = true;
     r().arkadassil(QStringLiteral("ali"));
-    EXPECT_EQ(prompts.gosterilen.size(), 2);
+    ASSERT_EQ(prompts.gosterilen.size(), 2);
+    // Removing a friend is asked under the stop sign.
+    for (const Prompts::Kutu& kutu : prompts.gosterilen) {
+        EXPECT_EQ(kutu.tur, Prompts::Kutu::Tur::Soru);
+        EXPECT_EQ(kutu.simge, Prompts::Icon::Critical);
+    }
     EXPECT_EQ(sent(), QStringList{QStringLiteral("FRIRMV ali")});
     EXPECT_EQ(f->ListView3->topLevelItemCount(), 0);
     EXPECT_FALSE(f->sohbet->arkadaskapisi);

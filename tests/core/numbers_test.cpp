@@ -1,12 +1,16 @@
 #include "core/numbers.h"
 #include "core/step_failure.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,7 +32,8 @@ private:
     bool ok_ = false;
 };
 
-const char* const kLocales[] = {"C", "tr_TR.UTF-8"};
+// Strings, so that a case's parameter prints as the name and not as a pointer.
+const std::string kLocales[] = {"C", "tr_TR.UTF-8"};
 
 struct Reading {
     const char16_t* text;
@@ -36,14 +41,84 @@ struct Reading {
     std::optional<int> lead16;
 };
 
-class NumberReadings : public ::testing::TestWithParam<std::tuple<Reading, const char*>>
+bool asciiAlnum(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// "GetParam() = ..." in the log: the text as a C++ literal, then the two readings.
+void PrintTo(const Reading& r, std::ostream* os)
+{
+    *os << '"';
+    for (const char16_t* c = r.text; *c; ++c) {
+        if (*c == u'\t')
+            *os << "\\t";
+        else if (*c == u'\n')
+            *os << "\\n";
+        else if (*c == u'"' || *c == u'\\')
+            *os << '\\' << char(*c);
+        else if (*c >= 0x20 && *c < 0x7f)
+            *os << char(*c);
+        else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\u%04x", unsigned(*c));
+            *os << hex;
+        }
+    }
+    const auto reading = [os](const std::optional<int>& v) {
+        if (v)
+            *os << *v;
+        else
+            *os << "fails";
+    };
+    *os << "\": whole ";
+    reading(r.whole16);
+    *os << ", leading ";
+    reading(r.lead16);
+}
+
+// How a case's name spells the signs of its text.
+const std::pair<char16_t, const char*> kSigns[] = {
+    {u' ', "sp"},    {u'\t', "tab"}, {u'\n', "lf"},   {u'.', "dot"},
+    {u',', "comma"}, {u'+', "plus"}, {u'-', "minus"},
+};
+
+// A case's name: the text with its signs spelled out, then the locale ("1_dot_5_in_C"
+// for "1.5" under "C"). Only letters, digits and "_" may stand in a test's name.
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Reading, std::string>>& info)
+{
+    const auto& [r, localeName] = info.param;
+    std::string name;
+    bool inWord = false;
+    for (const char16_t* c = r.text; *c; ++c) {
+        if (asciiAlnum(*c)) {
+            if (!inWord && !name.empty()) name += '_';
+            name += char(*c);
+            inWord = true;
+            continue;
+        }
+        if (!name.empty()) name += '_';
+        inWord = false;
+        const auto sign = std::find_if(std::begin(kSigns), std::end(kSigns),
+                                       [c](const auto& s) { return s.first == *c; });
+        name +=
+            sign != std::end(kSigns) ? std::string(sign->second) : 'u' + std::to_string(int(*c));
+    }
+    if (name.empty()) name = "empty";
+    name += "_in_";
+    for (char c : localeName)
+        name += asciiAlnum(char16_t(c)) ? c : '_';
+    return name;
+}
+
+class NumberReadings : public ::testing::TestWithParam<std::tuple<Reading, std::string>>
 {
 };
 
 TEST_P(NumberReadings, WholeAndLeading)
 {
     const auto& [r, localeName] = GetParam();
-    const NumericLocale locale(localeName);
+    const NumericLocale locale(localeName.c_str());
     ASSERT_TRUE(locale.ok()) << "locale " << localeName
                              << " is missing: scripts/install-deps.sh generates it";
     const QString text = QString::fromUtf16(r.text);
@@ -77,12 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
             Reading{u"12-3", std::nullopt, 12}, Reading{u"12d2", 1200, 1200}, Reading{u"-0", 0, 0},
             Reading{u"-", std::nullopt, 0}, Reading{u"0000000032767", 32767, 32767},
             Reading{u"12\n3", std::nullopt, 123}),
-        ::testing::ValuesIn(kLocales)));
+        ::testing::ValuesIn(kLocales)),
+    caseName);
 
 TEST(NumberReadings, TextUnderEveryLocale)
 {
-    for (const char* name : kLocales) {
-        const NumericLocale locale(name);
+    for (const std::string& name : kLocales) {
+        const NumericLocale locale(name.c_str());
         ASSERT_TRUE(locale.ok()) << name;
         EXPECT_EQ(numbers::leadText(u"1.5"), QStringLiteral("1.5")) << name;
         EXPECT_EQ(numbers::leadText(u"-2147483648"), QStringLiteral("-2147483648")) << name;

@@ -11,6 +11,27 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
+
+// A box's icon by name in failure output.
+inline void PrintTo(Prompts::Icon icon, std::ostream* os)
+{
+    switch (icon) {
+    case Prompts::Icon::Information:
+        *os << "Information";
+        return;
+    case Prompts::Icon::Warning:
+        *os << "Warning";
+        return;
+    case Prompts::Icon::Critical:
+        *os << "Critical";
+        return;
+    case Prompts::Icon::None:
+        *os << "None";
+        return;
+    }
+    *os << "Icon " << static_cast<int>(icon);
+}
 
 class ScriptedPrompts : public Prompts
 {
