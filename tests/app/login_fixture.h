@@ -15,13 +15,13 @@
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 #include "support/scripted_prompts.h"
+#include "support/spin_until.h"
 #include "tests/core/identity_fakes.h"
 #include "widgets/page_opener.h"
 #include "widgets/prompts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,15 +30,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = waitLimitMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return spinUntil(done, timeoutMs);
 }
 
 class LoginFixture : public ::testing::Test

@@ -19,14 +19,9 @@ protected:
         ASSERT_TRUE(hall.waitForClient());
         ASSERT_TRUE(spinUntil([&] { return lobby->link().isConnected(); }));
     }
-    // Lets the link deliver what the hall sent and the hall collect what it got.
-    void settle(int ms = 100)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    // Lets the link deliver what the hall sent and the hall collect what it got, for
+    // a check that nothing more comes.
+    void settle() { spinFor(100); }
 };
 
 } // namespace

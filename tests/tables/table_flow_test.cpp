@@ -187,7 +187,7 @@ TEST_F(TableTest, NudgeButtonsAndTheShake)
     in(QStringLiteral(":790 6"));
     MasaPenceresi::sarsintiAraligi() = aralik;
     EXPECT_TRUE(c->sarsiliyor());
-    ASSERT_TRUE(waitFor([&] { return !c->sarsiliyor(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !c->sarsiliyor(); }));
     EXPECT_EQ(c->pos(), start);
 }
 
