@@ -1,6 +1,7 @@
 // Closing the lobby to the tray, the tray menu, the keep-alive and the quit road.
 #include "startup_fixture.h"
 #include "support/fake_hall.h"
+#include "support/tick_timer.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -109,8 +110,9 @@ TEST_F(TrayTest, TheTimerTickItselfSendsThePing)
     FakeHall hall;
     connectTo(hall);
     Module1::mesajisle(QStringLiteral(":152"));
-    lobby->Timer9->setInterval(20); // short, for the test
-    EXPECT_TRUE(hall.expect(QStringLiteral(":PING -")));
+    hall.clearPending();
+    tickTimer(lobby->Timer9); // the timer's own signal, not the handler called by hand
+    EXPECT_EQ(hall.next(), QStringLiteral(":PING -"));
 }
 
 TEST_F(TrayTest, KapatWhileConnectedEndsOnlyWhenTheServerAnswers364)
