@@ -8,12 +8,14 @@
 #include "app/lobby_window.h"
 #include "app/login_identity.h"
 #include "app/login_window.h"
+#include "app/splash_window.h"
 #include "core/connection_state.h"
 #include "core/password_store.h"
 #include "core/service_hosts.h"
 #include "core/wire.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
+#include "support/hand_clocks.h"
 #include "support/scripted_prompts.h"
 #include "support/spin_until.h"
 #include "tests/core/identity_fakes.h"
@@ -58,6 +60,9 @@ protected:
         installIdentitySources(&probes, &marker);
         installPageOpener([this](const QUrl& u) { opened.append(u.toString()); });
         lobby = std::make_unique<Form1>();
+        // The start-up's splash opens the login window on its sixth tick; these tests
+        // open it themselves, and a tick in the middle of one would show it again.
+        if (Form13* splash = splashWindow()) holdClocks(splash);
         w = loginWindow();
         auto memory = std::make_unique<MemoryPasswordStore>();
         store = memory.get();

@@ -3,7 +3,7 @@
 #include "chat/ui/hall_chat.h"
 #include "core/wire.h"
 #include "login_fixture.h"
-#include "support/tick_timer.h"
+#include "support/hand_clocks.h"
 #include "widgets/html_pane.h"
 
 #include <QTcpServer>

@@ -4,7 +4,7 @@
 #include "chat/ui/hall_chat.h"
 #include "core/service_hosts.h"
 #include "startup_fixture.h"
-#include "support/tick_timer.h"
+#include "support/hand_clocks.h"
 #include "widgets/html_pane.h"
 #include "widgets/win_colour.h"
 

@@ -1,7 +1,7 @@
 // Closing the lobby to the tray, the tray menu, the keep-alive and the quit road.
 #include "startup_fixture.h"
 #include "support/fake_hall.h"
-#include "support/tick_timer.h"
+#include "support/hand_clocks.h"
 
 #include <QCloseEvent>
 #include <QMenu>

@@ -10,6 +10,7 @@
 #include "core/service_hosts.h"
 #include "core/wire.h"
 #include "support/bytes_before_mark.h"
+#include "support/hand_clocks.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
 #include "widgets/html_pane.h"
@@ -48,6 +49,9 @@ protected:
         // The lobby's start-up takes its web host from the run's host overrides.
         Module1::overrideServiceHosts(host, host);
         lobby = std::make_unique<Form1>();
+        // The gates open when a test ticks their timers, never by themselves while
+        // it waits for the link.
+        holdClocks(lobby->sohbet);
     }
     void TearDown() override
     {
