@@ -168,10 +168,7 @@ Form7::Form7(QWidget* parent)
     Timer6 = timer(this, "Timer6", 3000, true);
     Timer7 = timer(this, "Timer7", 60000, false);
     connect(Timer2, &QTimer::timeout, Timer2, &QTimer::stop);
-    connect(Timer4, &QTimer::timeout, this, [this] {
-        guarded([&] { baglanti(secilisalonip, secilisalonport); });
-        Timer4->stop();
-    });
+    connect(Timer4, &QTimer::timeout, this, [this] { Timer4_Timer(); });
 
     nam_ = new QNetworkAccessManager(this);
     Form6_ = new Form6(*this, this);
@@ -279,6 +276,12 @@ void Form7::giris2(const QString& host, int32_t port, const QString& name, int16
 void Form7::baglanti(const QString& host, int32_t port)
 {
     if (Form1* lobby = lobbyWindow()) lobby->cncserver(host, port, 1);
+}
+
+void Form7::Timer4_Timer()
+{
+    guarded([&] { baglanti(secilisalonip, secilisalonport); });
+    Timer4->stop();
 }
 
 QString Form7::decodeencode(const QString& text, int mode) const

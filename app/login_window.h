@@ -67,6 +67,8 @@ public:
     int16_t secilisalonno = 0;
     void giris2(const QString& host, int32_t port, const QString& name, int16_t hall);
     void baglanti(const QString& host, int32_t port);
+    // The ordered reconnect's tick: connects to the chosen hall again, once.
+    void Timer4_Timer();
 
     // The login replies.
     void compate(bool accepted);

@@ -26,8 +26,6 @@ namespace
 
 // Counting the document's formats copies them all: done once in so many appends.
 constexpr int kFormatCheckEvery = 32;
-// The longest a batched pane renders in one turn of the event loop.
-constexpr std::chrono::milliseconds kFlushBudget{4};
 
 QPointer<HtmlPane>& aktif()
 {
@@ -139,7 +137,7 @@ void HtmlPane::queueFlush()
     if (flushQueued_) return;
     flushQueued_ = true;
     QTimer::singleShot(0, this, [this] {
-        if (flushQueued_) catchUp(kFlushBudget);
+        if (flushQueued_) catchUp(flushBudget_);
     });
 }
 

@@ -53,6 +53,10 @@ public:
     // at once on flush()), with only the pieces that the cut has left; a burst of
     // lines then costs one render of what stays.
     void setBatchedRendering(bool on);
+    // The longest a batched pane renders in one turn of the event loop; zero renders
+    // one piece a turn.
+    static constexpr std::chrono::milliseconds defaultFlushBudget{4};
+    void setFlushBudget(std::chrono::microseconds budget) { flushBudget_ = budget; }
     // Brings the shown document up to date with the body now.
     void flush();
     // Builds the shown document again from the body, piece by piece.
@@ -118,6 +122,7 @@ private:
     std::deque<Piece> pieces_;
     std::deque<Unrendered> unrendered_;
     bool batched_ = false;
+    std::chrono::microseconds flushBudget_ = defaultFlushBudget;
     bool flushQueued_ = false;
     bool scrollPending_ = false;
     int formatFloor_ = 256;

@@ -46,13 +46,13 @@ TEST_F(CardWindowTest, WhileARealBoxIsUpTheLinkAnswersAndHandsMessagesOnInOrder)
     hall.send(QStringLiteral(":105 960Gelen 0 1500 1 0 0 0 0 0 0 0 0 0 0"));
     hall.send(QStringLiteral("PART Gelen"));
     hall.send(QStringLiteral(":105 960Kalan 0 1500 1 0 0 0 0 0 0 0 0 0 0"));
-    EXPECT_EQ(hall.next(2000), QStringLiteral(":712"));
+    EXPECT_EQ(hall.next(), QStringLiteral(":712"));
     ASSERT_TRUE(waitFor([&] { return listede(f->ListView2, QStringLiteral("Kalan")); }));
     EXPECT_FALSE(listede(f->ListView2, QStringLiteral("Gelen")));
     EXPECT_TRUE(box->isVisible());
 
     box->button(QMessageBox::Yes)->click();
-    EXPECT_EQ(hall.next(2000), QStringLiteral(":460"));
+    EXPECT_EQ(hall.next(), QStringLiteral(":460"));
     EXPECT_TRUE(waitFor([] { return kutular().isEmpty(); }));
 }
 
@@ -70,7 +70,7 @@ TEST_F(CardWindowTest, ARealBoxOfATableGoesWithItsWindow)
 
     hall.send(QStringLiteral("ROOMCL 41"));
     hall.send(QStringLiteral(":714"));
-    EXPECT_EQ(hall.next(2000), QStringLiteral(":712"));
+    EXPECT_EQ(hall.next(), QStringLiteral(":712"));
     EXPECT_TRUE(kutular().isEmpty());
     EXPECT_TRUE(waitFor([&] { return kart(41) == nullptr; }));
     EXPECT_TRUE(sent().isEmpty());

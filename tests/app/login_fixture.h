@@ -8,20 +8,22 @@
 #include "app/lobby_window.h"
 #include "app/login_identity.h"
 #include "app/login_window.h"
+#include "app/splash_window.h"
 #include "core/connection_state.h"
 #include "core/password_store.h"
 #include "core/service_hosts.h"
 #include "core/wire.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
+#include "support/hand_clocks.h"
 #include "support/scripted_prompts.h"
+#include "support/spin_until.h"
 #include "tests/core/identity_fakes.h"
 #include "widgets/page_opener.h"
 #include "widgets/prompts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,15 +32,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = waitLimitMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return spinUntil(done, timeoutMs);
 }
 
 class LoginFixture : public ::testing::Test
@@ -64,6 +60,9 @@ protected:
         installIdentitySources(&probes, &marker);
         installPageOpener([this](const QUrl& u) { opened.append(u.toString()); });
         lobby = std::make_unique<Form1>();
+        // The start-up's splash opens the login window on its sixth tick; these tests
+        // open it themselves, and a tick in the middle of one would show it again.
+        if (Form13* splash = splashWindow()) holdClocks(splash);
         w = loginWindow();
         auto memory = std::make_unique<MemoryPasswordStore>();
         store = memory.get();

@@ -3,6 +3,7 @@
 #include "chat/ui/hall_chat.h"
 #include "core/wire.h"
 #include "login_fixture.h"
+#include "support/hand_clocks.h"
 #include "widgets/html_pane.h"
 
 #include <QTcpServer>
@@ -68,14 +69,19 @@ TEST_F(LoginFixture, BareRefusalsKeepTheStatusLine)
 
 TEST_F(LoginFixture, OrderedReconnectAfterTenSeconds)
 {
-    w->Timer4->setInterval(50); // ten seconds in the program
+    // The ten seconds are the test's to end: the clock is held far off and ticked by
+    // hand, so a slow run never reconnects before the test looks.
+    EXPECT_EQ(w->Timer4->interval(), 10000);
+    w->Timer4->setInterval(3600 * 1000);
     connectToHall();
     hall.send(QStringLiteral(":367"));
     ASSERT_TRUE(hall.waitForDisconnect());
     EXPECT_TRUE(w->Timer4->isActive());
+    EXPECT_FALSE(hall.waitForClient(100)); // nothing connects before the tick
+    tickTimer(w->Timer4);
+    EXPECT_FALSE(w->Timer4->isActive());
     ASSERT_TRUE(hall.waitForClient());
     ASSERT_TRUE(waitFor([&] { return lobby->link().isConnected(); }));
-    EXPECT_FALSE(w->Timer4->isActive());
     // The same hall logs in again.
     hall.send(QStringLiteral(":701 0"));
     EXPECT_EQ(hall.next(), QStringLiteral(":701 2.04\r77\r(#)(!m)D1\rO\rali|gizli"));
@@ -134,6 +140,9 @@ TEST_F(LoginFixture, FailedConnectEnablesTheInputs)
     }
     int botsOff = 0;
     lobby->botAnahtarlariniKapat = [&] { ++botsOff; };
+    // The failure's one-second timer is held off, so that the test still finds it
+    // running however long the failure takes to be seen.
+    w->Timer2->setInterval(3600 * 1000);
     chooseHall(1);
     w->giris2(QStringLiteral("127.0.0.1"), closedPort, QStringLiteral("Yok"), 1);
     w->Text1[0]->setText(QStringLiteral("ali"));

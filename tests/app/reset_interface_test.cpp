@@ -76,7 +76,7 @@ TEST_F(ResetTest, ClosesEveryOpenTableWindowWithoutSendingAnything)
     EXPECT_EQ(closed, (QList<int16_t>{12, 7}));
     for (int16_t entry : open)
         EXPECT_EQ(entry, Module1::TableState::bos);
-    spinUntil([] { return false; }, 100);
+    spinFor(100);
     EXPECT_TRUE(hall.received().isEmpty());
 }
 

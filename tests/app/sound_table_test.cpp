@@ -207,7 +207,7 @@ TEST(SoundQueue, ItsTimerPlaysWhatWaitsOnTheRealClock)
     for (const char* s : {"a", "b", "c"})
         queue.add(s);
     EXPECT_EQ(at.size(), 1); // the caller goes on at once
-    ASSERT_TRUE(spinUntil([&] { return at.size() == 3; }, 2000));
+    ASSERT_TRUE(spinUntil([&] { return at.size() == 3; }));
     // Milliseconds read on two clocks: allow for their rounding.
     EXPECT_GE(at[1] - at[0], 68);
     EXPECT_GE(at[2] - at[1], 68);

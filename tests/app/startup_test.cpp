@@ -4,6 +4,7 @@
 #include "chat/ui/hall_chat.h"
 #include "core/service_hosts.h"
 #include "startup_fixture.h"
+#include "support/hand_clocks.h"
 #include "widgets/html_pane.h"
 #include "widgets/win_colour.h"
 
@@ -241,9 +242,16 @@ TEST_F(StartupTest, SplashOpensTheLoginWindowOnItsSixthTickAndNotBefore)
 TEST_F(StartupTest, SplashTicksRunOnTheirTimer)
 {
     loginWindow()->hide();
-    splashWindow()->Timer2->setInterval(5);
-    EXPECT_TRUE(spinUntil([] { return loginWindow()->isVisible(); }));
-    EXPECT_EQ(splashWindow()->adimSayaci(), 6);
+    Form13* splash = splashWindow();
+    // Held far off, the timer ticks when the test ticks it, through its own signal.
+    splash->Timer2->setInterval(3600 * 1000);
+    for (int tick = 1; tick <= 6; ++tick) {
+        EXPECT_FALSE(loginWindow()->isVisible()) << tick;
+        tickTimer(splash->Timer2);
+    }
+    EXPECT_TRUE(loginWindow()->isVisible());
+    EXPECT_EQ(splash->adimSayaci(), 6);
+    EXPECT_FALSE(splash->Timer2->isActive());
     loginWindow()->hide();
 }
 

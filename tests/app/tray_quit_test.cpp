@@ -1,6 +1,7 @@
 // Closing the lobby to the tray, the tray menu, the keep-alive and the quit road.
 #include "startup_fixture.h"
 #include "support/fake_hall.h"
+#include "support/hand_clocks.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -19,14 +20,9 @@ protected:
         ASSERT_TRUE(hall.waitForClient());
         ASSERT_TRUE(spinUntil([&] { return lobby->link().isConnected(); }));
     }
-    // Lets the link deliver what the hall sent and the hall collect what it got.
-    void settle(int ms = 100)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    // Lets the link deliver what the hall sent and the hall collect what it got, for
+    // a check that nothing more comes.
+    void settle() { spinFor(100); }
 };
 
 } // namespace
@@ -114,8 +110,9 @@ TEST_F(TrayTest, TheTimerTickItselfSendsThePing)
     FakeHall hall;
     connectTo(hall);
     Module1::mesajisle(QStringLiteral(":152"));
-    lobby->Timer9->setInterval(20); // short, for the test
-    EXPECT_TRUE(hall.expect(QStringLiteral(":PING -")));
+    hall.clearPending();
+    tickTimer(lobby->Timer9); // the timer's own signal, not the handler called by hand
+    EXPECT_EQ(hall.next(), QStringLiteral(":PING -"));
 }
 
 TEST_F(TrayTest, KapatWhileConnectedEndsOnlyWhenTheServerAnswers364)

@@ -3,10 +3,10 @@
 // network manager's worker thread) down with it, and the next one must fetch anew.
 // Its own main, since every other test program keeps one application for its run.
 #include "core/connection_state.h"
+#include "support/spin_until.h"
 #include "widgets/remote_pictures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QUrl>
 #include <cstdio>
@@ -35,11 +35,7 @@ int main(int argc, char** argv)
         const QUrl adres(QStringLiteral("http://%1/zicons/%2.gif").arg(host).arg(tur + 1, 3, 10,
                                                                                   QLatin1Char('0')));
         if (resimler.bytes(adres) != nullptr) return 1;
-        QElapsedTimer t;
-        t.start();
-        while (!sessiz.hasPendingConnections() && t.elapsed() < 2000)
-            app.processEvents(QEventLoop::AllEvents, 10);
-        if (!sessiz.hasPendingConnections()) {
+        if (!spinUntil([&] { return sessiz.hasPendingConnections(); })) {
             std::fprintf(stderr, "round %d: the picture was never asked for\n", tur);
             return 1;
         }

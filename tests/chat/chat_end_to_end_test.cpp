@@ -7,15 +7,13 @@
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
 #include "support/qt_printers.h"
+#include "support/spin_until.h"
 #include "widgets/html_pane.h"
 #include "widgets/remote_pictures.h"
 #include "widgets/web_pane.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextDocument>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -41,15 +39,6 @@ QByteArray stillGif()
                                "2c00000000010001000002024401003b");
 }
 
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 class ChatEndToEnd : public ::testing::Test
 {
 protected:
@@ -67,7 +56,7 @@ protected:
         lobby = std::make_unique<Form1>();
         lobby->cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
         ASSERT_TRUE(hall.waitForClient());
-        ASSERT_TRUE(waitFor([&] { return lobby->link().isConnected(); }));
+        ASSERT_TRUE(spinUntil([&] { return lobby->link().isConnected(); }));
     }
     void TearDown() override
     {
@@ -94,19 +83,19 @@ TEST_F(ChatEndToEnd, TypedLineLeavesAndRelayedLineShowsWithPictures)
     hall.send(QStringLiteral("SECNMSG ali Tahoma") + ff + u'9' + ff + QStringLiteral("255") + ff +
               QStringLiteral("selam /003 /170<b>1"));
     HtmlPane* pane = lobby->sohbet->chatpanel;
-    ASSERT_TRUE(waitFor([&] { return pane->bodyHtml().contains(QStringLiteral("selam")); }));
+    ASSERT_TRUE(spinUntil([&] { return pane->bodyHtml().contains(QStringLiteral("selam")); }));
     EXPECT_TRUE(pane->bodyHtml().contains(chat::ifadeResmi(3, web.hostAndPort())));
     EXPECT_TRUE(pane->bodyHtml().contains(QStringLiteral("&lt;b&gt;</strong>")));
 
     // The pictures come from the web host, once each; the moving one moves.
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(spinUntil([&] {
         return web.requestCount(QStringLiteral("/zicons/3.gif")) == 1 &&
                web.requestCount(QStringLiteral("/zicons/170.gif")) == 1 &&
                pane->movingPictures() == 1;
     }));
     const QUrl still(QStringLiteral("http://%1/zicons/3.gif").arg(web.hostAndPort()));
     // The picture itself, an opaque black pixel, in place of the clear stand-in.
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(spinUntil([&] {
         const QImage shown =
             pane->document()->resource(QTextDocument::ImageResource, still).value<QImage>();
         return !shown.isNull() && shown.pixel(0, 0) == qRgb(0, 0, 0);
@@ -126,7 +115,7 @@ TEST_F(ChatEndToEnd, AnnouncementReachesTheTopPane)
 {
     hall.send(QStringLiteral(":730 Turnuva [a] başlıyor"));
     hall.send(QStringLiteral(":734 Yeni salon açıldı"));
-    ASSERT_TRUE(waitFor([&] { return !lobby->sohbet->WebBrowser1[0]->bodyHtml().isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !lobby->sohbet->WebBrowser1[0]->bodyHtml().isEmpty(); }));
     EXPECT_TRUE(
         lobby->sohbet->WebBrowser1[0]->bodyHtml().contains(QStringLiteral("Yeni salon açıldı")));
     lobby->sohbet->Timer4_Timer();

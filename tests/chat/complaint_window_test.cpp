@@ -5,6 +5,7 @@
 #include "app/interface_reset.h"
 #include "chat/ui/complaint_window.h"
 #include "chat/ui/hall_chat.h"
+#include "support/hand_clocks.h"
 #include "widgets/html_pane.h"
 
 #include <QLabel>
@@ -30,6 +31,9 @@ protected:
     void SetUp() override
     {
         LobbyOnHall::SetUp();
+        // The hall's complaint gate opens when a test ticks it, never by itself
+        // while a test waits for the hall.
+        holdClocks(f->sohbet);
         user(QStringLiteral("160web"), 1); // level 1
         user(QStringLiteral("460Denetmen"), 5);
         user(QStringLiteral("560as"), 6);

@@ -122,10 +122,10 @@ TEST_F(PickerTest, AClickOnThePagesPictureChoosesIt)
     picker->WebBrowser1->navigate(QStringLiteral("/iconlist.php"));
     f->sohbet->Command1_Click();
     // Clicks count once the page has loaded.
-    ASSERT_TRUE(waitFor([&] { return loaded; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
     picker->WebBrowser1->clickElement(QStringLiteral("e7"));
     picker->WebBrowser1->clickElement(QStringLiteral("e48"));
     picker->WebBrowser1->clickElement(QStringLiteral("e7"));
-    EXPECT_TRUE(waitFor([&] { return f->sohbet->Text1->text().size() >= 12; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return f->sohbet->Text1->text().size() >= 12; }));
     EXPECT_EQ(f->sohbet->Text1->text(), QStringLiteral("/007/048/007"));
 }

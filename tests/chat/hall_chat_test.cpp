@@ -9,14 +9,14 @@
 #include "chat/ui/log_saver.h"
 #include "core/service_hosts.h"
 #include "core/wire.h"
+#include "support/bytes_before_mark.h"
+#include "support/hand_clocks.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
 #include "widgets/html_pane.h"
 #include "widgets/web_pane.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +49,9 @@ protected:
         // The lobby's start-up takes its web host from the run's host overrides.
         Module1::overrideServiceHosts(host, host);
         lobby = std::make_unique<Form1>();
+        // The gates open when a test ticks their timers, never by themselves while
+        // it waits for the link.
+        holdClocks(lobby->sohbet);
     }
     void TearDown() override
     {
@@ -65,22 +68,16 @@ protected:
         server = std::make_unique<QTcpServer>();
         EXPECT_TRUE(server->listen(QHostAddress::LocalHost));
         lobby->link().cncserver(QStringLiteral("127.0.0.1"), server->serverPort(), 1);
-        EXPECT_TRUE(server->waitForNewConnection(3000));
+        EXPECT_TRUE(server->waitForNewConnection(waitLimitMs));
         QTcpSocket* peer = server->nextPendingConnection();
-        QElapsedTimer clock;
-        clock.start();
-        while (!lobby->link().isConnected() && clock.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        EXPECT_TRUE(lobby->link().isConnected());
+        EXPECT_TRUE(spinUntil([&] { return lobby->link().isConnected(); }));
         return peer;
     }
+    // What the client sent since the last call, up to a marker it sends now.
     QByteArray sent(QTcpSocket* peer)
     {
-        lobby->link().socket()->flush();
-        QByteArray all;
-        while (peer->waitForReadyRead(200))
-            all += peer->readAll();
-        return all;
+        lobby->link().sending(QStringLiteral("MARK"));
+        return bytesBeforeMark(*peer);
     }
     QString pane() const { return lobby->sohbet->chatpanel->bodyHtml(); }
     void enter(const QString& text)

@@ -1,7 +1,6 @@
 #include "chat/chat_lines.h"
 #include "core/connection_state.h"
 #include "support/qt_printers.h"
-#include "support/spin_until.h"
 #include "widgets/html_pane.h"
 #include "widgets/remote_pictures.h"
 
@@ -98,6 +97,9 @@ TEST(HtmlPane, BatchedRenderingShowsWhatLineByLineShows)
 {
     HtmlPane each, batched;
     batched.setBatchedRendering(true);
+    // One piece a turn of the event loop: how far the pane has caught up depends on
+    // the turns, never on how fast this machine renders.
+    batched.setFlushBudget(std::chrono::microseconds(0));
     for (int i = 0; i < 500; ++i) {
         const QString line =
             QStringLiteral("<font color=#%1 size=2>satır %2 uzun bir yazı</font><br>")
@@ -113,8 +115,18 @@ TEST(HtmlPane, BatchedRenderingShowsWhatLineByLineShows)
             EXPECT_EQ(batched.toPlainText(), each.toPlainText());
         }
     }
-    // The event loop turning catches it up, a few pieces a turn.
-    EXPECT_TRUE(spinUntil([&] { return batched.toPlainText() == each.toPlainText(); }));
+    // The event loop turning catches it up a piece at a time: the lines that came
+    // after the flush (249 at the most, fewer if the cut passed some) are never shown
+    // all in one turn, and never take more turns than there are of them.
+    const QString shown = each.toPlainText();
+    int turns = 0;
+    while (batched.toPlainText() != shown && turns < 1000) {
+        QCoreApplication::processEvents();
+        ++turns;
+    }
+    EXPECT_EQ(batched.toPlainText(), shown);
+    EXPECT_GT(turns, 1);
+    EXPECT_LE(turns, 249);
 }
 
 // When formats pile up, the document is built again from the body: the body stays

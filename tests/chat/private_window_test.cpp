@@ -7,6 +7,7 @@
 #include "chat/ui/log_saver.h"
 #include "lobby/user_settings.h"
 #include "private_fixture.h"
+#include "support/hand_clocks.h"
 #include "widgets/page_opener.h"
 #include "widgets/prompts.h"
 #include "widgets/web_pane.h"
@@ -518,6 +519,9 @@ TEST_F(PrivateWindow, FriendRemovalWaitsForTheGateAndAsks)
     new QTreeWidgetItem(f->ListView3, QStringList{QStringLiteral("ali")});
     ScriptedPrompts& prompts = dialogs;
     prompts.gosterilen.clear();
+    // The friend gate opens when the test ticks it, never by itself while the test
+    // waits for the hall.
+    holdClocks(f->sohbet);
     f->sohbet->arkadaskapisi = false;
     r().arkadassil(QStringLiteral("ali"));
     EXPECT_TRUE(prompts.gosterilen.isEmpty());

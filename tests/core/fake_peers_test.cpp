@@ -2,6 +2,7 @@
 #include "core/hall_link.h"
 #include "support/fake_hall.h"
 #include "support/fake_web_host.h"
+#include "support/spin_until.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -18,9 +19,7 @@ TEST(FakePeers, HallExchangesFramedMessagesWithTheLink)
     link.sending(QStringLiteral("SECNMSG merhaba"));
     EXPECT_EQ(hall.next(), QStringLiteral("SECNMSG merhaba"));
     hall.send(QStringLiteral(":701 abc"));
-    QEventLoop loop;
-    for (int i = 0; i < 200 && got.isEmpty(); ++i)
-        loop.processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(spinUntil([&] { return !got.isEmpty(); }));
     EXPECT_EQ(got, QStringList{QStringLiteral(":701 abc")});
 }
 

@@ -6,9 +6,8 @@
 #include "support/fake_hall.h"
 #include "support/qt_printers.h"
 #include "support/recording_actions.h"
+#include "support/spin_until.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -16,25 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs the event loop until `done` or the timeout; true when done.
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// Lets queued events run for a while (to show that something does not happen).
-void pumpFor(int ms)
-{
-    pumpUntil([] { return false; }, ms);
-}
 
 // A link whose dispatched messages and events are written down.
 struct Client {
@@ -48,7 +28,10 @@ struct Client {
         QObject::connect(&link, &HallLink::closedByServer, [this] { ++closes; });
         QObject::connect(&link, &HallLink::failed, [this] { ++failures; });
     }
-    bool waitFor(qsizetype messages) { return pumpUntil([&] { return got.size() >= messages; }); }
+    bool waitFor(qsizetype messages)
+    {
+        return spinUntil([&] { return got.size() >= messages; });
+    }
 };
 
 TEST(HallLinkOffline, AnswersQuitAndLeaveLocallyAndDropsTheRest)
@@ -111,7 +94,7 @@ protected:
     {
         client.link.cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
         ASSERT_TRUE(hall.waitForClient());
-        ASSERT_TRUE(pumpUntil([&] { return client.link.isConnected(); }));
+        ASSERT_TRUE(spinUntil([&] { return client.link.isConnected(); }));
     }
 };
 
@@ -155,7 +138,7 @@ TEST_F(HallLinkLoopback, BurstArrivesInOrder)
         burst += wire::frame(sent.last());
     }
     hall.sendRaw(burst);
-    ASSERT_TRUE(pumpUntil([&] { return client.got.size() >= sent.size(); }, 20000));
+    ASSERT_TRUE(spinUntil([&] { return client.got.size() >= sent.size(); }));
     EXPECT_EQ(client.got, sent);
 }
 
@@ -167,7 +150,7 @@ TEST_F(HallLinkLoopback, HalfMessageOfALostLinkNeverSurvives)
     hall.sendRaw("JOIN a\xFA" "SECNMSG hal");
     ASSERT_TRUE(client.waitFor(1));
     hall.drop();
-    ASSERT_TRUE(pumpUntil([&] { return client.closes == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return client.closes == 1; }));
     EXPECT_FALSE(client.link.isConnected());
     EXPECT_EQ(client.link.framer().pending(), 0);
 
@@ -187,14 +170,14 @@ TEST_F(HallLinkLoopback, ReconnectOfOurOwnStartsClean)
     connectClient();
     hall.sendRaw(":105 a\xFA" ":105 hal");
     ASSERT_TRUE(client.waitFor(1));
-    ASSERT_TRUE(pumpUntil([&] { return client.link.framer().pending() == 8; }));
+    ASSERT_TRUE(spinUntil([&] { return client.link.framer().pending() == 8; }));
     // A half message waiting for the rest of itself leaves nothing to hand on.
     EXPECT_FALSE(client.link.busy());
     connectClient();
     hall.sendRaw("f\xFA" "OPEN 3\xFA");
     ASSERT_TRUE(client.waitFor(3));
     EXPECT_EQ(client.got, (QStringList{":105 a", "f", "OPEN 3"}));
-    pumpFor(50);
+    spinFor(50);
     EXPECT_EQ(client.connects, 2);
     EXPECT_EQ(client.closes, 0);
     EXPECT_EQ(client.failures, 0);
@@ -206,7 +189,7 @@ TEST_F(HallLinkLoopback, OwnCloseRaisesNoEvent)
     client.link.cncserver(QString(), 0, 2);
     EXPECT_FALSE(client.link.isConnected());
     ASSERT_TRUE(hall.waitForDisconnect());
-    pumpFor(50);
+    spinFor(50);
     EXPECT_EQ(client.closes, 0);
     EXPECT_EQ(client.failures, 0);
     // Closed now: sending answers locally again.
@@ -215,7 +198,7 @@ TEST_F(HallLinkLoopback, OwnCloseRaisesNoEvent)
     // Other modes do nothing.
     connectClient();
     client.link.cncserver(QStringLiteral("127.0.0.1"), hall.port(), 3);
-    pumpFor(20);
+    spinFor(20);
     EXPECT_TRUE(client.link.isConnected());
 }
 
@@ -227,7 +210,7 @@ TEST_F(HallLinkLoopback, LastMessageBeforeTheServerClosesArrives)
     QObject::connect(&client.link, &HallLink::closedByServer, [&] { order.append("close"); });
     hall.sendRaw("BNSURE sebep\xFA");
     hall.drop();
-    ASSERT_TRUE(pumpUntil([&] { return client.closes == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return client.closes == 1; }));
     EXPECT_EQ(client.got, QStringList{"BNSURE sebep"});
     EXPECT_EQ(order, QStringList{"close"});
 }
@@ -254,7 +237,7 @@ TEST(HallLinkSlices, BurstIsHandedOnInSlicesAndTheCloseComesAfterIt)
                      [&](bool waiting) { backlog.append({waiting, got.size()}); });
     link.cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
     ASSERT_TRUE(hall.waitForClient());
-    ASSERT_TRUE(pumpUntil([&] { return link.isConnected(); }));
+    ASSERT_TRUE(spinUntil([&] { return link.isConnected(); }));
 
     QStringList sent;
     QByteArray burst;
@@ -264,7 +247,7 @@ TEST(HallLinkSlices, BurstIsHandedOnInSlicesAndTheCloseComesAfterIt)
     }
     hall.sendRaw(burst);
     hall.drop();
-    ASSERT_TRUE(pumpUntil([&] { return got.contains(QStringLiteral("close")); }));
+    ASSERT_TRUE(spinUntil([&] { return got.contains(QStringLiteral("close")); }));
     EXPECT_EQ(got, sent + QStringList{QStringLiteral("close")});
     ASSERT_GE(backlog.size(), 2); // more if the bytes came in parts
     for (qsizetype i = 0; i < backlog.size(); ++i)
@@ -286,8 +269,8 @@ TEST(HallLinkErrors, ConnectingToAClosedPortFails)
     }
     Client client;
     client.link.cncserver(QStringLiteral("127.0.0.1"), port, 1);
-    ASSERT_TRUE(pumpUntil([&] { return client.failures == 1; }));
-    pumpFor(50);
+    ASSERT_TRUE(spinUntil([&] { return client.failures == 1; }));
+    spinFor(50);
     EXPECT_EQ(client.failures, 1);
     EXPECT_EQ(client.closes, 0);
     EXPECT_EQ(client.connects, 0);
@@ -301,7 +284,7 @@ TEST(HallLinkErrors, PortOutOfRangeFails)
         Client client;
         client.link.cncserver(QStringLiteral("127.0.0.1"), port, 1);
         EXPECT_EQ(client.failures, 0);
-        ASSERT_TRUE(pumpUntil([&] { return client.failures == 1; })) << port;
+        ASSERT_TRUE(spinUntil([&] { return client.failures == 1; })) << port;
         EXPECT_EQ(client.link.socket()->state(), QAbstractSocket::UnconnectedState);
     }
     // A new connection made before the failure was reported does not get it.
@@ -309,8 +292,8 @@ TEST(HallLinkErrors, PortOutOfRangeFails)
     Client client;
     client.link.cncserver(QStringLiteral("127.0.0.1"), 70000, 1);
     client.link.cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
-    ASSERT_TRUE(pumpUntil([&] { return client.connects == 1; }));
-    pumpFor(20);
+    ASSERT_TRUE(spinUntil([&] { return client.connects == 1; }));
+    spinFor(20);
     EXPECT_EQ(client.failures, 0);
     EXPECT_TRUE(client.link.isConnected());
 }
@@ -339,7 +322,7 @@ protected:
         QObject::connect(&link, &HallLink::closedByServer, [this] { got.append("close"); });
         link.cncserver(QStringLiteral("127.0.0.1"), hall.port(), 1);
         ASSERT_TRUE(hall.waitForClient());
-        ASSERT_TRUE(pumpUntil([&] { return link.isConnected(); }));
+        ASSERT_TRUE(spinUntil([&] { return link.isConnected(); }));
     }
 };
 
@@ -347,10 +330,10 @@ TEST_F(HallLinkPrompt, DataArrivingDuringAPromptIsHandledAfterIt)
 {
     whilePrompting = [&] {
         hall.sendRaw("JOIN a\xFA" ":161 1 2\xFA");
-        pumpFor(100);
+        spinFor(100);
     };
     hall.sendRaw(":460 soru\xFA");
-    ASSERT_TRUE(pumpUntil([&] { return got.size() >= 3; }, 1000));
+    ASSERT_TRUE(spinUntil([&] { return got.size() >= 3; }));
     EXPECT_EQ(got, (QStringList{":460 soru", "JOIN a", ":161 1 2"}));
 }
 
@@ -359,11 +342,11 @@ TEST_F(HallLinkPrompt, CloseDuringAPromptKeepsWhatCameBefore)
     whilePrompting = [&] {
         hall.sendRaw("JOIN a\xFA" "JOIN b");
         hall.drop();
-        pumpFor(100);
+        spinFor(100);
     };
     hall.sendRaw(":460 soru\xFA");
-    ASSERT_TRUE(pumpUntil([&] { return got.contains("close"); }, 1000));
-    pumpFor(20);
+    ASSERT_TRUE(spinUntil([&] { return got.contains("close"); }));
+    spinFor(20);
     EXPECT_EQ(got, (QStringList{":460 soru", "JOIN a", "close"}));
 }
 
@@ -381,11 +364,13 @@ TEST_F(HallLinkPrompt, FloodDuringAPromptStaysBoundedAndArrivesAfter)
     qint64 heldDuringPrompt = -1;
     whilePrompting = [&] {
         hall.sendRaw(flood);
-        pumpFor(300);
+        // Once the flood has begun to arrive, more of it comes in for a while.
+        spinUntil([&] { return link.socket()->bytesAvailable() > 0; });
+        spinFor(300);
         heldDuringPrompt = link.socket()->bytesAvailable();
     };
     hall.sendRaw(":460 soru\xFA");
-    ASSERT_TRUE(pumpUntil([&] { return got.size() >= 60001; }, 20000)) << got.size();
+    ASSERT_TRUE(spinUntil([&] { return got.size() >= 60001; })) << got.size();
     EXPECT_GT(heldDuringPrompt, 0);
     EXPECT_LE(heldDuringPrompt, 256 * 1024);
     EXPECT_EQ(got.last(), QStringLiteral(":161 499 59999 ") + QString(20, u'y'));

@@ -4,6 +4,7 @@
 #include "lobby/ui/nick_window.h"
 #include "lobby/ui/page_request.h"
 #include "lobby/ui/personal_menu_window.h"
+#include "support/sent_before_mark.h"
 #include "tests/app/login_fixture.h"
 #include "widgets/prompts.h"
 
@@ -16,18 +17,6 @@ namespace
 class LobbyExtrasEndToEnd : public LoginFixture
 {
 protected:
-    // Everything the client sent up to (not including) a marker it sends now.
-    QStringList sentUntilMark()
-    {
-        Module1::gonder(QStringLiteral("MARK"));
-        QStringList out;
-        while (auto m = hall.next()) {
-            if (*m == QLatin1String("MARK")) break;
-            out << *m;
-        }
-        return out;
-    }
-
     // Types the new nick, presses "Tamam" and waits for the web host's answer.
     void changeNick(const QString& nick)
     {
@@ -64,7 +53,7 @@ TEST_F(LobbyExtrasEndToEnd, NickChangeCountsOnlyTheWebHostsOwnAnswer)
     prompts.gosterilen.clear();
     changeNick(QStringLiteral("Baska"));
     EXPECT_EQ(other.requestCount(QStringLiteral("/chgnick.php")), 1);
-    EXPECT_TRUE(sentUntilMark().isEmpty());
+    EXPECT_TRUE(sentBeforeMark(hall).isEmpty());
     EXPECT_EQ(prompts.basliklar(u' '), QStringList{QStringLiteral("Pelvat ") + sayfaYuklenemedi});
     ASSERT_TRUE(Form5::acik());
     EXPECT_TRUE(Form5::acik()->isVisible()); // still usable

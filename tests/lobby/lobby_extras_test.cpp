@@ -245,13 +245,13 @@ TEST_F(LobbyExtras, APressOnAPageStillLoadingDoesNothing)
         pane.navigate(QStringLiteral("/rd2.php?salon=7"));
         pane.clickElement(QStringLiteral("BtnPlay")); // still loading
         pane.setElement(QStringLiteral("c"), QStringLiteral("textContent"), QStringLiteral("9"));
-        waitFor([&] { return loads == reload; }, 10000);
+        waitFor([&] { return loads == reload; });
         ASSERT_EQ(loads, reload);
         pane.clickElement(QStringLiteral("BtnPlay"));
         QString presses;
         pane.readElement(QStringLiteral("c"), QStringLiteral("textContent"),
                          [&](const QString& v) { presses = v; });
-        waitFor([&] { return !presses.isEmpty(); }, 10000);
+        waitFor([&] { return !presses.isEmpty(); });
         EXPECT_EQ(presses, QStringLiteral("1"));
     }
     // A reading while loading reads nothing, at once.

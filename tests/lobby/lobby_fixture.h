@@ -11,9 +11,9 @@
 #include "lobby/ui/settings_window.h"
 #include "lobby/ui/user_list.h"
 #include "support/fake_hall.h"
+#include "support/sent_before_mark.h"
+#include "support/spin_until.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,28 +44,15 @@ protected:
         lobby::karsilamaBotuKancasi() = nullptr;
     }
 
-    static void waitFor(const std::function<bool()>& done, int ms = 3000)
+    static bool waitFor(const std::function<bool()>& done, int ms = waitLimitMs)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return spinUntil(done, ms);
     }
 
     void in(const QString& message) { f->dispatcher().mesajisle(message); }
 
     // Everything the client sent up to (not including) a marker it sends now.
-    QStringList sent()
-    {
-        Module1::gonder(QStringLiteral("MARK"));
-        QStringList out;
-        while (auto m = hall.next()) {
-            if (*m == QLatin1String("MARK"))
-                break;
-            out << *m;
-        }
-        return out;
-    }
+    QStringList sent() { return sentBeforeMark(hall); }
 
     QTreeWidget* list() const { return f->ListView2; }
     QStringList rows() const

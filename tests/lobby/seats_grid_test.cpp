@@ -154,10 +154,7 @@ TEST_F(SeatGridTest, DelayedRemovalCountsFromTheLeavingThatStartedIt)
     openTable(96, QStringLiteral("@a b - -"));
     feed(QStringLiteral("XART 96 b 96 @a - - -"));
     ASSERT_TRUE(f->Timer7->isActive());
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 60)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    spinFor(60);
     feed(QStringLiteral("XART 97 c 97 @d - - -")); // another player leaves meanwhile
     EXPECT_TRUE(f->Timer7->isActive());
     EXPECT_LE(f->Timer7->remainingTime(), 60000 - 50);

@@ -6,9 +6,9 @@
 #include "app/lobby_window.h"
 #include "core/hall_link.h"
 #include "core/wire.h"
+#include "support/bytes_before_mark.h"
+#include "support/spin_until.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTreeWidget>
@@ -31,12 +31,10 @@ public:
     {
         server_.listen(QHostAddress::LocalHost);
         link_.cncserver(QStringLiteral("127.0.0.1"), server_.serverPort(), 1);
-        QElapsedTimer t;
-        t.start();
-        while ((!peer_ || !link_.isConnected()) && t.elapsed() < 3000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        spinUntil([&] {
             if (!peer_ && server_.hasPendingConnections()) peer_ = server_.nextPendingConnection();
-        }
+            return peer_ && link_.isConnected();
+        });
         previous_ = Module1::link();
         Module1::installLink(&link_);
     }
@@ -44,15 +42,14 @@ public:
 
     bool ready() const { return peer_ && link_.isConnected(); }
 
-    // Every message sent since the last call, without terminators.
+    // Every message sent since the last call, without terminators: everything up to
+    // a marker sent now, so that no answer depends on how soon the bytes come in.
     QStringList sent()
     {
-        link_.socket()->flush();
-        QByteArray bytes;
-        while (peer_ && peer_->waitForReadyRead(150))
-            bytes += peer_->readAll();
+        if (!peer_) return {};
+        link_.sending(QStringLiteral("MARK"));
         QStringList out;
-        for (const QByteArray& part : bytes.split(wire::mesajsonuByte))
+        for (const QByteArray& part : bytesBeforeMark(*peer_).split(wire::mesajsonuByte))
             if (!part.isEmpty()) out << wire::decode(part);
         return out;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framer.h"
+#include "support/spin_until.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,10 +27,11 @@ public:
     quint16 port() const;
     bool hasClient() const;
 
-    // Waits (running the event loop) until a client is connected.
-    bool waitForClient(int timeoutMs = 5000);
+    // Waits (running the event loop) until a client is connected. A check that no
+    // client comes gives its own short time.
+    bool waitForClient(int timeoutMs = waitLimitMs);
     // Waits until the current client has gone.
-    bool waitForDisconnect(int timeoutMs = 5000);
+    bool waitForDisconnect(int timeoutMs = waitLimitMs);
 
     // One message in code page 1254 with its terminator.
     void send(const QString& message);
@@ -39,11 +41,11 @@ public:
     void sendSplit(const QByteArray& bytes, const QList<int>& cuts);
 
     // The next message the client sent, waiting up to the timeout.
-    std::optional<QString> next(int timeoutMs = 5000);
+    std::optional<QString> next(int timeoutMs = waitLimitMs);
     // Waits for a message equal to `message`, skipping others; true when it came.
-    bool expect(const QString& message, int timeoutMs = 5000);
+    bool expect(const QString& message, int timeoutMs = waitLimitMs);
     // Waits for a message that starts with `prefix`; returns it.
-    std::optional<QString> expectPrefix(const QString& prefix, int timeoutMs = 5000);
+    std::optional<QString> expectPrefix(const QString& prefix, int timeoutMs = waitLimitMs);
     // Everything the client sent so far, in order, including what next() took.
     const QStringList& received() const { return all_; }
     // Forgets what has been received and not yet taken.

@@ -12,6 +12,7 @@
 #include "support/fake_hall.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompts.h"
+#include "support/sent_before_mark.h"
 #include "support/spin_until.h"
 
 #include <QLineEdit>
@@ -47,7 +48,7 @@ protected:
         Module1::state() = {};
     }
 
-    static bool waitFor(const std::function<bool()>& done, int ms = 3000)
+    static bool waitFor(const std::function<bool()>& done, int ms = waitLimitMs)
     {
         return spinUntil(done, ms);
     }
@@ -62,16 +63,7 @@ protected:
     }
 
     // Everything the client sent up to (not including) a marker it sends now.
-    QStringList sent()
-    {
-        Module1::gonder(QStringLiteral("MARK"));
-        QStringList out;
-        while (auto m = hall.next()) {
-            if (*m == QLatin1String("MARK")) break;
-            out << *m;
-        }
-        return out;
-    }
+    QStringList sent() { return sentBeforeMark(hall); }
 
     ScriptedPrompts dialogs;
     FakeHall hall;

@@ -45,15 +45,6 @@ const char* ad(Ayrilis a)
     return "";
 }
 
-// Waits on the event loop for real time to pass: the short test intervals fire.
-void bekle(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 } // namespace
 
 class TableClocksTest : public CardWindowTest
@@ -342,7 +333,7 @@ TEST_F(TableClocksTest, DelayedSendsStopWithTheirTable)
                     beklenen << (m.contains(u'%') ? m.arg(t) : m);
                 waitFor([&] { return hall.received().mid(vardi).contains(beklenen.last()); });
             } else {
-                bekle(200);
+                spinFor(200); // a wait that still ran would have sent by now
             }
             EXPECT_EQ(sent(), beklenen);
         }

@@ -13,11 +13,11 @@
 #include "lobby/table_records.h"
 #include "support/fake_hall.h"
 #include "support/qt_printers.h"
+#include "support/sent_before_mark.h"
+#include "support/spin_until.h"
 #include "tables/table_hooks.h"
 #include "tables/table_state.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -51,28 +51,15 @@ protected:
         Module1::gecikme() = gecikme;
     }
 
-    static bool waitFor(const std::function<bool()>& done, int ms = 3000)
+    static bool waitFor(const std::function<bool()>& done, int ms = waitLimitMs)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
+        return spinUntil(done, ms);
     }
 
     void in(const QString& message) { f->dispatcher().mesajisle(message); }
 
     // Everything the client sent up to a marker it sends now.
-    QStringList sent()
-    {
-        Module1::gonder(QStringLiteral("MARK"));
-        QStringList out;
-        while (auto m = hall.next()) {
-            if (*m == QLatin1String("MARK")) break;
-            out << *m;
-        }
-        return out;
-    }
+    QStringList sent() { return sentBeforeMark(hall); }
 
     // A table's settings record as the server sends it (name, hands, watchers, chat,
     // partners, invitation, current hand, game type, option, pot, tournament), stored as

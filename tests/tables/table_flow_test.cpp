@@ -3,6 +3,7 @@
 // the partner's hand.
 #include "table_fixture.h"
 
+#include "support/hand_clocks.h"
 #include "support/scripted_prompts.h"
 #include "tables/game_flow_rules.h"
 #include "tiles/ui/partner_hand_window.h"
@@ -142,6 +143,7 @@ TEST_F(TableTest, StartSignalsGoToTheOwnTable)
 {
     masa(5, QStringLiteral("Okey,7,1,1,0,0,1,9,1,0,0"), QStringLiteral("Ben - - -"));
     in(QStringLiteral("OAMER5 1"));
+    holdClocks(tas(5)); // the start wait ends only when ticked, never during a read
     sent();
     in(QStringLiteral(":410 8"));
     EXPECT_EQ(sent(), (QStringList{":000 5 8", ":450"})); // the tile window answers at once
@@ -187,7 +189,7 @@ TEST_F(TableTest, NudgeButtonsAndTheShake)
     in(QStringLiteral(":790 6"));
     MasaPenceresi::sarsintiAraligi() = aralik;
     EXPECT_TRUE(c->sarsiliyor());
-    ASSERT_TRUE(waitFor([&] { return !c->sarsiliyor(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !c->sarsiliyor(); }));
     EXPECT_EQ(c->pos(), start);
 }
 

@@ -264,7 +264,7 @@ TEST_F(TilePlayTest, FinishedHandsFromTheServer)
 
 // A finished hand or a lay that names more tiles than a hand holds: every tile is
 // drawn at once, a hand's worth of sounds waits its turn 70 ms apart, and the
-// keep-alive right behind the message is answered at once.
+// keep-alive right behind the message is answered while those sounds still wait.
 TEST_F(TilePlayTest, ATileASoundButNeverMoreThanAHandAndNeverAStall)
 {
     struct Durum {
@@ -291,12 +291,9 @@ TEST_F(TilePlayTest, ATileASoundButNeverMoreThanAHandAndNeverAStall)
         Form20* w = otur(d.masa, d.oyunturu);
         ASSERT_TRUE(w);
         ses->clear();
-        QElapsedTimer saat;
-        saat.start();
         hall.send(d.mesaj);
         hall.send(QStringLiteral(":714 -"));
-        ASSERT_TRUE(hall.expect(QStringLiteral(":712"), 3000));
-        EXPECT_LT(saat.elapsed(), 1000);
+        ASSERT_TRUE(hall.expect(QStringLiteral(":712")));
         EXPECT_TRUE(d.cizildi(w));
         // One sound at once, the rest of a hand waiting; none played while waiting.
         EXPECT_EQ(ses->played().size(), 1);

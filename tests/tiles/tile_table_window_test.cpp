@@ -1,6 +1,7 @@
 // The tile-table window on the fake hall: the arrangement of each game type for a
 // player and a watcher, the rack's places, the deal and the restore drawn from the
 // state, the button column with its handshakes, and the partner's-hand viewer.
+#include "support/hand_clocks.h"
 #include "support/mouse_click.h"
 #include "support/scripted_prompts.h"
 #include "tables/table_fixture.h"
@@ -306,6 +307,9 @@ TEST_F(TableTest, TileButtonColumnAndHandshakes)
     in(QStringLiteral("OAMER12 1"));
     Form20* w = tas(12);
     ASSERT_TRUE(w);
+    // The waits end when the test ticks them, never by themselves while it reads
+    // what was sent.
+    holdClocks(w);
     sent();
 
     // The start handshake: ":450" at once, "Başlat" ten seconds later with ":796".

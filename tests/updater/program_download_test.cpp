@@ -19,7 +19,7 @@ protected:
     std::optional<DownloadResult> download(const QUrl& url, const QString& destination)
     {
         ProgramDownload d(&network);
-        d.setStallTimeout(stallMs);
+        if (stallMs) d.setStallTimeout(*stallMs);
         std::optional<DownloadResult> result;
         QObject::connect(&d, &ProgramDownload::DownloadProgress,
                          [&](int p) { progress.append(p); });
@@ -38,7 +38,9 @@ protected:
 
     QNetworkAccessManager network;
     QList<int> progress;
-    int stallMs = 5000;
+    // The program's own stall time-out unless a test shortens it for an answer that
+    // never comes: a download that should succeed is never cut short by a slow run.
+    std::optional<int> stallMs;
 };
 
 } // namespace

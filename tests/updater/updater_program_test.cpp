@@ -23,7 +23,7 @@ protected:
         updater.setStandardOutputFile(output.filePath(QStringLiteral("stdout")));
         updater.setStandardErrorFile(output.filePath(QStringLiteral("stderr")));
         updater.start();
-        spinUntil([&] { return updater.state() == QProcess::NotRunning; }, 10000);
+        spinUntil([&] { return updater.state() == QProcess::NotRunning; });
         return updater.exitStatus() == QProcess::NormalExit ? updater.exitCode() : -1;
     }
 

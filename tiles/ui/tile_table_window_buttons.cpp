@@ -146,7 +146,7 @@ void Form20::Timer4_Timer()
 
 void Form20::akisUygula(const tiles::Akis& a)
 {
-    if (a.timer2) *a.timer2 ? Timer2->start(10000) : Timer2->stop();
+    if (a.timer2) *a.timer2 ? Timer2->start() : Timer2->stop(); // its ten seconds
     if (a.timer4) {
         // Only the handshake starts and stops the wait this way; Enter in the chat
         // starts Timer4 directly and leaves the mark as it is.

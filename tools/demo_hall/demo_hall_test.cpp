@@ -3,25 +3,10 @@
 
 #include "core/hall_link.h"
 #include "core/wire.h"
+#include "support/spin_until.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-
-namespace
-{
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 3000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
-} // namespace
 
 TEST(DemoHall, ListsItsHallsOnItsOwnPort)
 {
