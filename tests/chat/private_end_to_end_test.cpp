@@ -3,25 +3,12 @@
 #include "chat/private_messages.h"
 #include "core/wire.h"
 #include "private_fixture.h"
-
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include "support/type_keys.h"
 
 namespace
 {
 
 using PrivateEndToEnd = PrivateTest;
-
-// Types the text into a control key by key, then presses Enter.
-void yaz(QWidget* control, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(control, &press);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &enter);
-}
 
 TEST_F(PrivateEndToEnd, TalkReplyDepartureAndASecondPeer)
 {
@@ -40,7 +27,7 @@ TEST_F(PrivateEndToEnd, TalkReplyDepartureAndASecondPeer)
     // Filling the header asked for the peer's picture.
     EXPECT_TRUE(hall.expect(QStringLiteral(":827 4711")));
 
-    yaz(p->Text1, QStringLiteral("iyiyim :) ya sen"));
+    typeLine(p->Text1, QStringLiteral("iyiyim :) ya sen"));
     const QString reply = QStringLiteral("PRIVMSG 4711 ali Tahoma") + ff() + u'9' + ff() + u'0' +
                           ff() + QStringLiteral("iyiyim /003 ya sen");
     EXPECT_TRUE(hall.expect(reply));
