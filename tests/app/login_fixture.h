@@ -49,9 +49,10 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         Module1::state() = Module1::ConnectionState{};
         // Start-up takes the hosts from the command line's overrides.
-        Module1::overrideServiceHosts(web.hostAndPort(), web.hostAndPort());
-        Module1::state().websunucusu = web.hostAndPort();
-        Module1::state().islemsunucusu = web.hostAndPort() + QStringLiteral("/dizizozi/");
+        const QString host = serviceHost();
+        Module1::overrideServiceHosts(host, host);
+        Module1::state().websunucusu = host;
+        Module1::state().islemsunucusu = host + QStringLiteral("/dizizozi/");
         probes.mac = QStringLiteral("!t");
         probes.disk = QStringLiteral("D1");
         probes.gateway = QStringLiteral("192.168.1.1");
@@ -78,6 +79,10 @@ protected:
         installPageOpener(nullptr);
         Module1::overrideServiceHosts(QString(), QString());
     }
+
+    // The web and transaction host the client starts with: the fake web host, unless a
+    // fixture built on this one runs the client against a host of its own.
+    virtual QString serviceHost() const { return web.hostAndPort(); }
 
     // A hall line for the fake hall's port.
     QString hallLine(int n, const QString& name,

@@ -293,6 +293,9 @@ void DemoHall::welcome()
     hall_.send(QStringLiteral(":112 11432539")); // the table windows' colour
     hall_.send(QStringLiteral(":106 15780518")); // the hall's background colour
     hall_.send(QStringLiteral(":107 8388608"));  // navy button texts
+    // The hall chat is open. The client lets an ordinary player talk once it counts
+    // its users with the chat open and staff online, so this goes before the list.
+    hall_.send(QStringLiteral(":989"));
     QStringList lines;
     for (const DemoUser& u : users)
         lines.append(

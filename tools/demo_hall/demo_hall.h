@@ -11,7 +11,7 @@
 
 // A local stand-in for the service: a web host with the hall list, pages, pictures
 // and a new client for the update program, and a hall server that lets any nick in,
-// fills the lobby with a few users and tables, and echoes the hall chat.
+// fills the lobby with a few users and tables, opens the hall chat and echoes it.
 class DemoHall : public QObject {
     Q_OBJECT
 public:

@@ -41,6 +41,10 @@ TEST(DemoHall, LetsANickInFillsTheHallEchoesChatAndEnds)
         return m.startsWith(QStringLiteral(":105 "));
     });
     ASSERT_NE(users, got.end());
+    // The hall chat opens before the user list, whose count lets the player talk.
+    const qsizetype opened = got.indexOf(QStringLiteral(":989"));
+    EXPECT_GE(opened, 0);
+    EXPECT_LT(opened, users - got.begin());
     const QStringList tokens = users->mid(5).split(u' ');
     EXPECT_EQ(tokens.size() % 14, 0); // whole user lines only
     EXPECT_TRUE(tokens.contains(QStringLiteral("960Şener")));
